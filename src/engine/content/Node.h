@@ -25,6 +25,7 @@ struct Node {
 
   Kind kind = Kind::Null;
   SourceLine where;
+  int offset = -1;          ///< In its file; -1 for a node made by code.
   std::string key;          ///< Set when this is a value in a map.
   std::string text;         ///< Of a scalar.
   std::vector<Node> items;  ///< Of a list or a map, in written order.

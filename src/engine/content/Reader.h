@@ -74,7 +74,8 @@ class Reader {
 
   Object* holder_ = nullptr;
   const PrefabRoots* roots_ = nullptr;
-  bool treeIsAlone_ = false;  ///< A prefab is being checked by itself: what its placement must give isn't missed.
+  void* readingByHand_ = nullptr;  ///< Lets a `ReadWith` function fall back on the fields.
+  bool treeIsAlone_ = false;       ///< A prefab is being checked by itself: what its placement must give isn't missed.
 };
 
 }  // namespace engine

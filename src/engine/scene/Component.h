@@ -99,6 +99,7 @@ class Component : public Entity {
   std::vector<SequenceRun*> sequences_;
   bool enabled_ = true;
   bool created_ = false;
+  bool awake_ = false;  ///< From the end of `OnCreate` until destruction.
   bool started_ = false;
   bool live_ = false;  ///< Between `OnEnabled` and `OnDisabled`.
   uint8_t listedPhases_ = 0;

@@ -118,7 +118,7 @@ class Object final : public Entity {
   friend class Scene;
   friend class Transform;
 
-  Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+  Object(Scene& scene, std::string name);
   template <class T>
   void Collect(std::vector<T*>& all) const {
     for (Component* component : components_) {

@@ -38,6 +38,8 @@ class Scene {
 
   /// Takes an object and its descendants from the scene that owns them.
   void Adopt(Object& root);
+  /// A null `from` stands for the level above the roots.
+  Transform* Follow(Transform* from, std::string_view path) const;
 
   std::string name_;
   int buildIndex_;

@@ -46,6 +46,8 @@ class System {
   };
 
  private:
+  friend class Engine;
+
   template <class T>
   static inline T* instance = nullptr;
 

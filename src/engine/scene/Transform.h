@@ -80,11 +80,14 @@ class Transform final : public Entity {
 
  private:
   friend class Component;
+  friend class Lifecycle;
   friend class Object;
+  friend class Scene;
 
   explicit Transform(Object& object) : object_(object) {}
   void Refresh() const;
   void MarkMoved();
+  void AnnounceNewPlace() const;
   std::vector<Transform*>& siblings() const;
 
   Object& object_;

@@ -1,0 +1,127 @@
+#include "engine/content/Content.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/content/ContentStore.h"
+#include "engine/content/Problems.h"
+#include "engine/content/Yaml.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+ContentStore& Store() { return System::Get<ContentStore>(); }
+
+template <class Number, class... Base>
+std::optional<Number> ParseWhole(std::string_view text, Base... base) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+  return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Color> ParseHex(std::string_view text) {
+  if (!text.starts_with('#')) return std::nullopt;
+  std::string digits(text.substr(1));
+  if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+  if (digits.size() == 6) digits += "ff";
+  const std::optional<uint32_t> bits = ParseWhole<uint32_t>(digits, 16);
+  if (digits.size() != 8 || !bits) return std::nullopt;
+  const auto channel = [&](int shift) { return static_cast<float>(*bits >> shift & 0xff) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::optional<Color> FindInPalette(std::string_view name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const Node* palette = Content::ReadYaml(fmt::format("art/palettes/{}.yaml", name.substr(0, dot)));
+  const Node* entry = palette ? palette->Find(name.substr(dot + 1)) : nullptr;
+  return entry ? ParseHex(entry->text) : std::nullopt;
+}
+
+}  // namespace
+
+ENGINE_SYSTEM(ContentStore);
+
+ContentStore::ContentStore() {
+  const Engine::Options& options = Engine::current().options();
+  const fs::path root = fs::path(options.contentDir) / "";
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(error)) files[entry->path().string().substr(root.string().size())];
+  }
+  if (!files.contains("scenes/order.yaml")) Fail("there is no game content in {}", options.contentDir);
+  for (const auto& [path, text] : options.extraFiles) AddFile(path, text);
+}
+
+void Problems::Report(SourceLine where, const std::string& message) {
+  ++Store().reportCount;
+  std::string line = fmt::format("{}:{}: {}", where.file, where.line, message);
+  if (std::ranges::count(Store().errors, line) > 0) return;
+  Log::Write(Log::Level::Fault, line);
+  Store().errors.push_back(std::move(line));
+}
+
+bool Content::Exists(std::string_view path) { return Store().files.contains(path); }
+
+std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) {
+  const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+  std::vector<std::string> paths;
+  const auto& files = Store().files;
+  for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
+    if (file->first.ends_with(extension)) paths.push_back(file->first);
+  }
+  return paths;
+}
+
+std::optional<std::string> Content::ReadText(std::string_view path) {
+  const auto file = Store().files.find(path);
+  if (file == Store().files.end()) return std::nullopt;
+  if (file->second.givenText) return file->second.givenText;
+  const std::ifstream stream(fs::path(Engine::current().options().contentDir) / path, std::ios::binary);
+  if (!stream) Problems::At(LineOf(path, 1), "the file can't be read");
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+const Node* Content::ReadYaml(std::string_view path) {
+  const auto found = Store().files.find(path);
+  if (found == Store().files.end()) return nullptr;
+  ContentStore::File& file = found->second;
+  if (!std::exchange(file.parsed, true)) file.yaml = ParseYaml(ReadText(path).value_or(""), LineOf(path, 1).file);
+  return file.yaml ? &*file.yaml : nullptr;
+}
+
+SourceLine Content::LineOf(std::string_view path, int line) {
+  static std::set<std::string, std::less<>> paths;
+  return {*paths.emplace(path).first, line};
+}
+
+std::optional<Color> Content::ParseColor(std::string_view text) {
+  const size_t at = text.find('@');
+  const std::string_view name = text.substr(0, at);
+  const std::optional<Color> color = name.starts_with('#') ? ParseHex(name) : FindInPalette(name);
+  if (!color || at == std::string_view::npos) return color;
+  const std::optional<float> alpha = ParseWhole<float>(text.substr(at + 1));
+  return alpha && *alpha >= 0 && *alpha <= 1 ? std::optional(color->WithAlpha(*alpha)) : std::nullopt;
+}
+
+std::optional<int> Content::FindLayer(std::string_view name) {
+  const Node* layers = ReadYaml("layers.yaml");
+  const Node* names = layers ? layers->Find("names") : nullptr;
+  if (!names) return std::nullopt;
+  const auto entry = std::ranges::find(names->items, name, &Node::text);
+  const std::optional<int> layer = entry == names->items.end() ? std::nullopt : ParseWhole<int>(entry->key);
+  return layer && *layer >= 0 && *layer < layerCount ? layer : std::nullopt;
+}
+
+const std::vector<std::string>& Content::errors() { return Store().errors; }
+
+}  // namespace engine
