@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "characters/NPC.h"
+#include "engine/physics/RayHit.h"
+
+class LegSystem;
+class SFX_Object;
+
+/// A body that hovers over the ground on a pair of legs: the players and the villagers.
+class TwoLeggedNPC : public NPC {
+ public:
+  static void Describe(engine::Type<TwoLeggedNPC>& type);
+
+  using NPC::Teleport;
+  /// Looks for free space at and just above `position`; if there is none, logs it and stays. Zeroes the depth.
+  void Teleport(engine::Vec2 position, bool forceGround = true, bool setTargetPos = true) override;
+  void SetDepth(float zDepth) override;
+  void ResetDepth() { SetDepth(zOnStart); }
+  virtual float GetTrueHeight() const { return height; }
+  virtual void DrawDebug() const;
+  engine::Rect BoundsWithLegs() const;
+
+  void Enable();
+  /// These two gather the feet first, which otherwise live outside the body's tree.
+  void Disable();
+  void Destroy();
+
+  /// Casts from the body's centre, past its own collider. A miss leaves `hit` as it was.
+  bool CastFromBody(engine::Vec2 heading, float length, engine::LayerMask layers, engine::RayHit& hit) const;
+  /// Casts straight down into `bodyRay`.
+  bool ProbeGround(float length, engine::LayerMask layers);
+  /// Takes the body in `bodyRay` as `toFollow` if it is tagged to carry. Only static ground lets go of the last one.
+  void FollowGround();
+
+  engine::Ref<LegSystem> legSystem;
+  float height = 2;             ///< How far the body's top is held above the ground.
+  float headBounceMax = 0.07f;  ///< The dip of the body at each step.
+  engine::LayerMask walkLayer = engine::LayerMask::Of({8, 9, 10, 18, 19, 21});
+  engine::LayerMask kickLayer = engine::LayerMask::Of({10, 13});
+  float rayWalk = 2.65f;
+  engine::AssetPtr<SFX_Object> SFX_Jump;
+  engine::AssetPtr<SFX_Object> SFX_FallBump;
+  engine::AssetPtr<SFX_Object> SFX_WaterSplash;
+
+  bool isRolling = false;  ///< Legs tucked in, whatever the movement state.
+  engine::RayHit bodyRay;  ///< The ground last found below the body.
+  float zOnStart = 0;
+  bool hasTeleported = false;  ///< The next physics step applies no forces, and clears it.
+
+ protected:
+  /// Where the body's centre rests over the first ground within `reach` below `point`, if there is any.
+  std::optional<engine::Vec2> StandingPointBelow(engine::Vec2 point, float reach) const;
+
+ private:
+  bool IsObstructed(engine::Vec2 point) const;
+  bool FindGroundBelow(engine::Vec2 point, float length, engine::RayHit& hit) const;
+  void Arrive(engine::Vec2 destination, bool onGround);
+};
