@@ -9,22 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/TemporaryFolder.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
-
-/// A fresh folder that is removed with this object.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 /// One run of the real engine on the real content, played frame by frame. Only one exists at a time; a second one on
 /// the same save folder stands for a restart. The test fails on any fault or content error that it doesn't take.

@@ -1,0 +1,148 @@
+#include "engine/content/Content.h"
+
+#include "engine/content/Type.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
+
+struct Recipe : Asset {
+  static void Describe(Type<Recipe>& type) { type.Field("salt", &Recipe::salt).Field("next", &Recipe::next); }
+
+  int salt = 0;
+  AssetPtr<Recipe> next;
+};
+ENGINE_ASSET(Recipe);
+
+struct Lamp : Component {
+  enum class Mode { steady, blinking = 4 };
+
+  static void Describe(Type<Lamp>& type) {
+    type.Field("power", &Lamp::power).Field("mode", &Lamp::mode).Field("tint", &Lamp::tint);
+    type.Field("recipe", &Lamp::recipe).Shorthand("power").Action("Boost", &Lamp::Boost);
+    type.Saved("power", &Lamp::power).Saved("mode", &Lamp::mode);
+  }
+  void Boost(float amount) { power += amount; }
+
+  float power = 1;
+  Mode mode = Mode::steady;
+  Color tint;
+  AssetPtr<Recipe> recipe;
+};
+ENGINE_COMPONENT(Lamp);
+
+struct LampSwitch : Component {
+  static void Describe(Type<LampSwitch>& type) {
+    type.Required("lamp", &LampSwitch::lamp).Field("onFlip", &LampSwitch::onFlip);
+  }
+
+  Ref<Lamp> lamp;
+  Signal<> onFlip;
+};
+ENGINE_COMPONENT(LampSwitch);
+
+const std::map<std::string, std::string> files = {
+    {"prefabs/test/room.yaml", R"(
+children:
+  - {name: Bulb, position: [0, 3, 1], components: {Lamp: {power: 2, mode: blinking, recipe: {salt: 9}}}}
+  - name: Wall
+    components:
+      LampSwitch: {lamp: ~/Bulb, onFlip: {target: ../Bulb, action: Lamp.Boost, argument: 10}})"},
+    {"prefabs/test/bright.yaml", "{prefab: test/room, overrides: {Bulb: {components: {Lamp: 5}}}}"},
+    {"data/test/recipes.yaml", "{type: Recipe, assets: {soup: {salt: 3, next: test/recipes/soup}}}"},
+    {"art/palettes/test.yaml", "glow: '#ff8000'"},
+};
+
+TEST(Content, OverridesReachThroughPrefabsFieldByField) {
+  TestWorld world({.files = files});
+  world.LoadText(R"(
+- {name: A, prefab: test/room}
+- name: B
+  prefab: test/bright
+  overrides:
+    Bulb: {position: [4, 5], components: {Lamp: {tint: test.glow@0.5, recipe: test/recipes/soup}}})");
+  world.Get<LampSwitch>("/B/Wall").onFlip.Raise();
+
+  const Lamp& lamp = world.Get<Lamp>("/B/Bulb");
+  EXPECT_EQ(world.Get<LampSwitch>("/B/Wall").lamp.get(), &lamp);
+  EXPECT_EQ(lamp.power, 15);
+  EXPECT_EQ(lamp.mode, Lamp::Mode::blinking);
+  EXPECT_EQ(lamp.tint, (Color{1, 128.f / 255, 0, 0.5f}));
+  EXPECT_EQ(lamp.transform().position(), Vec3(4, 5, 1));
+  EXPECT_EQ(lamp.recipe->next, LoadAsset<Recipe>("test/recipes/soup"));
+  EXPECT_EQ(world.Get<Lamp>("/A/Bulb").power, 2);
+  EXPECT_EQ(world.Get<Lamp>("/A/Bulb").recipe->salt, 9);
+}
+
+TEST(Content, ACloneKeepsCurrentValuesAndLinksIntoItself) {
+  TestWorld world({.files = files});
+  Object& room = Instantiate({"test/room"});
+  room.Find("Bulb")->Require<Lamp>().power = 7;
+  Object& copy = Clone(room, {.position = Vec3(9, 0, 0)});
+  const Ref<LampSwitch> copiedSwitch = copy.GetInChildren<LampSwitch>();
+  copiedSwitch->onFlip.Raise();
+  EXPECT_EQ(copiedSwitch->lamp->power, 17);
+  EXPECT_EQ(copiedSwitch->lamp->transform().position().x, 9);
+  EXPECT_EQ(room.GetInChildren<Lamp>()->power, 7);
+}
+
+TEST(Content, RestoringSkipsStoredFieldsThatDoNotFit) {
+  TestWorld world;
+  Lamp lamp;
+  lamp.mode = Lamp::Mode::blinking;
+  Value::Map saved = TypeOf<Lamp>().Save(&lamp);
+  saved["power"] = {std::string("high")};
+  saved["gone"] = {true};
+  Lamp restored;
+  TypeOf<Lamp>().Restore(&restored, saved);
+  EXPECT_EQ(restored.mode, Lamp::Mode::blinking);
+  EXPECT_EQ(restored.power, 1);
+  EXPECT_TRUE(world.Logged("'power'") && world.Logged("'gone'"));
+}
+
+TEST(Content, EveryMistakeIsReportedWithItsFileAndLine) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"{name: A, colour: red}", "unknown key 'colour'"},
+      {"{name: A, name: B}", "given twice"},
+      {"{position: [1, 2]}", "needs 'name'"},
+      {"{name: A, position: [1, two]}", "expected a number"},
+      {"{name: A, position: [1, inf]}", "finite"},
+      {"{name: A, layer: Nowhere}", "no layer"},
+      {"{name: A, components: {Lantern: {}}}", "not a type of component"},
+      {"{name: A, components: {Lamp: {powre: 1}}}", "no field 'powre'"},
+      {"{name: A, components: {Lamp: {mode: off}}}", "steady, blinking"},
+      {"{name: A, components: {Lamp: {tint: test.dull}}}", "not a colour"},
+      {"{name: A, components: {Lamp: {recipe: ../layers}}}", "no Recipe"},
+      {"{name: A, components: {LampSwitch: {}}}", "needs 'lamp'"},
+      {"{name: A, components: {LampSwitch: {lamp: /Missing}}}", "leads nowhere"},
+      {"{name: A, components: {LampSwitch: {lamp: .}}}", "has no Lamp"},
+      {"{name: A, components: {Lamp: {}, LampSwitch: {lamp: ., onFlip: {action: Lamp.Burn}}}}", "no action 'Burn'"},
+      {"{name: A, components: {Lamp: {}, LampSwitch: {lamp: ., onFlip: {action: Lamp.Boost}}}}", "needs an argument"},
+      {"{prefab: test/none, name: A}", "there is no prefabs/test/none.yaml"},
+      {"{prefab: test/room, overrides: {Roof: {}}}", "no 'Roof'"},
+      {"{include: workshop/text1}", "includes itself"},
+      {"{name: [A}", ""},
+  };
+  for (const auto& [line, message] : mistakes) {
+    TestWorld world({.files = files});
+    world.LoadText(std::string("- name: Fine\n- ") + line);
+    EXPECT_THAT(world.TakeFaults(),
+                ElementsAre(AllOf(StartsWith("scenes/workshop/text1.yaml:2: "), HasSubstr(message))))
+        << line;
+  }
+}
+
+TEST(Content, LoadingGoesOnAfterAnErrorAndEndsAtAPrefabThatHoldsItself) {
+  TestWorld world({.files = {{"prefabs/test/loop.yaml", "children: [{prefab: test/loop}]"}}});
+  world.LoadText("[{prefab: test/loop}, {name: A, active: perhaps}]");
+  EXPECT_THAT(world.TakeFaults(), AllOf(SizeIs(2), Contains(StartsWith("prefabs/test/loop.yaml:1: "))));
+}
+
+}  // namespace
