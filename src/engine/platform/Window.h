@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/System.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The game's window and its GL context. With no real window it keeps the same settings for an imagined one.
+class Window : public System {
+ public:
+  static constexpr Vec2i defaultSize{1280, 720};
+
+  static Window& Get() { return System::Get<Window>(); }
+  Window();
+  ~Window() override;
+
+  /// In pixels.
+  Vec2i size() const;
+  float aspect() const;
+  bool fullScreen() const { return fullScreen_; }
+  /// False if the display refuses, in which case nothing changes.
+  bool SetMode(Vec2i size, bool fullScreen);
+  /// The sizes that the display offers, smallest first.
+  std::vector<Vec2i> Resolutions() const;
+  /// Turns a pointer event's position into pixels from the bottom left.
+  Vec2 PointerToPixels(Vec2 position) const;
+
+  bool verticalSync() const { return verticalSync_; }
+  void SetVerticalSync(bool on);
+
+  bool hasContext() const { return context_ != nullptr; }
+  /// The pixels of the real window, over which a picture of `size` is fitted.
+  Vec2i surfaceSize() const;
+  /// The part of the surface that the picture covers.
+  Rect PictureArea() const;
+  void Swap();
+
+  int antialiasing = 4;     ///< Samples a pixel; 0 and 1 are none.
+  int targetFrameRate = 0;  ///< Pictures a second at most; 0 or less leaves it to the display.
+
+ private:
+  void Open(bool visible);
+  void Close();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool visible_ = false;
+  Vec2i size_ = defaultSize;
+  bool fullScreen_ = false;
+  bool verticalSync_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+ public:
+  static void Describe(Type<SpriteRenderer>& type);
+
+  Bounds localBounds() const override;
+  void Draw(Painter& painter, const Mat4& toWorld) const override;
+
+  AssetPtr<Sprite> sprite;
+  bool flipX = false;
+  bool flipY = false;
+
+ private:
+  Mat4 Flip() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/content/Asset.h"
+
+namespace engine {
+
+class Mesh;
+struct GpuTexture;
+
+/// An RGBA picture in memory, bottom row first. By name it is the SVG of that name, one pixel to an SVG unit.
+class Texture : public Asset {
+ public:
+  enum class Filter { Bilinear, Point };
+  enum class Wrap { Clamp, Repeat };
+  using Pixel = glm::u8vec4;
+
+  static void Describe(Type<Texture>& type);
+  static Pixel ToPixel(Color color);
+  /// Null if the bytes are not a PNG.
+  static AssetPtr<Texture> DecodePng(std::span<const uint8_t> bytes);
+
+  Texture() = default;
+  explicit Texture(Vec2i size, Color fill = Color::clear);
+
+  Vec2i size() const { return size_; }
+  /// Coordinates outside the picture read its nearest edge, and write nothing.
+  Color GetPixel(Vec2i at) const;
+  void SetPixel(Vec2i at, Color color);
+  /// Lays a colour over the pixel by its alpha.
+  void BlendPixel(Vec2i at, Color color);
+  std::span<const Pixel> pixels() const { return pixels_; }
+  /// For writing many; ask again before each change.
+  std::span<Pixel> EditPixels();
+  /// Replaces the picture by the mesh's `frame` at that size.
+  void Rasterize(const Mesh& mesh, Vec2i size);
+  std::vector<uint8_t> EncodePng() const;
+
+  Filter filter = Filter::Bilinear;
+  Wrap wrap = Wrap::Clamp;
+
+ protected:
+  friend class Gpu;
+
+  Vec2i size_{0};
+  std::vector<Pixel> pixels_;
+  mutable std::shared_ptr<GpuTexture> gpu_;
+  mutable bool changed_ = true;
+};
+
+/// A picture that cameras and `Graphics::Blit` draw into. It has no pixels in memory.
+class RenderTexture : public Texture {
+ public:
+  static void Describe(Type<RenderTexture>& type);
+
+  RenderTexture() = default;
+  explicit RenderTexture(Vec2i size, int samples = 1);
+
+  int samples() const { return samples_; }
+
+ private:
+  int samples_ = 1;
+};
+
+}  // namespace engine
