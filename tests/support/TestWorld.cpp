@@ -4,6 +4,7 @@
 
 #include "app/Installation.h"
 #include "engine/content/ContentStore.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneDirector.h"
 
 using namespace engine;
@@ -57,6 +58,8 @@ bool TestWorld::RunUntil(const Callback<bool()>& condition, float seconds) {
   }
   return true;
 }
+
+void TestWorld::Hold(std::string_view action, float value, int player) { Input::Script(action, value, player); }
 
 void TestWorld::Tap(std::string_view action, float value, int player) {
   Hold(action, value, player);
