@@ -165,6 +165,8 @@ class Bobo : public TwoLeggedNPC {
   std::vector<engine::Ref<engine::Transform>> multiPoints;
 
  private:
+  static constexpr float sinkingMass = 3;  ///< Of a ball in water.
+
   void OnUpdate() override;
   void OnPhysicsStep() override { Movement(); }
   void RecordDefaults();
@@ -190,6 +192,7 @@ class Bobo : public TwoLeggedNPC {
   void UpdateFallPanic();
   void EndFallPanic();
   bool CanLand();
+  bool FindLanding(float reach);
   bool WantsToSwitchRoll() const { return buttonRoll && cooldown_switchRoll_isDone(); }
   bool TouchesWater() const;
   bool IsInWater() const { return waterCount > 0 && TouchesWater(); }
@@ -216,6 +219,7 @@ class Bobo : public TwoLeggedNPC {
   bool TryAction();
   void ActInAir();
   engine::Sequence _Hook(engine::Ref<Hook> hook, engine::Ref<Leg> leg);
+  engine::SpringJoint* Grab(Hook& hook, Leg& leg);
   void SwingFrom(engine::Vec2 anchor);
   bool ShouldLetGo(engine::Vec2 anchor) const;
   engine::Sequence _Dab();
@@ -225,6 +229,7 @@ class Bobo : public TwoLeggedNPC {
   engine::Sequence _FlyTo(engine::Vec2 destination);
   void Respawn();
   void RestoreBody();
+  void StopBody();
 
   void StartBehaviour(behaviourEnum state, void (Bobo::*update)());
   void StickToPosUpdate();
@@ -239,6 +244,7 @@ class Bobo : public TwoLeggedNPC {
   engine::Collider* ObstacleAhead(float tilt, float length) const;
   engine::Collider* ObstacleAheadAndBelow(float length) const;
   bool RestartWanderTimer();
+  float FaceTargetFrom(float gap);
 
   float default_height = 1;
   float default_bodyMass = 1;

@@ -31,6 +31,10 @@ class Leg : public engine::Component {
   void KillVelocity();
   void ResetPos();
   void BackToParent();
+  /// Makes the planted foot ride on moving ground until it is next lifted.
+  void StandOn(engine::Transform& ground);
+  /// Moves the foot below `parent`, or out of the body's tree when that is null.
+  void SetFootParent(engine::Transform* parent);
   /// Points the toes to the side -1 or 1.
   void Flip(int side);
   /// Neither kicking nor holding on to something.
@@ -83,8 +87,14 @@ class Leg : public engine::Component {
  private:
   void OnStart() override;
   void OnAfterFrame() override;
+  void RideGround();
   void PlaceKneeAndFoot(engine::Vec2 localPosition);
   void DriveFoot(const NPC& npc, engine::Vec2 target, float toeLift);
+
+  // The foot follows its ground by pose: as a child it would be lost whenever that ground is destroyed or hidden.
+  engine::Ref<engine::Transform> ridden_;
+  engine::Vec3 positionOnRidden_{0};
+  float angleOnRidden_ = 0;
 
   float knee_velocity = 0;
   float knee_lerpedHeight = 0;  ///< How far the knee stands off the line from hip to foot.

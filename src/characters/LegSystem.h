@@ -140,6 +140,7 @@ class LegSystem : public engine::Component {
 
   void OnStart() override;
   void OnPhysicsStep() override;
+  void OnDisabled() override;
 
   void wl_Update();
   bool wl_WaitForNextStep();
@@ -152,6 +153,7 @@ class LegSystem : public engine::Component {
   void BeginSwing(Leg& leg, engine::Vec2 foothold);
   void PlantFoot(Leg& leg);
 
+  void EndKick(Leg& leg);
   void Update_BendKnees();
   void Update_TuckIn();
   void LetGoOfFeet(engine::BodyType type);

@@ -27,8 +27,15 @@ class TwoLeggedNPC : public NPC {
   void Disable();
   void Destroy();
 
-  /// Casts from the body's centre, past its own collider. A miss leaves `hit` as it was.
+  /// The first hit that is no part of this body. A miss leaves `hit` as it was.
+  bool CastPastSelf(engine::Vec2 origin, engine::Vec2 heading, float length, engine::LayerMask layers,
+                    engine::RayHit& hit) const;
+  /// The same from the body's centre.
   bool CastFromBody(engine::Vec2 heading, float length, engine::LayerMask layers, engine::RayHit& hit) const;
+  /// An obstacle other than this body covers the point.
+  bool IsObstructed(engine::Vec2 point) const;
+  /// The tilt of ground with that normal, anticlockwise.
+  static float SlopeOf(engine::Vec2 normal);
   /// Casts straight down into `bodyRay`.
   bool ProbeGround(float length, engine::LayerMask layers);
   /// Takes the body in `bodyRay` as `toFollow` if it is tagged to carry. Only static ground lets go of the last one.
@@ -54,7 +61,6 @@ class TwoLeggedNPC : public NPC {
   std::optional<engine::Vec2> StandingPointBelow(engine::Vec2 point, float reach) const;
 
  private:
-  bool IsObstructed(engine::Vec2 point) const;
-  bool FindGroundBelow(engine::Vec2 point, float length, engine::RayHit& hit) const;
+  bool IsOwn(const engine::Collider& collider) const;
   void Arrive(engine::Vec2 destination, bool onGround);
 };
