@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Component.h"
+#include "services/util/AutoJuicer.h"
+
+namespace engine {
+class CircleCollider;
+}
+
+class Leg;
+class NPC;
+class RumbleAsset;
+class SFX_Object;
+
+/// Makes a body kickable, and says how it reacts.
+class KickModule : public engine::Component {
+ public:
+  enum class KickForceModeEnum {
+    Consistent,  ///< An impulse along the kick.
+    Vector,      ///< A fixed velocity, away from the kicking leg.
+  };
+
+  static void Describe(engine::Type<KickModule>& type);
+
+  void CollisionWithKick(NPC* kicker, const Leg& leg, engine::Vec2 impactPoint);
+  /// Infinite when a kick at the centre would not reach the body.
+  engine::Vec2 GetPotentialKickPoint(const engine::Collider& kicker) const;
+  /// Point A lies on this side.
+  engine::ColliderDistance GetDistance(const engine::Collider& kicker) const;
+
+  engine::Ref<engine::Transform> selfTransform;
+  engine::Ref<engine::CircleCollider> moduleCollider;
+  engine::Ref<engine::Body> rb;                      ///< Its own object's, unless set.
+  engine::Ref<engine::Collider> CustomKickCollider;  ///< Measured to in place of the whole body.
+  bool shouldBeKickedAtCenter = false;
+  bool IgnoreRigidbodyPosition = false;  ///< The kicker's reach doesn't limit it.
+  bool destroyAfterKick = false;
+
+  bool ShouldAddForce = true;
+  KickForceModeEnum mode = KickForceModeEnum::Consistent;
+  float KickForce = 10;
+  engine::Vec2 KickForceV2{5, 5};
+  bool ShouldAddTorque = false;
+  float torqueForce = 1;
+
+  bool UseAutoJuicer = false;
+  engine::Ref<AutoJuicer> autoJuicer;
+  AutoJuicer::AnimationTypes juiceType = AutoJuicer::AnimationTypes::WIGGLE;
+  engine::Vec3 juiceMagnitude{0.05f, 0.05f, 0};
+  float juiceDuration = 0.5f;
+  float juiceSpeedMultiplier = 1;
+  AutoJuicer::EasingTypes juiceEasing = AutoJuicer::EasingTypes::LINEAR;
+  engine::AssetPtr<SFX_Object> SFX_Kicked;
+  engine::AssetPtr<RumbleAsset> Rumble_OnKick;
+  float Rumble_OnKickDuration = 0;
+
+  int kickedCount = 0;
+  /// The kicker, the point of impact and the direction of the kick.
+  engine::Signal<NPC*, engine::Vec2, engine::Vec2> Event_Kicked;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+  void RumbleFor(const NPC* kicker) const;
+};
