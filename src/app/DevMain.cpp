@@ -1,1 +1,54 @@
-int main() {}
+#include "app/CommandLine.h"
+#include "app/DevCommands.h"
+
+namespace {
+
+void AddStartOptions(CLI::App& command, StartPoint& start) {
+  command.add_option("--scene", start.scene, "The scene to start in")->type_name("NAME")->required();
+  command.add_option("--story", start.story, "The story index, set before the scene loads")->type_name("N");
+}
+
+void AddRunOptions(CLI::App& command, DevCommands::RunOptions& run) {
+  AddStartOptions(command, run.start);
+  const auto place = [&run](const std::array<float, 2>& at) { run.start.at = engine::Vec2(at[0], at[1]); };
+  command.add_option_function<std::array<float, 2>>("--at", place, "Places the player")
+      ->type_name("X,Y")
+      ->delimiter(',');
+  command.add_option("--frames", run.frames, "How long to play; by default until 2 s after the last input")
+      ->type_name("N")
+      ->check(CLI::Range(0, 100'000'000).description(""));
+  command.add_option("--input", run.inputFile, "Lines of FRAME ACTION VALUE [PLAYER]")->type_name("FILE");
+  command.add_option("--seed", run.seed, "Of the random numbers")->type_name("N")->capture_default_str();
+  command.add_option("--save-dir", run.saveDir, "A fresh one unless given")->type_name("DIR");
+  command.add_option("--watch", run.watched, "Prints this object's place in every frame")->type_name("PATH");
+  command.add_option("--shot", run.shotFile, "Saves the last frame")->type_name("FILE.png");
+  command.add_flag("--window", run.window, "Plays in real time in a window");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Checks, maps and plays Bobolulu's content", "bobolulu-dev");
+  app.require_subcommand(1);
+
+  std::string contentDir;
+  bool listUnused = false;
+  CLI::App& check = *app.add_subcommand("check", "Loads all content and prints its errors");
+  check.add_option("--content", contentDir, "Another content folder")->type_name("DIR");
+  check.add_flag("--unused", listUnused, "Also lists the components that no scene places");
+
+  StartPoint mapped;
+  std::string mapFile;
+  CLI::App& map = *app.add_subcommand("map", "Draws a whole level with its colliders, triggers and named points");
+  AddStartOptions(map, mapped);
+  map.add_option("--out", mapFile, "The picture")->type_name("FILE.png")->required();
+
+  DevCommands::RunOptions run;
+  AddRunOptions(*app.add_subcommand("run", "Plays a scene and prints JSON lines"), run);
+
+  if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
+  return ExitCodeOf(app, [&] {
+    if (check) return DevCommands::Check(contentDir, listUnused);
+    return map ? DevCommands::Map(mapped, mapFile) : DevCommands::Run(run);
+  });
+}

@@ -1,1 +1,36 @@
-int main() {}
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Installation.h"
+#include "app/MainLoop.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+int Play(const std::string& saveDir) {
+  engine::Engine::Options options = Installation::EngineOptions();
+  options.saveDir = saveDir;
+  options.display = engine::Engine::Display::Window;
+  options.seed = std::random_device()();
+  engine::Engine game(std::move(options));
+  if (engine::Scenes::names().empty()) engine::Fail("the content lists no scene");
+  game.Start(engine::Scenes::names().front());
+  PlayInRealTime(game, [&] {
+    game.RunFrame();
+    return true;
+  });
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string saveDir = Installation::defaultSaveDir();
+  CLI::App app("Bobolulu, an adventure on two long legs", "bobolulu");
+  app.set_version_flag("--version", "bobolulu " + Installation::version());
+  app.add_option("--save-dir", saveDir, "Where progress and settings are kept")
+      ->type_name("DIR")
+      ->capture_default_str();
+  if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
+  return ExitCodeOf(app, [&] { return Play(saveDir); });
+}

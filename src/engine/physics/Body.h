@@ -23,8 +23,7 @@ class PhysicsMaterial : public Asset {
 };
 
 /// A rigid body made of the colliders on its object and on the descendants that have no body of their own.
-/// A write to its transform, or to a parent's, teleports it. Between steps the transform shows a pose interpolated
-/// between the last two steps, while `position` and `angle` give the true one. Angles are in degrees.
+/// A write to its transform, or to a parent's, teleports it. Angles are in degrees.
 class Body : public Component {
  public:
   static void Describe(Type<Body>& type);
@@ -49,7 +48,6 @@ class Body : public Component {
   void SetFreezeX(bool frozen);
   bool freezeY() const { return freezeY_; }
   void SetFreezeY(bool frozen);
-  void SetInterpolated(bool interpolated) { interpolated_ = interpolated; }
   /// In the body's own axes. It follows the colliders unless it is set.
   Vec2 centerOfMass();
   void SetCenterOfMass(Vec2 center);
@@ -134,7 +132,6 @@ class Body : public Component {
   bool freezeRotation_ = false;
   bool freezeX_ = false;
   bool freezeY_ = false;
-  bool interpolated_ = true;
   bool continuous_ = false;  ///< Doesn't tunnel through other moving bodies either.
   bool canSleep_ = true;
 
@@ -143,8 +140,6 @@ class Body : public Component {
   std::vector<Collider*> colliders_;
   bool running_ = false;
   bool transformChanged_ = false;
-  bool massChanged_ = false;
-  Pose previous_;   ///< Before the last step.
   Pose shown_;      ///< What the transform read after physics last wrote to it.
   Pose shownFrom_;  ///< What physics wrote then.
   std::optional<Vec2> movePosition_;

@@ -1,0 +1,172 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/content/Codec.h"
+#include "engine/content/Content.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+const PhysicsMaterial& MaterialOf(const Collider& collider, const Body* body) {
+  static const PhysicsMaterial plain;
+  return collider.material ? *collider.material : body && body->material ? *body->material : plain;
+}
+
+/// `normal` and `velocity` are those of the visitor, seen from the ground.
+bool LetsThrough(const Collider& ground, Vec2 normal, Vec2 velocity) {
+  constexpr float leastUpward = 0.2f, risingSpeed = 1;
+  return ground.oneWay && (normal.y < leastUpward || glm::dot(velocity, normal) > risingSpeed);
+}
+
+bool IsMoving(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsAwake() && body.IsEnabled(); }
+
+}  // namespace
+
+ContactTracker::ContactTracker() {
+  const Node* layers = Content::ReadYaml("layers.yaml");
+  Reader reader;
+  const Node* meets = layers && reader.ExpectKeys(*layers, {"names", "meets"}) ? layers->Find("meets") : nullptr;
+  if (!meets || !reader.ExpectMap(*meets)) return;
+  for (const Node& row : meets->items) {
+    const std::optional<int> layer = Content::FindLayer(row.key);
+    const LayerMask others = reader.As<LayerMask>(row);
+    if (!layer) reader.Error(row, "there is no layer '{}'", row.key);
+    for (int other = 0; layer && other < layerCount; ++other) {
+      if (others.Has(other)) SetLayersMeet(*layer, other, true);
+    }
+  }
+}
+
+void ContactTracker::SetLayersMeet(int a, int b, bool meet) {
+  for (const auto& [row, column] : {std::pair(a, b), std::pair(b, a)}) {
+    LayerMask& mask = matrix_.at(row);
+    mask = meet ? mask | LayerMask::Of({column}) : mask & ~LayerMask::Of({column});
+  }
+}
+
+void ContactTracker::SetIgnored(const Collider& a, const Collider& b, bool ignored) {
+  std::erase_if(ignored_, [&](const Pair& pair) { return !pair.first || !pair.second || pair == PairOf(a, b); });
+  if (ignored) ignored_.insert(PairOf(a, b));
+}
+
+ContactTracker::Pair ContactTracker::PairOf(const Collider& a, const Collider& b) {
+  const EntityId first = std::min(a.entityId(), b.entityId()), second = std::max(a.entityId(), b.entityId());
+  return {Ref<Collider>::FromId(first), Ref<Collider>::FromId(second)};
+}
+
+bool ContactTracker::MayMeet(const Collider& a, const Collider& b) const {
+  return a.body_ != b.body_ && LayersMeet(a.object().layer(), b.object().layer()) && !ignored_.contains(PairOf(a, b));
+}
+
+bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return !a->IsSensor() && !b->IsSensor() && MayMeet(ColliderOf(a), ColliderOf(b));
+}
+
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+  const Collider& a = ColliderOf(contact->GetFixtureA());
+  const Collider& b = ColliderOf(contact->GetFixtureB());
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  const Vec2 normal = FromNative(manifold.normal);
+  const Vec2 velocity = FromNative(b.native_->GetLinearVelocityFromWorldPoint(manifold.points[0]) -
+                                   a.native_->GetLinearVelocityFromWorldPoint(manifold.points[0]));
+  // What has begun to pass through goes on until it is clear.
+  if (passingThrough_.contains(contact) || LetsThrough(a, normal, velocity) || LetsThrough(b, -normal, -velocity)) {
+    passingThrough_.insert(contact);
+    return contact->SetEnabled(false);
+  }
+
+  const PhysicsMaterial& surfaceA = MaterialOf(a, a.body_);
+  const PhysicsMaterial& surfaceB = MaterialOf(b, b.body_);
+  contact->SetFriction(b2MixFriction(surfaceA.friction, surfaceB.friction));
+  contact->SetRestitution(b2MixRestitution(surfaceA.bounciness, surfaceB.bounciness));
+
+  const float side = a.entityId() < b.entityId() ? 1 : -1;
+  const Touch first{.normal = -side * normal, .relativeVelocity = side * velocity};
+  Touch& touch = found_.try_emplace(PairOf(a, b), first).first->second;
+  for (int i = 0; i < contact->GetManifold()->pointCount; ++i) touch.points.push_back(FromNative(manifold.points[i]));
+}
+
+void ContactTracker::Report(const b2World& world) {
+  for (const b2Body* body : System::Get<PhysicsWorld>().nativeBodies()) {
+    if (!IsMoving(*body)) continue;
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      NoteChanged(ColliderOf(const_cast<b2Fixture*>(fixture)));
+    }
+  }
+  KeepRestingTouches();
+  for (const Ref<Collider> collider : std::exchange(changed_, {})) {
+    if (collider && collider->inWorld()) FindOverlaps(world, *collider);
+  }
+
+  const std::map<Pair, Touch> before = std::exchange(touches_, std::exchange(found_, {}));
+  for (const auto& [pair, touch] : before) {
+    const auto now = touches_.find(pair);
+    if (now == touches_.end() || now->second.trigger != touch.trigger) Tell(pair, {touch.trigger}, Stage::Exit);
+  }
+  for (const auto& [pair, touch] : touches_) {
+    const auto earlier = before.find(pair);
+    const bool isNew = earlier == before.end() || earlier->second.trigger != touch.trigger;
+    if (isNew || touch.trigger || !touch.resting) Tell(pair, touch, isNew ? Stage::Enter : Stage::Stay);
+  }
+}
+
+void ContactTracker::KeepRestingTouches() {
+  const auto rests = [&](Ref<Collider> collider) {
+    return collider && collider->inWorld() && !changed_.contains(collider);
+  };
+  for (const auto& [pair, touch] : touches_) {
+    if (!rests(pair.first) || !rests(pair.second)) continue;
+    const auto [kept, isNew] = found_.try_emplace(pair, touch);
+    kept->second.resting = isNew;
+  }
+}
+
+void ContactTracker::FindOverlaps(const b2World& world, Collider& collider) {
+  for (b2Fixture* own : collider.fixtures_) {
+    const b2Transform& pose = own->GetBody()->GetTransform();
+    b2AABB area;
+    own->GetShape()->ComputeAABB(&area, pose, 0);
+    ForEachFixtureIn(world, area, [&](b2Fixture* fixture) {
+      const Collider& other = ColliderOf(fixture);
+      if (!(collider.isTrigger_ || other.isTrigger_) || !MayMeet(collider, other)) return;
+      if (b2TestOverlap(own->GetShape(), 0, fixture->GetShape(), 0, pose, fixture->GetBody()->GetTransform())) {
+        found_[PairOf(collider, other)] = {.trigger = true};
+      }
+    });
+  }
+}
+
+void ContactTracker::Tell(const Pair& pair, const Touch& touch, Stage stage) {
+  if (!pair.first.id().Find() || !pair.second.id().Find()) return;
+  TellOne({*pair.first, *pair.second, touch.points, touch.normal, touch.relativeVelocity}, touch.trigger, stage);
+  TellOne({*pair.second, *pair.first, touch.points, -touch.normal, -touch.relativeVelocity}, touch.trigger, stage);
+}
+
+void ContactTracker::TellOne(const Contact& contact, bool trigger, Stage stage) {
+  // Whoever an earlier listener has just switched off has left the scene of the touch.
+  if (stage != Stage::Exit && !(contact.self.running_ && contact.other.running_)) return;
+  constexpr std::array onContact{&Component::OnContactEnter, &Component::OnContactStay, &Component::OnContactExit};
+  constexpr std::array onTrigger{&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+  const Callback<void(Component&)> notice = [&](Component& listener) {
+    trigger ? (listener.*onTrigger[static_cast<int>(stage)])(contact.other)
+            : (listener.*onContact[static_cast<int>(stage)])(contact);
+  };
+  const Object& own = contact.self.object();
+  const Body* body = contact.self.body();
+  if (own.active()) own.Notify(notice);
+  if (body && &body->object() != &own && body->object().active()) body->object().Notify(notice);
+}
+
+std::vector<Collider*> ContactTracker::Touching(const Collider& collider) const {
+  std::vector<Collider*> others;
+  for (const auto& [pair, touch] : touches_) {
+    const bool first = pair.first.id() == collider.entityId();
+    if (!first && pair.second.id() != collider.entityId()) continue;
+    Collider* other = (first ? pair.second : pair.first).get();
+    if (other && other->running_ && collider.running_) others.push_back(other);
+  }
+  return others;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Native.h"
+
+namespace engine {
+
+/// Decides who meets whom, and turns the touches of fixtures into one enter and one exit for each pair of colliders.
+class ContactTracker : public b2ContactListener, public b2ContactFilter {
+ public:
+  ContactTracker();
+
+  bool LayersMeet(int a, int b) const { return matrix_[a].Has(b); }
+  void SetLayersMeet(int a, int b, bool meet);
+  void SetIgnored(const Collider& a, const Collider& b, bool ignored);
+  /// Its overlaps are worked out anew after the next step.
+  void NoteChanged(Collider& collider) { changed_.insert(&collider); }
+
+  /// After the solver: finds this step's touches and tells the components.
+  void Report(const b2World& world);
+  std::vector<Collider*> Touching(const Collider& collider) const;
+
+ private:
+  using Pair = std::pair<Ref<Collider>, Ref<Collider>>;  ///< The older first.
+  /// As the older collider sees it.
+  struct Touch {
+    bool trigger = false;
+    bool resting = false;
+    std::vector<Vec2> points;
+    Vec2 normal{0};
+    Vec2 relativeVelocity{0};
+  };
+  enum class Stage { Enter, Stay, Exit };
+
+  static Pair PairOf(const Collider& a, const Collider& b);
+  bool MayMeet(const Collider& a, const Collider& b) const;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
+  void EndContact(b2Contact* contact) override { passingThrough_.erase(contact); }
+
+  void KeepRestingTouches();
+  void FindOverlaps(const b2World& world, Collider& collider);
+  static void Tell(const Pair& pair, const Touch& touch, Stage stage);
+  static void TellOne(const Contact& contact, bool trigger, Stage stage);
+
+  std::array<LayerMask, layerCount> matrix_;
+  std::set<Pair> ignored_;
+  std::set<const b2Contact*> passingThrough_;
+  std::set<Ref<Collider>> changed_;
+  std::map<Pair, Touch> touches_;
+  std::map<Pair, Touch> found_;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/physics/ShapeSink.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr float shortestEdge = 1e-3f;
+constexpr float smallestArea = 1e-5f;
+
+bool IsConvex(const std::vector<Vec2>& path) {
+  float turned = 0, turnedEitherWay = 0;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const Vec2 corner = path[(i + 1) % path.size()];
+    const float turn = SignedAngle(corner - path[i], path[(i + 2) % path.size()] - corner);
+    turned += turn;
+    turnedEitherWay += std::abs(turn);
+  }
+  return std::abs(std::abs(turned) - 360) < 0.1f && turnedEitherWay < 360.1f;
+}
+
+/// An edge that isn't vertical, from left to right.
+struct Span {
+  float HeightAt(float x) const { return Lerp(left.y, right.y, InverseLerp(left.x, right.x, x)); }
+
+  Vec2 left, right;
+};
+
+}  // namespace
+
+void ShapeSink::Circle(float radius) { AddCircle(ToBody({}), radius * std::max(scale().x, scale().y)); }
+
+void ShapeSink::Box(Vec2 size) {
+  const Vec2 half = size * 0.5f;
+  AddConvex(std::array{ToBody(-half), ToBody({half.x, -half.y}), ToBody(half), ToBody({-half.x, half.y})});
+}
+
+void ShapeSink::Capsule(Vec2 size) {
+  const Vec2 half = size * scale() * 0.5f;
+  const float radius = std::min(half.x, half.y);
+  const Vec2 reach = Normalized(toBody_[half.x > half.y ? 0 : 1]) * (std::max(half.x, half.y) - radius);
+  AddCircle(ToBody({}) - reach, radius);
+  if (glm::length(reach) < shortestEdge) return;
+  AddBar(ToBody({}) - reach, ToBody({}) + reach, radius);
+  AddCircle(ToBody({}) + reach, radius);
+}
+
+void ShapeSink::Polygon(std::vector<std::vector<Vec2>> paths) {
+  for (std::vector<Vec2>& path : paths) {
+    for (Vec2& point : path) point = ToBody(point);
+    if (!std::ranges::all_of(path, [](Vec2 point) { return IsFinite(point); })) return;
+  }
+  if (paths.size() == 1 && paths[0].size() <= b2_maxPolygonVertices && IsConvex(paths[0])) return AddConvex(paths[0]);
+  AddTrapezoids(paths);
+}
+
+void ShapeSink::Line(std::span<const Vec2> points, float radius) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 to = ToBody(points[i]);
+    AddCircle(to, radius);
+    const Vec2 from = i > 0 ? ToBody(points[i - 1]) : to;
+    if (!IsFinite(from + to) || glm::distance(from, to) < shortestEdge) continue;
+    if (radius > 0) {
+      AddBar(from, to, radius);
+    } else {
+      b2EdgeShape edge;
+      edge.SetTwoSided(ToNative(from), ToNative(to));
+      add_(edge);
+    }
+  }
+}
+
+void ShapeSink::AddCircle(Vec2 center, float radius) {
+  if (radius < shortestEdge || !IsFinite(center + radius)) return;
+  b2CircleShape circle;
+  circle.m_p = ToNative(center);
+  circle.m_radius = radius;
+  add_(circle);
+}
+
+void ShapeSink::AddBar(Vec2 from, Vec2 to, float radius) {
+  const Vec2 side = Perpendicular(Normalized(to - from)) * radius;
+  AddConvex(std::array{from - side, to - side, to + side, from + side});
+}
+
+void ShapeSink::AddConvex(std::span<const Vec2> corners) {
+  std::vector<Vec2> kept;
+  for (const Vec2 corner : corners) {
+    const auto tooNear = [&](Vec2 other) { return glm::distance(corner, other) < shortestEdge; };
+    if (std::ranges::none_of(kept, tooNear)) kept.push_back(corner);
+  }
+  float twiceArea = 0;
+  Vec2 sum(0);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    twiceArea += Cross(kept[i] - kept[0], kept[(i + 1) % kept.size()] - kept[0]);
+    sum += kept[i];
+  }
+  if (!std::isfinite(twiceArea) || std::abs(twiceArea) < 2 * smallestArea) return;
+  if (twiceArea < 0) std::ranges::reverse(kept);
+
+  // Filled in by hand, because b2PolygonShape::Set aborts on the slivers that real outlines have.
+  b2PolygonShape polygon;
+  polygon.m_count = static_cast<int>(kept.size());
+  polygon.m_centroid = ToNative(sum / static_cast<float>(kept.size()));
+  for (size_t i = 0; i < kept.size(); ++i) {
+    polygon.m_vertices[i] = ToNative(kept[i]);
+    polygon.m_normals[i] = ToNative(-Perpendicular(Normalized(kept[(i + 1) % kept.size()] - kept[i])));
+  }
+  add_(polygon);
+}
+
+// Upright trapezoids, unlike a fan of triangles, stay narrow under long ground, so a body only meets those near it.
+void ShapeSink::AddTrapezoids(const std::vector<std::vector<Vec2>>& paths) {
+  std::vector<Span> spans;
+  std::vector<float> cuts;
+  for (const std::vector<Vec2>& path : paths) {
+    for (size_t i = 0; i < path.size(); ++i) {
+      const Vec2 a = path[i], b = path[(i + 1) % path.size()];
+      if (a.x != b.x) spans.push_back(a.x < b.x ? Span{a, b} : Span{b, a});
+      cuts.push_back(a.x);
+    }
+  }
+  std::ranges::sort(cuts);
+  cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
+
+  // A trapezoid grows to the right for as long as the same two edges bound it.
+  std::map<std::pair<const Span*, const Span*>, float> growingSince;
+  for (const float x : cuts) {
+    std::vector<const Span*> crossing;
+    float reach = infinity;
+    for (const Span& span : spans) {
+      if (span.left.x > x || span.right.x <= x) continue;
+      crossing.push_back(&span);
+      reach = std::min(reach, span.right.x);
+    }
+    std::ranges::stable_sort(crossing, {}, [&](const Span* span) { return span->HeightAt((x + reach) / 2); });
+    auto ended = std::exchange(growingSince, {});
+    for (size_t i = 0; i + 1 < crossing.size(); i += 2) {
+      const auto earlier = ended.extract({crossing[i], crossing[i + 1]});
+      growingSince[{crossing[i], crossing[i + 1]}] = earlier ? earlier.mapped() : x;
+    }
+    for (const auto& [edges, left] : ended) {
+      const auto [low, high] = edges;
+      AddConvex(std::array{Vec2(left, low->HeightAt(left)), Vec2(x, low->HeightAt(x)), Vec2(x, high->HeightAt(x)),
+                           Vec2(left, high->HeightAt(left))});
+    }
+  }
+}
+
+}  // namespace engine

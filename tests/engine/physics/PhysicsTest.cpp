@@ -1,0 +1,198 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/content/Type.h"
+#include "engine/physics/Joint.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Feeler : Component {
+  void OnContactEnter(const Contact& contact) override {
+    felt.push_back("hit " + contact.other.object().name());
+    normal = contact.normal;
+    relativeVelocity = contact.relativeVelocity;
+  }
+  void OnContactExit(const Contact& contact) override { felt.push_back("left " + contact.other.object().name()); }
+  void OnTriggerEnter(Collider& other) override { felt.push_back("enter " + other.object().name()); }
+  void OnTriggerExit(Collider& other) override { felt.push_back("exit " + other.object().name()); }
+
+  std::vector<std::string> felt;
+  Vec2 normal, relativeVelocity;
+};
+ENGINE_COMPONENT(Feeler);
+
+struct PhysicsTest : testing::Test {
+  /// Adds a floor whose top is at y = 0.
+  void Load(const std::string& objects) {
+    world.LoadText("- {name: Floor, layer: Ground, position: [0, -1], components: {BoxCollider: [100, 2]}}" + objects);
+  }
+  Body& body(std::string_view path) { return world.Get<Body>(path); }
+  std::vector<std::string> Felt(std::string_view path) { return std::exchange(world.Get<Feeler>(path).felt, {}); }
+
+  TestWorld world;
+};
+
+TEST_F(PhysicsTest, ALandingReachesTheBodyOfTheColliderOnceWithTheSpeedBeforeTheSolver) {
+  Load(R"(
+- name: Ball
+  position: [0, 2.5, 7]
+  components: {Body: {}, Feeler: {enabled: false}}
+  children: [{name: Shape, components: {CircleCollider: 0.5}}])");
+  world.RunSeconds(3);
+  EXPECT_THAT(Felt("/Ball"), ElementsAre("hit Floor"));
+  EXPECT_EQ(world.Get<Feeler>("/Ball").normal, up2);
+  EXPECT_NEAR(world.Get<Feeler>("/Ball").relativeVelocity.y, 12, 0.6);
+  EXPECT_NEAR(glm::distance(world.Find("/Ball").transform().position(), Vec3(0, 0.5f, 7)), 0, 0.02);
+  EXPECT_TRUE(body("/Ball").sleeping() && body("/Ball").IsTouching(world.Get<Collider>("/Floor")));
+  EXPECT_EQ(world.Get<Collider>("/Floor").body(), nullptr);
+
+  world.Find("/Floor").transform().Translate(-up * 50.f);
+  world.Run(5);
+  EXPECT_THAT(Felt("/Ball"), ElementsAre("left Floor"));
+}
+
+TEST_F(PhysicsTest, TriggersWorkBetweenKinematicBodiesAndAcrossChangesThatKeepThePair) {
+  Load(R"(
+- {name: Zone, position: [0, 20], components: {Body: Kinematic, BoxCollider: {size: 6, trigger: true}, Feeler: {}}}
+- name: Guest
+  position: [20, 20]
+  components:
+    Body: {type: Kinematic, gravityScale: 0}
+    PolygonCollider: {points: [[-1, 0], [0, 0.3], [1, 0], [0, 1]], trigger: true})");
+  world.Find("/Guest").transform().SetPosition({0, 20, 0});
+  world.Run(3);
+  EXPECT_THAT(Felt("/Zone"), ElementsAre("enter Guest"));
+  for (const BodyType type : {BodyType::Dynamic, BodyType::Static, BodyType::Kinematic}) {
+    body("/Guest").SetType(type);
+    world.Run(60);
+  }
+  world.Find("/Guest").SetLayer(9);
+  world.Get<PolygonCollider>("/Guest").SetPoints({{0, 0}, {1, 0}, {0, 1}});
+  world.Run(3);
+  EXPECT_THAT(Felt("/Zone"), IsEmpty());
+  world.Find("/Guest").Destroy();
+  world.Run(3);
+  EXPECT_THAT(Felt("/Zone"), ElementsAre("exit Guest"));
+}
+
+TEST_F(PhysicsTest, LayersIgnoredPairsAndOneWayGroundLetBodiesThrough) {
+  Load(R"(
+- {name: Ghost, layer: RigidbodyNoCollision, position: [-9, 1], components: {Body: {}, CircleCollider: 0.5}}
+- {name: Ignored, position: [9, 1], components: {Body: {}, CircleCollider: 0.5}}
+- {name: Shelf, layer: OneWay, position: [0, 3], components: {BoxCollider: {size: [4, 0.4], oneWay: true}}}
+- {name: Jumper, position: [0, 1], components: {Body: {}, CircleCollider: 0.5}})");
+  Physics::IgnoreCollision(world.Get<Collider>("/Ignored"), world.Get<Collider>("/Floor"));
+  body("/Jumper").SetVelocity({0, 18});
+  world.RunSeconds(2);
+  EXPECT_LT(body("/Ghost").position().y, -10);
+  EXPECT_LT(body("/Ignored").position().y, -10);
+  EXPECT_NEAR(body("/Jumper").position().y, 3.7, 0.03);
+}
+
+TEST_F(PhysicsTest, CastsGoNearestFirstAndSkipWhatContainsTheirOrigin) {
+  Load(R"(
+- {name: Cup, layer: Ground, components: {PolygonCollider: [[0, 1], [9, 1], [9, 5], [8, 5], [8, 2], [1, 2], [1, 5], [0, 5]]}}
+- {name: Near, position: [3, 4], components: {CircleCollider: 0.5}}
+- {name: Far, layer: Ground, position: [12, 4], scale: [-2, 1], components: {BoxCollider: 1}})");
+  std::array<RayHit, 1> buffer;
+  ASSERT_EQ(Physics::Raycast({0.5f, 4}, right2, buffer, infinity, LayerMask::Of({9})), 1);
+  EXPECT_EQ(buffer[0].collider->object().name(), "Far");
+  EXPECT_NEAR(buffer[0].distance, 10.5, 1e-3);
+  EXPECT_NEAR(Physics::Raycast({5, 9}, -up2, 20).point.y, 2, 1e-4);
+  EXPECT_EQ(Physics::LinecastAll({-1, 4}, {20, 4}).size(), 3);
+
+  EXPECT_EQ(Physics::Linecast({5, 9}, {5, 9}, buffer) + Physics::Linecast({5, 9}, {5, -infinity}, buffer), 0);
+  EXPECT_EQ(buffer[0].collider->object().name(), "Far");
+  EXPECT_EQ(world.Get<Collider>("/Far").bounds(), (Rect{{11, 3.5f}, {13, 4.5f}}));
+}
+
+TEST_F(PhysicsTest, ColliderDistanceIsSigned) {
+  Load("\n- {name: Ball, components: {CircleCollider: 0.5}}");
+  for (const float height : {2.f, 0.2f, -0.3f}) {
+    world.Find("/Ball").transform().SetPosition({3, height, 0});
+    const ColliderDistance gap = world.Get<Collider>("/Ball").DistanceTo(world.Get<Collider>("/Floor"));
+    EXPECT_NEAR(gap.distance, height - 0.5f, 1e-4);
+    EXPECT_NEAR(glm::distance(gap.normal, -up2) + glm::distance(gap.pointB, Vec2(3, 0)), 0, 1e-3) << height;
+  }
+}
+
+TEST_F(PhysicsTest, AMoveCarriesRidersAndLeavesNoVelocity) {
+  Load(R"(
+- {name: Lift, layer: Ground, position: [0, 5], components: {Body: Kinematic, BoxCollider: [6, 1]}}
+- {name: Rider, position: [0, 6], components: {Body: {material: {friction: 2}}, BoxCollider: 1}})");
+  for (int frame = 0; frame < 120; ++frame) {
+    body("/Lift").MovePosition({Time::now(), 5});
+    world.Run();
+  }
+  EXPECT_NEAR(body("/Rider").position().x, 2, 0.15);
+  EXPECT_EQ(body("/Lift").velocity(), Vec2(0));
+}
+
+TEST_F(PhysicsTest, AMovingBodyCarriesItsKinematicChildrenButNotItsDynamicOnes) {
+  Load(R"(
+- name: Flyer
+  position: [0, 9]
+  components: {Body: {gravityScale: 0}, CircleCollider: 0.5}
+  children: [{name: Hip, position: [0, -1], components: {Body: Kinematic}},
+             {name: Foot, position: [0, -2], components: {Body: {gravityScale: 0}}}])");
+  body("/Flyer").SetVelocity({6, 0});
+  world.RunSeconds(2);
+  EXPECT_NEAR(body("/Flyer/Hip").position().x, 12, 0.15);
+  EXPECT_NEAR(world.Find("/Flyer/Foot").transform().position().x, 0, 1e-3);
+
+  world.Find("/Flyer").transform().Translate(up * 5.f);
+  EXPECT_NEAR(body("/Flyer/Foot").position().y, 12, 1e-3);
+}
+
+TEST_F(PhysicsTest, MassSurvivesChangesOfTypeAndShapeAndFrozenAxesHold) {
+  Load("\n- {name: Crate, position: [0, 9], components: {Body: {mass: 4, freezeX: true}, CircleCollider: 1}}");
+  body("/Crate").SetType(BodyType::Kinematic);
+  body("/Crate").SetType(BodyType::Dynamic);
+  world.Get<CircleCollider>("/Crate").SetRadius(2);
+  EXPECT_NEAR(body("/Crate").inertia(), 8, 1e-3);
+  body("/Crate").AddImpulse({40, 8});
+  EXPECT_FLOAT_EQ(body("/Crate").velocity().y, 2);
+  world.RunSeconds(1);
+  EXPECT_NEAR(body("/Crate").position().x, 0, 1e-3);
+}
+
+TEST_F(PhysicsTest, JointsCanBeTunedAndSwitchedWhileTheyHold) {
+  Load(R"(
+- {name: Cap, position: [-9, 9], components: {Body: {}, SliderJoint: {limits: [-1, 0]}}}
+- {name: Bob, position: [0, 9], components: {Body: {drag: 3}, DistanceJoint: {connectedAnchor: [0, 12]}}}
+- {name: Bucket, position: [9, 9], components: {Body: {}, RelativeJoint: {}}})");
+  world.RunSeconds(2);
+  auto& slider = world.Get<SliderJoint>("/Cap");
+  EXPECT_EQ(slider.limitState(), SliderJoint::LimitState::Lower);
+
+  slider.motor = {.on = true, .speed = 2};
+  world.Get<DistanceJoint>("/Bob").distance = 5;
+  world.Get<RelativeJoint>("/Bucket").linearOffset.y += 3;
+  world.RunSeconds(2);
+  EXPECT_EQ(slider.limitState(), SliderJoint::LimitState::Upper);
+  EXPECT_NEAR(body("/Bob").position().y, 7, 0.02);
+  EXPECT_NEAR(body("/Bucket").position().y, 12, 0.05);
+
+  world.Get<DistanceJoint>("/Bob").SetEnabled(false);
+  world.RunSeconds(1);
+  EXPECT_LT(body("/Bob").position().y, 2);
+}
+
+TEST_F(PhysicsTest, WaterFloatsWhatIsLighterThanItAndSinksTheRest) {
+  Load(R"(
+- name: Pond
+  layer: Water
+  position: [0, 4]
+  components: {BoxCollider: {size: [20, 8], trigger: true}, BuoyancyEffector: {surfaceLevel: 4, density: 2}}
+- {name: Cork, position: [-3, 5], components: {Body: {freezeRotation: true}, BoxCollider: 1}}
+- {name: Stone, position: [3, 5], components: {Body: {mass: 3}, BoxCollider: 1}})");
+  world.RunSeconds(8);
+  EXPECT_NEAR(body("/Cork").position().y, 8, 0.03);
+  EXPECT_NEAR(body("/Stone").position().y, 0.5, 0.03);
+}
+
+}  // namespace
