@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/Asset.h"
+
+/// Names a scene. Every listed scene has one under its own name: `NextScene: 02_VILLAGE`.
+class SceneSO : public engine::Asset {
+ public:
+  static void Describe(engine::Type<SceneSO>& type);
+
+  std::string SceneName;
+};
