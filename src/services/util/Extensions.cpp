@@ -16,4 +16,4 @@ void Physics2DExtensions::AddForce(engine::Body& body, engine::Vec2 force, Force
   }
 }
 
-bool Collider2DExtension::IsBobo(engine::Collider& collider) { return LevelSpecific::S->IsBobo(collider); }
+bool Collider2DExtension::IsBobo(engine::Collider& collider) { return LevelSpecific::S->IsBobo(&collider); }
