@@ -1,0 +1,170 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "characters/TwoLeggedNPC.h"
+#include "services/util/Timer.h"
+
+/// The people of the world: a ball that hovers on two legs, steered by a behaviour in place of a controller.
+class Villager : public TwoLeggedNPC {
+ public:
+  static void Describe(engine::Type<Villager>& type);
+
+  void StartUp() override;
+  void ResetInputs() override;
+
+  // Body: Villager.cpp.
+
+  void MoveStart_Walk(movementEnum prevState) override;
+  void MoveStart_Jump(movementEnum prevState) override;
+  void MoveStart_Fall(movementEnum prevState) override;
+  void MoveStart_Swim(movementEnum prevState) override;
+  void MoveUpdate_Walk();
+  void MoveUpdate_Jump();
+  void MoveUpdate_Fall();
+  void MoveUpdate_Swim();
+  /// The forces of one physics step.
+  void Movement();
+  void UpdateLegsSwim(float timeStep);
+  void Ragdoll() override;
+  void Kick(KickModule* kickM = nullptr) override;
+  KickModule* FindKickableObject();
+  void CheckForSleep();
+  void Sleep_GoToSleep() override;
+  void Sleep_WakeUp() override;
+  bool cooldown_switchJump_isDone() const { return engine::Time::now() > cooldown_swimJump; }
+
+  // Behaviours: VillagerBehaviours.cpp. Those that go somewhere report their arrival in `onTarget`.
+
+  using NPC::WalkTo;
+  void BehaviorStart_StickTo(direction forceDirection = direction::none) override;
+  void WalkTo(engine::Vec2 position, direction forceDirection = direction::none) override;
+  void BehaviorStart_Wander() override;
+  void BehaviorStart_Pursue(NPC* target, float time, Routine ActionBeforePursuit) override;
+  void BehaviorStart_Follow(NPC* target) override;
+  void MultiWalkTo(const std::vector<engine::Ref<engine::Transform>>& nodes);
+  /// Runs back and forth around the point.
+  void PanicWalk(engine::Vec2 around);
+  void StickToPosUpdate();
+  void WanderUpdate();
+  void PursuitUpdate();
+  void FollowUpdate();
+  void MultiPathUpdate();
+  void PanicWalkUpdate();
+  /// Kicks or jumps now and then; for `CustomBehavior`.
+  void RandomUpdate();
+  bool AI_CheckForJump(const engine::Collider* noNeedToAvoid = nullptr) const;
+  bool CheckForKick();
+  engine::Collider* GetRandomKickRayResult() const;
+  bool IsAWhatToKick(const engine::Collider& collider) const;
+
+  // Reactions: VillagerReactions.cpp.
+
+  void OnKicked(NPC* kicker, engine::Vec2 kickPosition, engine::Vec2 kickDirection) override;
+  engine::Sequence _GetAngry(engine::Ref<NPC> npc);
+  void OnSpeechStart() override;
+  void OnSpeechEnd() override;
+  void Dance(bool ShouldDance, int tempBPM = 144) override;
+  void Dab() override;
+  void OnDetected(NPC* npc, int param);
+  void OnUndetection(NPC* npc, int param);
+
+  void SetDefaultProperties();
+  void Set_BodyColor(engine::Color color);
+  engine::Color Get_DefaultBodyColor() const { return default_bodyColor; }
+  void Reset_BodyColor() { Set_BodyColor(default_bodyColor); }
+  void Set_BodyMass(float mass);
+  float Get_DefaultBodyMass() const { return default_bodyMass; }
+  void Reset_RigidbodyMass() { Set_BodyMass(default_bodyMass); }
+  void Set_BodyHeight(float newHeight) { height = newHeight; }
+  float Get_DefaultBodyHeight() const { return default_height; }
+  void Reset_BodyHeight() { height = default_height; }
+
+  // Tuning.
+  float acceleration = 100;
+  float horizontalDrag = 1000;
+  float AirSpeedMultiplier = 1.3f;
+  float stabiPower = 5;  ///< Turns degrees off upright into a turning speed.
+  float hoverDamping = 1000;
+  float hoverForce = 10000;
+  float swimAnimationSpeed = 7;
+  bool canAnnoyedByKick = true;
+  bool canAnger = true;
+  engine::AssetPtr<SFX_Object> SFX_Kick1, SFX_Kick2, SFX_Kick3;
+  std::vector<engine::Ref<KickModule>> WhatToKick;  ///< What it kicks when it wanders into them.
+
+  // Movement.
+  float speedMultiplier = 1;  ///< For this frame only.
+  float angVelocity = 0;      ///< What the upright torque steers towards.
+  float slopeAngle = 0;
+  float topWalkSpeed = 0;  ///< Any faster and it falls.
+  float cooldown_swimJump = 0;
+  float swimAnimationTime = 0;
+  float swimAnimationSpeedLerp = 0;
+  float swimAnimation_jumpLerp = 0;
+  bool swimAnimation_jumpDone = false;
+
+  // Behaviour.
+  float nextWanderRefresh = 0;
+  float stickToPos_NextRefresh = 2;  ///< Until then a stall is no reason to hop.
+  std::vector<engine::Ref<engine::Transform>> multiPoints;
+  float PursuitTimer = 0;
+  bool wasAbleToTalkBeforePursue = false;
+  StatePack stateBeforePursue;
+  engine::Ref<engine::Body> RandomKickPreviousRb;
+  Timer RandomKickTimer{-500, 0.5f};
+
+  // Reactions.
+  int kickSFXCount = 0;
+  bool ShouldStopDancing = false;
+  StatePack statePackBeforeAngry;
+  float default_height = 1;
+  float default_bodyMass = 1;
+  engine::Color default_bodyColor;
+  engine::AssetPtr<engine::Material> custom_bodyMaterial;
+
+  // Sleep.
+  movementEnum movementBeforeSleep = movementEnum::None;
+  StatePack statePackBeforeSleep;
+  bool wasKineBeforeSleep = false;
+
+ protected:
+  void OnUpdate() override;
+  void OnPhysicsStep() override { Movement(); }
+  void OnDestroy() override;
+
+ private:
+  void SettleOnFirstGround();
+  void UpdateFacing();
+  void PushHorizontally();
+  void Hover();
+  void AddHoverForce(float lift);
+  float GapToHoverHeight() const;
+  void UpdateWalkHeight();
+  void SlowOnSteepSlope();
+  void LeaveGround(movementEnum state, void (Villager::*update)());
+  void SpinThroughAir();
+  void HurryIfSteering();
+  bool isInWater() const;
+  KickModule* KickModuleOf(engine::Body& body) const;
+
+  void StartBehaviour(behaviourEnum state, void (Villager::*update)(), Routine restart);
+  /// Also makes the behaviour the one that a sleeping villager wakes up to.
+  void StartLastingBehaviour(behaviourEnum state, void (Villager::*update)(), Routine restart);
+  void SteerTowards(float x);
+  void HopOverObstacles(bool whenStalled = true, const engine::Collider* notWhenOnlyBelow = nullptr);
+  void Hop();
+  engine::Collider* ObstacleAhead(float length, bool tiltedDown = false) const;
+  void KickWhatIsAtFoot();
+  void Face(const NPC& other);
+  bool WaitsForPlayerToTalk();
+  void EndPursuit();
+
+  void DanceUpdate();
+  void GetAnnoyed(NPC& kicker);
+  engine::Sequence _Chase(engine::Ref<NPC> npc);
+  engine::Sequence _Dab();
+  void PlaySoundHere(const engine::AssetPtr<SFX_Object>& sound) const;
+  void Wiggle(float x, float y, float speed, float duration) const;
+};
