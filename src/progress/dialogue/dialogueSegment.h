@@ -3,9 +3,11 @@
 #include <string>
 
 namespace engine {
+class Object;
+class Problems;
 template <class T>
 class Type;
-}
+}  // namespace engine
 
 class LevelSpecific;
 struct DialRow;
@@ -22,6 +24,8 @@ struct dialogueSegment {
 
   /// The row to play now, which moves the key's rotation on. Null if the sheet or the key is missing.
   const DialRow* GetSegment(const LevelSpecific& levelSpecific) const;
+  /// Reports a key that the sheets of `holder`'s scene lack. For the `Validate` of whoever names a dialogue.
+  void Validate(const engine::Object& holder, engine::Problems& problems) const;
   friend bool operator==(const dialogueSegment&, const dialogueSegment&) = default;
 
   std::string ID;

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "characters/NPC.h"
+#include "progress/dialogue/dialogueSegment.h"
+
+namespace engine {
+class Text;
+}
+
+class ChoiceBubble;
+class DialogueKey;
+class FontSettingsSO;
+class SFX_Object;
+class SpeechBubble;
+class TextFX_Wave;
+struct DialLine;
+enum class DialExpression;
+enum class languageEnum;
+
+/// Plays one dialogue at a time: places the characters, types the lines, offers the answers and then gives everybody
+/// back what they were doing. Only the first player's buttons count.
+class DialogueManager : public engine::Component {
+ public:
+  static inline engine::Ref<DialogueManager> S;
+  static void Describe(engine::Type<DialogueManager>& type);
+
+  /// Starts inside the call, or queues behind other dialogues and the scene transition. Throws if there is no such
+  /// segment. Without a listener nobody is moved.
+  void LaunchDialogue(const dialogueSegment& segment, dialogueModule* talker, NPC* listener, DialMove whoShouldMove);
+  void LaunchDialogue(const dialogueSegment& segment, NPC* talker, NPC* listener, DialMove whoShouldMove);
+  void LaunchDialogue(std::string segmentID, dialogueType type, dialogueModule* talker, NPC* listener,
+                      DialMove whoShouldMove);
+  void LaunchDialogue(std::string segmentID, dialogueType type, NPC* talker, NPC* listener, DialMove whoShouldMove);
+
+  /// Queued dialogues count.
+  bool isPlaying() const { return !pending_.empty(); }
+  int pendingDialogues() const { return static_cast<int>(pending_.size()); }
+  bool IsInDialogue(const NPC* npc) const;
+
+  /// The face and the voice that open a row.
+  static void StartingLine(dialogueModule& talker, DialExpression expression);
+  static void StartingLine(NPC& talker, DialExpression expression);
+  static void StartingLineForColliders(const dialogueModule& talker, DialExpression expression);
+  /// A limit of 0 is none.
+  static engine::Vec2 GetPreferredSize(const std::string& desiredText, engine::Text& text, float maxWidth,
+                                       float maxHeight);
+  void OnLanguageChanged(languageEnum language);
+
+  engine::Ref<SpeechBubble> speechBubble;
+  engine::Ref<ChoiceBubble> choiceBubble;  ///< Enabled exactly while an answer shows.
+  engine::Ref<DialogueKey> dialogueKey;
+  engine::Ref<TextFX_Wave> textFX_Wave;
+  engine::AssetPtr<FontSettingsSO> FontSettings;
+  engine::AssetPtr<SFX_Object> SFX_BubbleOpen, SFX_LetterTick;
+  float dialogueDelay = 0.015f;  ///< Per character.
+  bool debugStatePack = false;
+
+  bool forceStop = false;  ///< Set it to skip to the end of the running dialogue.
+  int LastChoice = 0;      ///< Stays until the next answer.
+  engine::Ref<ActionModule> CurrentDialogueTarget;
+  engine::Ref<NPC> currentTalker, currentListener;
+
+ private:
+  struct Request {
+    const DialRow* row = nullptr;
+    dialogueType sheet = dialogueType::SceneSpecific;
+    engine::Ref<dialogueModule> talker;
+    engine::Ref<NPC> listener;
+    DialMove move = DialMove::None;
+  };
+
+  void OnCreate() override { S = this; }
+  void OnStart() override;
+  void OnDestroy() override;
+
+  engine::Sequence _PlayQueue();
+  engine::Sequence _LaunchDialogue(Request request);
+  engine::Sequence _PlayRows(Request request);
+  void ApplyTextEffects(const DialRow& row);
+  engine::Sequence _TypeLine(const DialRow* row, const DialLine* line, bool opensBubble);
+  engine::Sequence _Reveal(engine::Vec2 bubbleSize, bool skippable);
+  engine::Sequence _WaitAfterLine(const DialRow* row);
+  /// Returns the row that a TO leads to, or null.
+  const DialRow* RunCallbacks(const DialRow& row, dialogueType sheet) const;
+  engine::Sequence _Choose(const DialRow* row);
+  engine::Vec2 ChoiceSize() const;
+  const DialRow* RowAfterChoice(const DialRow& row, dialogueType sheet) const;
+
+  std::deque<Request> pending_;  ///< The running one first.
+  float bubbleDefaultSize = 36;
+  float choiceDefaultSize = 36;
+};
