@@ -1,6 +1,6 @@
 #include "engine/physics/ShapeSink.h"
 
-#include <map>
+#include "engine/base/Polygon.h"
 
 namespace engine {
 namespace {
@@ -18,13 +18,6 @@ bool IsConvex(const std::vector<Vec2>& path) {
   }
   return std::abs(std::abs(turned) - 360) < 0.1f && turnedEitherWay < 360.1f;
 }
-
-/// An edge that isn't vertical, from left to right.
-struct Span {
-  float HeightAt(float x) const { return Lerp(left.y, right.y, InverseLerp(left.x, right.x, x)); }
-
-  Vec2 left, right;
-};
 
 }  // namespace
 
@@ -51,7 +44,8 @@ void ShapeSink::Polygon(std::vector<std::vector<Vec2>> paths) {
     if (!std::ranges::all_of(path, [](Vec2 point) { return IsFinite(point); })) return;
   }
   if (paths.size() == 1 && paths[0].size() <= b2_maxPolygonVertices && IsConvex(paths[0])) return AddConvex(paths[0]);
-  AddTrapezoids(paths);
+  // Upright trapezoids, unlike a fan of triangles, stay narrow under long ground, so a body only meets those near it.
+  for (const Trapezoid& piece : Trapezoids(paths)) AddConvex(piece);
 }
 
 void ShapeSink::Line(std::span<const Vec2> points, float radius) {
@@ -107,44 +101,6 @@ void ShapeSink::AddConvex(std::span<const Vec2> corners) {
     polygon.m_normals[i] = ToNative(-Perpendicular(Normalized(kept[(i + 1) % kept.size()] - kept[i])));
   }
   add_(polygon);
-}
-
-// Upright trapezoids, unlike a fan of triangles, stay narrow under long ground, so a body only meets those near it.
-void ShapeSink::AddTrapezoids(const std::vector<std::vector<Vec2>>& paths) {
-  std::vector<Span> spans;
-  std::vector<float> cuts;
-  for (const std::vector<Vec2>& path : paths) {
-    for (size_t i = 0; i < path.size(); ++i) {
-      const Vec2 a = path[i], b = path[(i + 1) % path.size()];
-      if (a.x != b.x) spans.push_back(a.x < b.x ? Span{a, b} : Span{b, a});
-      cuts.push_back(a.x);
-    }
-  }
-  std::ranges::sort(cuts);
-  cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
-
-  // A trapezoid grows to the right for as long as the same two edges bound it.
-  std::map<std::pair<const Span*, const Span*>, float> growingSince;
-  for (const float x : cuts) {
-    std::vector<const Span*> crossing;
-    float reach = infinity;
-    for (const Span& span : spans) {
-      if (span.left.x > x || span.right.x <= x) continue;
-      crossing.push_back(&span);
-      reach = std::min(reach, span.right.x);
-    }
-    std::ranges::stable_sort(crossing, {}, [&](const Span* span) { return span->HeightAt((x + reach) / 2); });
-    auto ended = std::exchange(growingSince, {});
-    for (size_t i = 0; i + 1 < crossing.size(); i += 2) {
-      const auto earlier = ended.extract({crossing[i], crossing[i + 1]});
-      growingSince[{crossing[i], crossing[i + 1]}] = earlier ? earlier.mapped() : x;
-    }
-    for (const auto& [edges, left] : ended) {
-      const auto [low, high] = edges;
-      AddConvex(std::array{Vec2(left, low->HeightAt(left)), Vec2(x, low->HeightAt(x)), Vec2(x, high->HeightAt(x)),
-                           Vec2(left, high->HeightAt(left))});
-    }
-  }
 }
 
 }  // namespace engine

@@ -28,7 +28,6 @@ class ShapeSink {
   void AddCircle(Vec2 center, float radius);
   void AddBar(Vec2 from, Vec2 to, float radius);
   void AddConvex(std::span<const Vec2> corners);
-  void AddTrapezoids(const std::vector<std::vector<Vec2>>& paths);
 
   glm::mat3x2 toBody_;
   Callback<void(const b2Shape&)> add_;

@@ -1,0 +1,54 @@
+#include "geometry/scenery/DepthField.h"
+
+#include "geometry/scenery/PaperLayers.h"
+
+using namespace engine;
+
+DepthField::DepthField(std::span<const std::vector<Vec2>> paths, float reach) {
+  Rect bounds = Rect::Nothing();
+  for (const std::vector<Vec2>& path : paths) {
+    for (const Vec2 point : path) bounds.Include(point);
+  }
+  // Starting on a tile's corner keeps each cell within one tile.
+  origin_ = glm::floor(bounds.min / PaperLayers::tileSize) * PaperLayers::tileSize;
+  size_ = Vec2i((bounds.max - origin_) / cellSize) + 2;
+  depths_.assign(static_cast<size_t>(size_.x) * size_.y, reach);
+  for (const std::vector<Vec2>& path : paths) {
+    for (size_t i = 0; i < path.size(); ++i) MeasureFrom(path[i], path[(i + 1) % path.size()], reach);
+  }
+  for (int row = 0; row < size_.y; ++row) NegateOutside(paths, row);
+}
+
+Vec2i DepthField::NodeNear(Vec2 point) const {
+  return glm::clamp(Vec2i(glm::round((point - origin_) / cellSize)), Vec2i(0), size_ - 1);
+}
+
+void DepthField::MeasureFrom(Vec2 a, Vec2 b, float reach) {
+  if (a == b) return;
+  const Vec2i low = NodeNear(glm::min(a, b) - reach), high = NodeNear(glm::max(a, b) + reach);
+  const Vec2 shareOfEdge = (b - a) / SqrLength(b - a);
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const Vec2 point = PointOf({x, y});
+      float& depth = depths_[IndexOf({x, y})];
+      depth = std::min(depth, glm::distance(point, Lerp(a, b, glm::dot(point - a, shareOfEdge))));
+    }
+  }
+}
+
+void DepthField::NegateOutside(std::span<const std::vector<Vec2>> paths, int row) {
+  const float y = PointOf({0, row}).y;
+  std::vector<float> crossings;
+  for (const std::vector<Vec2>& path : paths) {
+    for (size_t previous = path.size() - 1, i = 0; i < path.size(); previous = i++) {
+      const Vec2 a = path[previous], b = path[i];
+      if ((a.y > y) != (b.y > y)) crossings.push_back(Lerp(a.x, b.x, InverseLerp(a.y, b.y, y)));
+    }
+  }
+  std::ranges::sort(crossings);
+  size_t passed = 0;
+  for (int x = 0; x < size_.x; ++x) {
+    while (passed < crossings.size() && crossings[passed] < PointOf({x, row}).x) ++passed;
+    if (passed % 2 == 0) depths_[IndexOf({x, row})] *= -1;
+  }
+}

@@ -1,0 +1,25 @@
+#include "geometry/scenery/GroundStyle.h"
+
+#include "engine/content/Type.h"
+
+void GroundStyle::Lip::Describe(engine::Type<Lip>& type) {
+  type.Required("color", &Lip::color)
+      .Required("edge", &Lip::edge)
+      .Field("thickness", &Lip::thickness)
+      .Field("scallop", &Lip::scallop);
+}
+
+void GroundStyle::Stratum::Describe(engine::Type<Stratum>& type) {
+  type.Required("depth", &Stratum::depth).Field("waviness", &Stratum::waviness).Required("color", &Stratum::color);
+}
+
+void GroundStyle::Describe(engine::Type<GroundStyle>& type) {
+  type.Required("fill", &GroundStyle::fill)
+      .Field("lip", &GroundStyle::lip)
+      .Field("strata", &GroundStyle::strata)
+      .Field("dressing", &GroundStyle::dressing)
+      .Field("shadow", &GroundStyle::shadow)
+      .Field("rounding", &GroundStyle::rounding)
+      .Field("hillRounding", &GroundStyle::hillRounding);
+}
+ENGINE_ASSET(GroundStyle);

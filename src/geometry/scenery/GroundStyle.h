@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "geometry/scenery/Dressing.h"
+
+/// What an area's ground is made of.
+class GroundStyle : public engine::Asset {
+ public:
+  /// The grass, moss or paving on whatever can be stood on.
+  struct Lip {
+    static void Describe(engine::Type<Lip>& type);
+
+    engine::Color color;
+    engine::Color edge;  ///< Of the band that shows beneath it.
+    float thickness = 0.75f;
+    float scallop = 1.3f;  ///< The width of a curve of its lower edge; 0 cuts it straight.
+  };
+
+  /// A colour that begins at some depth below every surface.
+  struct Stratum {
+    static void Describe(engine::Type<Stratum>& type);
+
+    float depth = 2;
+    float waviness = 0.6f;
+    engine::Color color;
+  };
+
+  static void Describe(engine::Type<GroundStyle>& type);
+
+  engine::Color fill;
+  std::optional<Lip> lip;
+  std::vector<Stratum> strata;  ///< From the shallowest.
+  std::vector<Dressing> dressing;
+  bool shadow = true;
+  float rounding = 0.7f;   ///< How far from a sharp corner its curve begins.
+  float hillRounding = 4;  ///< The same for a gentle bend.
+};
