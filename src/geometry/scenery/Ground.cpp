@@ -3,6 +3,7 @@
 #include "engine/base/Polygon.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "geometry/scenery/GroundPainter.h"
 
 using namespace engine;
@@ -75,6 +76,7 @@ void Ground::OnCreate() {
   std::vector<Path> paths = RoundedPaths();
   if (collider && paths.empty()) {
     paths = collider->paths();
+    if (MeshRenderer* undressed = object().Get<MeshRenderer>()) undressed->mesh = nullptr;
   } else if (collider) {
     collider->SetPaths(paths);
   }

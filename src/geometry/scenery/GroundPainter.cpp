@@ -128,7 +128,7 @@ void GroundPainter::PaintLips(const Path& path) {
 }
 
 void GroundPainter::PaintLip(const Path& top) {
-  const GroundStyle::Lip& lip = *style_.lip;
+  const GroundLip& lip = *style_.lip;
   const auto thicknessAt = [&](float x) {
     if (lip.scallop <= 0) return lip.thickness;
     const float fromEnd = Clamp01(std::min(x - top.front().x, top.back().x - x) / lip.thickness);

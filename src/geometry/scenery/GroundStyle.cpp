@@ -2,11 +2,11 @@
 
 #include "engine/content/Type.h"
 
-void GroundStyle::Lip::Describe(engine::Type<Lip>& type) {
-  type.Required("color", &Lip::color)
-      .Required("edge", &Lip::edge)
-      .Field("thickness", &Lip::thickness)
-      .Field("scallop", &Lip::scallop);
+void GroundLip::Describe(engine::Type<GroundLip>& type) {
+  type.Required("color", &GroundLip::color)
+      .Required("edge", &GroundLip::edge)
+      .Field("thickness", &GroundLip::thickness)
+      .Field("scallop", &GroundLip::scallop);
 }
 
 void GroundStyle::Stratum::Describe(engine::Type<Stratum>& type) {

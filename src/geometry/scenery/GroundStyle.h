@@ -5,12 +5,9 @@
 
 #include "geometry/scenery/Dressing.h"
 
-/// What an area's ground is made of.
-class GroundStyle : public engine::Asset {
- public:
   /// The grass, moss or paving on whatever can be stood on.
-  struct Lip {
-    static void Describe(engine::Type<Lip>& type);
+  struct GroundLip {
+    static void Describe(engine::Type<GroundLip>& type);
 
     engine::Color color;
     engine::Color edge;  ///< Of the band that shows beneath it.
@@ -18,6 +15,9 @@ class GroundStyle : public engine::Asset {
     float scallop = 1.3f;  ///< The width of a curve of its lower edge; 0 cuts it straight.
   };
 
+/// What an area's ground is made of.
+class GroundStyle : public engine::Asset {
+ public:
   /// A colour that begins at some depth below every surface.
   struct Stratum {
     static void Describe(engine::Type<Stratum>& type);
@@ -30,7 +30,7 @@ class GroundStyle : public engine::Asset {
   static void Describe(engine::Type<GroundStyle>& type);
 
   engine::Color fill;
-  std::optional<Lip> lip;
+  std::optional<GroundLip> lip;
   std::vector<Stratum> strata;  ///< From the shallowest.
   std::vector<Dressing> dressing;
   bool shadow = true;

@@ -11,6 +11,7 @@ namespace {
 constexpr int maxColliderPoints = 100000;
 }
 
+void Vertex3000::Describe(Type<Vertex3000>& type) { type.Order(Order::Engine); }
 ENGINE_COMPONENT(Vertex3000);
 
 void Vertex3000::Create(bool createCollider) {

@@ -10,6 +10,8 @@ namespace Bobolulu::Terrain::Vertex3000 {
 /// Builds the blocks below it, dented and bulged by the modifiers below it, at creation.
 class Vertex3000 : public engine::Component {
  public:
+  static void Describe(engine::Type<Vertex3000>& type);
+
   /// Without `createCollider` only the outlines are worked out, and meshes and colliders stay as they are.
   void Create(bool createCollider = true);
 
