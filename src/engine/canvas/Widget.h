@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/canvas/Box.h"
+
+namespace engine {
+
+/// What something asks of a layout along one axis.
+struct LayoutSize {
+  float min = 0;
+  float preferred = 0;
+  float flexible = 0;  ///< Its share of the room that is left over.
+};
+
+/// A component that lives in its object's box; without a `Box` the object gets one that fills its parent.
+/// While enabled it takes part in layout, which runs every frame for x (axis 0) and then for y, from the top down.
+class Widget : public Component {
+ public:
+  Box& box() const;
+
+  virtual std::optional<LayoutSize> Measure(int /*axis*/) const { return std::nullopt; }
+  /// Sizes its own box. It comes before any `Arrange` on the same object.
+  virtual void Fit(int /*axis*/) {}
+  /// Places its children.
+  virtual void Arrange(int /*axis*/) {}
+
+ protected:
+  // An override calls this.
+  void OnCreate() override { box(); }
+
+ private:
+  mutable Ref<Box> box_;
+};
+
+namespace Layout {
+
+/// The most that the object's widgets ask for; its box's size if none asks for anything.
+LayoutSize Measure(const Box& box, int axis);
+/// Lays out the box and all that is active below it now, rather than at the frame's end.
+void Rebuild(Box& box);
+
+}  // namespace Layout
+}  // namespace engine
