@@ -25,7 +25,9 @@ class House;
 class KickModule;
 class SceneSO;
 class SpecialPlatform;
+namespace Bobolulu::SplitCamera {
 class SplitCamera;
+}
 class TeleportAtStart;
 class TransitionFX;
 class Villager;
@@ -80,7 +82,7 @@ class LevelSpecific : public engine::Component {
   engine::Ref<BoboCamera> BoboCam;
   engine::Ref<::Bobo> Lulu;
   engine::Ref<BoboCamera> LuluCam;
-  engine::Ref<SplitCamera> splitCam;
+  engine::Ref<Bobolulu::SplitCamera::SplitCamera> splitCam;
   engine::AssetPtr<dialogueSO> SceneDialogues, LocationDialogues;
   engine::Ref<TeleportAtStart> teleportModule;
   engine::Ref<WorldBounds> worldBounds;

@@ -12,6 +12,7 @@ class CircleCollider;
 }
 
 class ActionDetector;
+class BuyableObject;
 class HatSO;
 class Inventory_Object;
 
@@ -82,7 +83,7 @@ class ActionModule : public engine::Component, public IUITrackable {
   float CooldownTime = 0;
   Timer cooldownTimer;
 
-  engine::Ref<class BuyableObject> buyableObject;
+  engine::Ref<BuyableObject> buyableObject;
   engine::AssetPtr<Inventory_Object> NeededObject;
   int ObjectCount = 1;
   engine::AssetPtr<HatSO> HatNeeded;

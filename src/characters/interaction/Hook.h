@@ -10,6 +10,7 @@ class SpringJoint;
 }  // namespace engine
 
 class Bobo;
+class ConstantTransformRotation;
 class SFX_Object;
 
 /// A point that a player in the air can grab with a foot and swing from. It is only enabled while it animates.
@@ -28,7 +29,7 @@ class Hook : public engine::Component {
   engine::Ref<engine::SpringJoint> FirstSpringJoint, SecondSpringJoint;
   engine::Ref<engine::CircleCollider> collido;
   engine::Ref<engine::MeshRenderer> meshRenderer_circle;  ///< The selection marker.
-  engine::Ref<engine::Component> ctr;                     ///< Spins the marker.
+  engine::Ref<ConstantTransformRotation> ctr;             ///< Spins the marker.
   engine::AssetPtr<SFX_Object> SFX_CacthingHook;
   float boboRadius = 4.5f;  ///< The length that a swing settles to.
   float main_duration = 0.2f;

@@ -1,0 +1,209 @@
+#include "characters/Bobo.h"
+
+#include "characters/LegSystem.h"
+#include "characters/face/Expression.h"
+#include "characters/face/Eyes.h"
+#include "characters/face/NewFace.h"
+#include "characters/interaction/HookDetector.h"
+#include "core/GameManager.h"
+#include "core/PlayerManager.h"
+#include "core/TransitionModule.h"
+#include "engine/content/Type.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "services/input/InputWorld.h"
+#include "services/input/RumbleAsset.h"
+#include "services/sound/SFX.h"
+#include "services/sound/SoundSystem.h"
+#include "services/util/AutoJuicer.h"
+
+using namespace engine;
+
+namespace {
+
+bool IsPlayOnHold() {
+  return GameManager::isPausing || GameManager::OpenedMenu > 0 ||
+         (TransitionModule::S && TransitionModule::S->isPlaying);
+}
+
+void AllowBlinking(const NPC& npc, bool allow) {
+  if (npc.Face() && npc.Face()->eyes) npc.Face()->eyes->CanBlink = allow;
+}
+
+}  // namespace
+
+void Bobo::TimedRumble::Describe(Type<TimedRumble>& type) {
+  type.Field("asset", &TimedRumble::asset).Field("duration", &TimedRumble::duration);
+}
+
+void Bobo::Describe(Type<Bobo>& type) {
+  type.Base<TwoLeggedNPC>()
+      .Order(Order::Players)
+      .Field("PlayerID", &Bobo::PlayerID)
+      .Field("stabiPower", &Bobo::stabiPower)
+      .Field("Acceleration", &Bobo::Acceleration)
+      .Field("horizontalDrag", &Bobo::horizontalDrag)
+      .Field("FallDrag", &Bobo::FallDrag)
+      .Field("hoverDamping", &Bobo::hoverDamping)
+      .Field("hoverForce", &Bobo::hoverForce)
+      .Field("RollSpeedMultiplier", &Bobo::RollSpeedMultiplier)
+      .Field("AirSpeedMultiplier", &Bobo::AirSpeedMultiplier)
+      .Field("externalSpeedMultiplier", &Bobo::externalSpeedMultiplier)
+      .Field("swimAnimationSpeed", &Bobo::swimAnimationSpeed)
+      .Field("ForceRoll", &Bobo::ForceRoll)
+      .Field("canSwitchRoll", &Bobo::canSwitchRoll)
+      .Field("visualSleep_delay", &Bobo::visualSleep_delay)
+      .Field("Kill_TravelDuration", &Bobo::Kill_TravelDuration)
+      .Field("Kill_PauseDuration", &Bobo::Kill_PauseDuration)
+      .Required("hookDetector", &Bobo::hookDetector)
+      .Required("particles_visualSleep", &Bobo::particles_visualSleep)
+      .Required("KillParticles", &Bobo::KillParticles)
+      .Required("KillMaterial", &Bobo::KillMaterial)
+      .Field("SFX_Kicked", &Bobo::SFX_Kicked)
+      .Field("SFX_GetHooked", &Bobo::SFX_GetHooked)
+      .Field("SFX_RollOn", &Bobo::SFX_RollOn)
+      .Field("SFX_RollOff", &Bobo::SFX_RollOff)
+      .Field("SFX_Rolling", &Bobo::SFX_Rolling)
+      .Field("SFX_OutOfWater", &Bobo::SFX_OutOfWater)
+      .Field("SFX_Kill_Part1", &Bobo::SFX_Kill_Part1)
+      .Field("SFX_Kill_Part2", &Bobo::SFX_Kill_Part2)
+      .Field("allowVibrations", &Bobo::allowVibrations)
+      .Field("Rumble_Kicked", &Bobo::Rumble_Kicked)
+      .Field("Rumble_Land", &Bobo::Rumble_Land)
+      .Field("Rumble_Jump", &Bobo::Rumble_Jump)
+      .Field("Rumble_Kick", &Bobo::Rumble_Kick)
+      .Field("Rumble_Death", &Bobo::Rumble_Death)
+      .Field("Rumble_OnHooked", &Bobo::Rumble_OnHooked)
+      .Field("Rumble_OnRoll", &Bobo::Rumble_OnRoll)
+      .Field("Event_OnDab", &Bobo::Event_OnDab)
+      .Action("PlayerInput", &Bobo::PlayerInput);
+}
+ENGINE_COMPONENT(Bobo);
+
+void Bobo::StartUp() {
+  RecordDefaults();
+  TwoLeggedNPC::StartUp();
+  velocityDirection = lastAxisHorizontal = ToSign(startOrientation);
+  if (currentMovementState == movementEnum::Walk) ProbeGround(rayWalk, walkLayer);
+  legSystem->Detach();
+  if (!isRolling) ApplyFirstHoverPush();
+}
+
+void Bobo::RecordDefaults() {
+  default_height = height;
+  default_bodyMass = bodyRb->mass();
+  custom_bodyMaterial = bodyRenderer->material->Copy();
+  WearMaterial(custom_bodyMaterial);
+  default_bodyColor = custom_bodyMaterial->color;
+  zOnStart = bodyTransform->position().z;
+}
+
+void Bobo::OnUpdate() {
+  Shader::globals().SetVector("_BoboPosition", Vec4(bodyRb->transform().position(), 0));
+  speedMultiplier = 1;
+  RunBehaviourAndMovement();
+  UpdateFacing();
+}
+
+void Bobo::UpdateFacing() {
+  if (forceOrientation != direction::none && ToSign(forceOrientation) != lastAxisHorizontal) {
+    lastAxisHorizontal = ToSign(forceOrientation);
+  } else if (axisHorizontal != 0) {
+    lastAxisHorizontal = ToSign(SideOf(axisHorizontal));
+  }
+  const float speed = bodyRb->velocity().x;
+  if (std::abs(speed) > 0.01f) velocityDirection = ToSign(SideOf(speed));
+}
+
+void Bobo::ResetInputs() {
+  TwoLeggedNPC::ResetInputs();
+  buttonRoll = ForceRoll;
+}
+
+void Bobo::PlayerInput() {
+  forceOrientation = direction::none;
+  behaviourState = behaviourEnum::PlayerInput;
+  BehaviorUpdate = [this] { PlayerInputUpdate(); };
+  LastBehaviorAction = [this] { PlayerInput(); };
+  timeOfLastInput = Time::now();
+}
+
+void Bobo::PlayerInputUpdate() {
+  if (IsPlayOnHold()) return;
+  const auto& player = GameManager::players(PlayerID);
+  axisHorizontal = player.GetAxis(InputWorld::Horizontal);
+  axisVertical = player.GetAxis(InputWorld::Vertical);
+  buttonDialogue = player.GetButtonDown(InputWorld::Dialogue);
+  buttonJump = player.GetButtonDown(InputWorld::Jump);
+  buttonAction = player.GetButtonDown(InputWorld::Action);
+  buttonRoll = ForceRoll || (canSwitchRoll && player.GetButton(InputWorld::Roll));
+  if (axisHorizontal != 0 || axisVertical != 0 || buttonDialogue || buttonJump || buttonAction || buttonRoll) {
+    timeOfLastInput = Time::now();
+  }
+  VisualSleep_Update();
+}
+
+bool Bobo::IsActionHeld() const { return GameManager::players(PlayerID).GetButton(InputWorld::Action); }
+
+void Bobo::VisualSleep_Update() {
+  const bool bored =
+      Time::now() - timeOfLastInput >= visualSleep_delay && !GetIntenseLookTarget() && !GetPassiveLookTarget();
+  if (visualSleep_isSleeping) {
+    if (!bored) VisualSleep_WakeUp();
+  } else if (Time::now() >= visualSleep_nextTick) {
+    visualSleep_nextTick = Time::now() + 1;
+    if (bored) VisualSleep_Sleep();
+  }
+}
+
+void Bobo::VisualSleep_Sleep() {
+  visualSleep_isSleeping = true;
+  Act(expressionEnum::closed);
+  AllowBlinking(*this, false);
+  particles_visualSleep->Play();
+}
+
+void Bobo::VisualSleep_WakeUp(bool) {
+  if (!std::exchange(visualSleep_isSleeping, false)) return;
+  timeOfLastInput = Time::now();
+  AllowBlinking(*this, true);
+  Wiggle({0.2f, 0.2f}, 1, 0.5f);
+  particles_visualSleep->Stop();
+  if (CurrentExpression() != expressionEnum::closed) return;
+  Act(expressionEnum::none);
+  Act(expressionEnum::surprised, 0.5f);
+}
+
+void Bobo::Set_BodyColor(Color color) { custom_bodyMaterial->color = color; }
+
+void Bobo::Set_BodyMass(float mass) { bodyRb->SetMass(mass); }
+
+void Bobo::Reset_RigidbodyMass() {
+  if (bodyRb->mass() != default_bodyMass) bodyRb->SetMass(default_bodyMass);
+}
+
+void Bobo::Fading_SetLerp(float value) { custom_bodyMaterial->SetFloat("_FadingTime", value); }
+
+void Bobo::WearMaterial(const AssetPtr<Material>& material) {
+  bodyRenderer->material = material;
+  legSystem->SetMaterial(material);
+}
+
+void Bobo::PlaySound(const AssetPtr<SFX_Object>& sound, float volume) const {
+  if (sound) GameManager::SoundSystem->PlayW_SFX(sound, volume);
+}
+
+void Bobo::PlaySoundHere(const AssetPtr<SFX_Object>& sound) const {
+  if (sound) GameManager::SoundSystem->PlayW_SFX(sound, bodyRb->position(), 1);
+}
+
+void Bobo::PlayRumble(const TimedRumble& rumble) const {
+  if (allowVibrations && rumble.asset)
+    PlayerManager::S->GetPlayer(PlayerID).Vibrate_OneShot(rumble.asset, rumble.duration);
+}
+
+void Bobo::Wiggle(Vec2 amplitude, float speed, float duration) const {
+  if (autoJuicer) autoJuicer->Launch_Wiggle(amplitude.x, amplitude.y, speed, duration, AutoJuicer::EasingTypes::LINEAR);
+}

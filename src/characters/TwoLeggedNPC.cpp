@@ -1,0 +1,137 @@
+#include "characters/TwoLeggedNPC.h"
+
+#include "characters/Leg.h"
+#include "characters/LegSystem.h"
+#include "core/GameManager.h"
+#include "engine/content/Type.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/DebugDraw.h"
+#include "services/sound/SFX.h"
+
+using namespace engine;
+
+namespace {
+constexpr int teleportAttempts = 4;
+constexpr float teleportGroundReach = 20;
+}  // namespace
+
+void TwoLeggedNPC::Describe(Type<TwoLeggedNPC>& type) {
+  type.Base<NPC>()
+      .Required("legSystem", &TwoLeggedNPC::legSystem)
+      .Field("height", &TwoLeggedNPC::height)
+      .Field("headBounceMax", &TwoLeggedNPC::headBounceMax)
+      .Field("walkLayer", &TwoLeggedNPC::walkLayer)
+      .Field("kickLayer", &TwoLeggedNPC::kickLayer)
+      .Field("rayWalk", &TwoLeggedNPC::rayWalk)
+      .Field("isRolling", &TwoLeggedNPC::isRolling)
+      .Field("SFX_Jump", &TwoLeggedNPC::SFX_Jump)
+      .Field("SFX_FallBump", &TwoLeggedNPC::SFX_FallBump)
+      .Field("SFX_WaterSplash", &TwoLeggedNPC::SFX_WaterSplash)
+      .Action("Enable", &TwoLeggedNPC::Enable)
+      .Action("Disable", &TwoLeggedNPC::Disable);
+}
+ENGINE_COMPONENT(TwoLeggedNPC);
+
+void TwoLeggedNPC::Teleport(Vec2 position, bool forceGround, bool setTargetPos) {
+  for (int attempt = 0; attempt < teleportAttempts; ++attempt) {
+    const Vec2 testPoint = position + up2 * static_cast<float>(attempt);
+    if (IsObstructed(testPoint)) continue;
+    const std::optional<Vec2> destination = forceGround ? StandingPointBelow(testPoint, teleportGroundReach) : position;
+    if (!destination) continue;
+    Arrive(*destination, forceGround);
+    if (setTargetPos) targetPos = position;
+    if (isSleeping) Sleep_WakeUp();
+    return;
+  }
+  Log::Warning("Teleportation canceled for {} after {} attempts", object().name(), teleportAttempts);
+}
+
+void TwoLeggedNPC::Arrive(Vec2 destination, bool onGround) {
+  legSystem->Regroup();
+  legSystem->KillKick();
+  legSystem->KillWalk();
+  legSystem->hasTeleported = true;
+
+  bodyRb->WakeUp();
+  bodyRb->SetPosition(destination);
+  bodyRb->transform().SetPosition(WithZ(destination));
+  ForgetBounds();
+  bodyRb->SetVelocity({0, 0});
+  for (const Ref<Leg> leg : legSystem->legs) leg->footRb->SetAngularVelocity(0);
+  CastPastSelf(destination, -up2, rayWalk, walkLayer, bodyRay);
+
+  if (onGround) {
+    MoveStart_Walk(currentMovementState);
+  } else if (currentMovementState != movementEnum::Custom) {
+    MoveStart_Fall(currentMovementState);
+  }
+  hasTeleported = true;
+  bodyRb->SetVelocity({0, 0});
+}
+
+std::optional<Vec2> TwoLeggedNPC::StandingPointBelow(Vec2 point, float reach) const {
+  RayHit ground;
+  if (!CastPastSelf(point, -up2, reach, walkLayer, ground)) return std::nullopt;
+  return ground.point + up2 * (GetTrueHeight() - bodyBounds().extents().y);
+}
+
+bool TwoLeggedNPC::IsOwn(const Collider& collider) const {
+  return &collider == bodyCollider.get() || (bodyRb && collider.body() == bodyRb.get());
+}
+
+bool TwoLeggedNPC::IsObstructed(Vec2 point) const {
+  return std::ranges::any_of(Physics::OverlapPoint(point, GameManager::Layer_AllObstacles),
+                             [this](const Collider* found) { return !IsOwn(*found); });
+}
+
+bool TwoLeggedNPC::CastPastSelf(Vec2 origin, Vec2 heading, float length, LayerMask layers, RayHit& hit) const {
+  std::array<RayHit, 3> buffer;
+  const int count = Physics::Raycast(origin, heading, buffer, length, layers);
+  for (const RayHit& found : std::span(buffer).first(count)) {
+    if (IsOwn(*found.collider)) continue;
+    hit = found;
+    return true;
+  }
+  return false;
+}
+
+bool TwoLeggedNPC::CastFromBody(Vec2 heading, float length, LayerMask layers, RayHit& hit) const {
+  return CastPastSelf(bodyCollider->bounds().center(), heading, length, layers, hit);
+}
+
+bool TwoLeggedNPC::ProbeGround(float length, LayerMask layers) { return CastFromBody(-up2, length, layers, bodyRay); }
+
+void TwoLeggedNPC::FollowGround() {
+  Body* ground = bodyRay.collider->body();
+  if (!ground || ground->object().tag() == GameManager::MovingPlatformTag) toFollow = ground;
+}
+
+float TwoLeggedNPC::SlopeOf(Vec2 normal) { return normal.x > 0 ? -Angle(normal, up2) : Angle(normal, up2); }
+
+void TwoLeggedNPC::SetDepth(float zDepth) { bodyTransform->SetPosition(WithZ(bodyTransform->position2(), zDepth)); }
+
+void TwoLeggedNPC::DrawDebug() const {
+  if (!bodyCollider) return;
+  const Vec3 center = WithZ(bodyCollider->bounds().center());
+  DebugDraw::Line(center, center - up * rayWalk, Color::blue);
+}
+
+Rect TwoLeggedNPC::BoundsWithLegs() const {
+  Rect bounds = bodyBounds();
+  bounds.Include(legSystem->GetBounds());
+  return bounds;
+}
+
+void TwoLeggedNPC::Enable() { object().SetActive(true); }
+
+void TwoLeggedNPC::Disable() {
+  legSystem->Regroup();
+  object().SetActive(false);
+}
+
+void TwoLeggedNPC::Destroy() {
+  legSystem->Regroup();
+  object().Destroy();
+}

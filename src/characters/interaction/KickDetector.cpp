@@ -1,0 +1,65 @@
+#include "characters/interaction/KickDetector.h"
+
+#include "characters/TwoLeggedNPC.h"
+#include "characters/interaction/KickModule.h"
+#include "characters/interaction/Reach.h"
+#include "engine/content/Type.h"
+
+using namespace engine;
+
+void KickDetector::Describe(Type<KickDetector>& type) {
+  type.Order(Order::Modules)
+      .Required("npc", &KickDetector::npc)
+      .Required("collido", &KickDetector::collido)
+      .Field("AvoidanceLayer", &KickDetector::AvoidanceLayer);
+}
+ENGINE_COMPONENT(KickDetector);
+
+void KickDetector::RegisterKickModule(KickModule* km) {
+  if (!IsRegistered(km)) KickModulePool.push_back(km);
+}
+
+void KickDetector::UnregisterKickModule(KickModule* km) { std::erase(KickModulePool, Ref(km)); }
+
+bool KickDetector::IsRegistered(KickModule* km) const { return std::ranges::count(KickModulePool, Ref(km)) > 0; }
+
+bool KickDetector::CanBeKicked(Ref<KickModule> km) const {
+  return km && km->activeAndEnabled() && km != npc->kickModule;
+}
+
+KickModule* KickDetector::GetFromRigidbody(const Body* rb) const {
+  for (const Ref<KickModule> km : KickModulePool) {
+    if (CanBeKicked(km) && km->rb.get() == rb) return &*km;
+  }
+  return nullptr;
+}
+
+KickModule* KickDetector::GetBestKick() const {
+  const bool walking = npc->currentMovementState == NPC::movementEnum::Walk;
+  KickModule* best = nullptr;
+  float least = infinity;
+  for (const Ref<KickModule> km : KickModulePool) {
+    if (!CanBeKicked(km)) continue;
+    const Vec2 point = km->GetPotentialKickPoint(*npc->bodyCollider);
+    if (!IsFinite(point)) continue;
+    const float distance = glm::distance(point, npc->bodyRb->position());
+    if (distance > least || (distance > collido->radius() && !km->IgnoreRigidbodyPosition)) continue;
+    if ((walking && !SuitsAWalker(*km, point)) || !IsInSight(*km, point)) continue;
+    best = &*km;
+    least = distance;
+  }
+  return best;
+}
+
+bool KickDetector::SuitsAWalker(const KickModule& km, Vec2 kickPoint) const {
+  const int facing = npc->lastAxisHorizontal;
+  const float ankles = npc->bodyBounds().max.y - (npc->height - 0.1f);
+  return facing != 0 && Reach::IsInFront(npc->bodyRb->position().x, facing, kickPoint.x) &&
+         km.GetDistance(*npc->bodyCollider).pointA.y >= ankles;
+}
+
+bool KickDetector::IsInSight(const KickModule& km, Vec2 kickPoint) const {
+  return Reach::IsLineClear(npc->bodyBounds().center(), kickPoint, AvoidanceLayer, [&](const Collider& hit) {
+    return &hit == npc->bodyCollider.get() || hit.body() == km.rb.get();
+  });
+}
