@@ -40,9 +40,11 @@ class Texture : public Asset {
   /// Replaces the picture by the mesh's `frame` at that size.
   void Rasterize(const Mesh& mesh, Vec2i size);
   std::vector<uint8_t> EncodePng() const;
+  /// Throws if the file can't be written.
+  void SavePng(const std::string& path) const;
 
   Filter filter = Filter::Bilinear;
-  Wrap wrap = Wrap::Clamp;
+  Wrap wrap = Wrap::Clamp;  ///< One made from an SVG repeats.
 
  protected:
   friend class Gpu;

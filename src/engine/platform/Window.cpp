@@ -1,0 +1,110 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2i smallestSize{320, 180};
+constexpr std::array<Vec2i, 5> commonSizes{{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
+
+Vec2i DesktopSize(SDL_Window* window) {
+  SDL_DisplayMode desktop{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop);
+  return {desktop.w, desktop.h};
+}
+
+}  // namespace
+
+ENGINE_SYSTEM(Window);
+
+Window::Window() {
+  const Engine::Display display = Engine::current().options().display;
+  if (display != Engine::Display::None) Open(display == Engine::Display::Window);
+}
+
+Window::~Window() {
+  if (window_) Close();
+}
+
+void Window::Open(bool visible) {
+  visible_ = visible;
+  if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display: {}", SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  window_ =
+      SDL_CreateWindow(Engine::current().options().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       size_.x, size_.y, SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string reason = SDL_GetError();
+    Close();
+    Fail("OpenGL ES 3.0 is not available: {}", reason);
+  }
+  SDL_SetWindowMinimumSize(window_, smallestSize.x, smallestSize.y);
+  SetVerticalSync(verticalSync_);
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2i Window::size() const { return visible_ && !fullScreen_ ? surfaceSize() : size_; }
+
+float Window::aspect() const { return static_cast<float>(size().x) / static_cast<float>(size().y); }
+
+Vec2i Window::surfaceSize() const {
+  Vec2i size = size_;
+  if (visible_) SDL_GetWindowSize(window_, &size.x, &size.y);
+  return glm::max(size, Vec2i(1));
+}
+
+Rect Window::PictureArea() const {
+  const Vec2 surface = surfaceSize(), picture = size();
+  return Rect::Around(surface * 0.5f, picture * std::min(surface.x / picture.x, surface.y / picture.y));
+}
+
+Vec2 Window::PointerToPixels(Vec2 position) const {
+  const Rect area = PictureArea();
+  return (Vec2(position.x, static_cast<float>(surfaceSize().y) - position.y) - area.min) / area.size() * Vec2(size());
+}
+
+bool Window::SetMode(Vec2i size, bool fullScreen) {
+  const Vec2i largest = glm::max(Resolutions().back(), defaultSize);
+  if (size != glm::clamp(size, smallestSize, largest)) return false;
+  if (visible_) {
+    // Full screen keeps the desktop's mode, and scales the picture up to it.
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!fullScreen) SDL_SetWindowSize(window_, size.x, size.y);
+  }
+  size_ = size;
+  fullScreen_ = fullScreen;
+  return true;
+}
+
+std::vector<Vec2i> Window::Resolutions() const {
+  std::vector<Vec2i> sizes(commonSizes.begin(), commonSizes.end());
+  if (!visible_) return sizes;
+  const Vec2i desktop = glm::max(DesktopSize(window_), smallestSize);
+  std::erase_if(sizes, [&](Vec2i size) { return size == desktop || size.x > desktop.x || size.y > desktop.y; });
+  sizes.push_back(desktop);
+  return sizes;
+}
+
+void Window::SetVerticalSync(bool on) {
+  verticalSync_ = on;
+  if (visible_) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::Swap() {
+  if (visible_) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

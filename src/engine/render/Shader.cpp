@@ -1,0 +1,66 @@
+#include "engine/render/Shader.h"
+
+#include "engine/content/Content.h"
+#include "engine/content/Type.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+struct ShaderGlobals : System {
+  ShaderValues values;
+};
+
+/// Splices in the shaders named by `#include "name"` lines. These can't include others in turn.
+std::string WithIncludes(std::string_view text, Problems& problems) {
+  constexpr std::string_view directive = "#include \"";
+  std::string source;
+  for (size_t at; (at = text.find(directive)) != std::string_view::npos;) {
+    source += text.substr(0, at);
+    text.remove_prefix(at + directive.size());
+    const std::string_view name = text.substr(0, text.find('"'));
+    text.remove_prefix(std::min(name.size() + 1, text.size()));
+    const std::optional<std::string> included = Content::ReadText(fmt::format("shaders/{}.glsl", name));
+    if (!included) problems.Add("there is no shader '{}' to include", name);
+    source += included.value_or("");
+  }
+  return source.append(text);
+}
+
+}  // namespace
+
+ENGINE_SYSTEM(ShaderGlobals);
+
+void ShaderValues::SetVectors(std::string_view name, std::span<const Vec4> values) {
+  numbers_[std::string(name)].assign(values.begin(), values.end());
+}
+
+void ShaderValues::SetTexture(std::string_view name, AssetPtr<Texture> texture) {
+  textures_[std::string(name)] = std::move(texture);
+}
+
+Vec4 ShaderValues::GetVector(std::string_view name) const {
+  const std::span<const Vec4> values = GetVectors(name);
+  return values.empty() ? Vec4(0) : values.front();
+}
+
+std::span<const Vec4> ShaderValues::GetVectors(std::string_view name) const {
+  const auto found = numbers_.find(name);
+  return found == numbers_.end() ? std::span<const Vec4>() : found->second;
+}
+
+Texture* ShaderValues::GetTexture(std::string_view name) const {
+  const auto found = textures_.find(name);
+  return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void Shader::Describe(Type<Shader>& type) {
+  type.Files("shaders", ".glsl", [](Shader& shader, std::string_view text, Problems& problems) {
+    shader.source_ = WithIncludes(text, problems);
+  });
+}
+ENGINE_ASSET(Shader);
+
+ShaderValues& Shader::globals() { return System::Get<ShaderGlobals>().values; }
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/Stage.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/Parallax.h"
+
+namespace engine {
+namespace {
+
+/// Covers paper shadows and the smoothing of poses, which bounds leave out.
+constexpr float drawingMargin = 1;
+constexpr int mostRepeats = 16;
+
+bool InSight(const Bounds& bounds, const Mat4& viewProjection) {
+  if (bounds.empty()) return false;
+  // It is out of sight when all of it lies beyond one of the six planes.
+  const Mat4 rows = glm::transpose(viewProjection);
+  const Vec4 center(bounds.center(), 1);
+  const Vec3 reach = bounds.size() * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+      if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
+    }
+  }
+  return true;
+}
+
+/// A camera's scale doesn't change its picture.
+View ViewFrom(const Camera& camera, Vec3 eye, const Mat4& projection, float size) {
+  Mat4 pose = glm::mat4_cast(camera.transform().rotation());
+  pose[3] = Vec4(eye, 1);
+  return {projection * glm::inverse(pose), eye, Vec3(pose[2]), size, camera.cullingMask};
+}
+
+}  // namespace
+
+ENGINE_SYSTEM(Stage);
+
+void Stage::Add(Renderer& renderer) {
+  if (!std::exchange(renderer.onStage_, true)) renderers_.emplace_back(&renderer);
+}
+
+std::vector<Camera*> Stage::cameras() const {
+  std::vector<Camera*> enabled;
+  for (const Ref<Camera> camera : cameras_) {
+    if (camera && camera->activeAndEnabled()) enabled.push_back(camera.get());
+  }
+  std::ranges::stable_sort(enabled, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+  return enabled;
+}
+
+View Stage::DrawnView(const Camera& camera, float blend) {
+  const float size = Lerp(camera.shownSizeBefore_, camera.shownSize_, blend);
+  return ViewFrom(camera, Vec3(camera.DrawnPose(blend)[3]), camera.ProjectionAt(size), size);
+}
+
+template <class Visit>
+void Stage::ForEachSighting(const Renderer& renderer, const View& view, Visit visit) {
+  if (!view.layers.Has(renderer.object().layer())) return;
+  const Bounds& bounds = renderer.worldBounds();
+  const Parallax* layer = renderer.parallax_.get();
+  if (!layer) return visit(bounds, Mat4(1));
+  if (view.size == 0 || bounds.empty()) return;
+  const Vec2 eye(view.eye);
+  const auto visitCopy = [&](int copy) {
+    const Mat4 shift = layer->ShiftFor(eye, view.size, copy);
+    visit(bounds.Transformed(shift), shift);
+  };
+  if (layer->repeatEvery <= 0) return visitCopy(0);
+  const Mat4 shift = layer->ShiftFor(eye, view.size);
+  const Bounds first = bounds.Transformed(shift);
+  const float period = layer->repeatEvery * shift[0].x, halfWidth = 1 / glm::length(Vec2(view.viewProjection[0]));
+  const int from = CeilToInt((eye.x - halfWidth - drawingMargin - first.max.x) / period);
+  const int to = FloorToInt((eye.x + halfWidth + drawingMargin - first.min.x) / period);
+  for (int copy = from; copy <= to && copy - from < mostRepeats; ++copy) visitCopy(copy);
+}
+
+void Stage::Paint(Painter& painter, const View& view, float blend) const {
+  struct Sighting {
+    std::tuple<int, int, float, EntityId> order;
+    const Renderer* renderer;
+    Mat4 shift;
+  };
+  std::vector<Sighting> sightings;
+  for (const Ref<Renderer> link : renderers_) {
+    const Renderer* renderer = link.get();
+    if (!renderer || !renderer->activeAndEnabled()) continue;
+    ForEachSighting(*renderer, view, [&](const Bounds& bounds, const Mat4& shift) {
+      if (!InSight(bounds.Grown(drawingMargin), view.viewProjection)) return;
+      // Rounded, so that things at one z keep their order as they turn.
+      const float nearness = -Round(glm::dot(bounds.center(), view.ahead) * 4096);
+      sightings.push_back({{renderer->sortingLayer, renderer->sortingOrder, nearness, link.id()}, renderer, shift});
+    });
+  }
+  std::ranges::stable_sort(sightings, {}, &Sighting::order);
+  for (const auto& [order, renderer, shift] : sightings) {
+    const Mat4 toWorld = renderer->inWorldSpace() ? shift : shift * renderer->DrawnPose(blend);
+    Guarded(renderer->entityId(), [&] { renderer->Draw(painter, toWorld); });
+  }
+}
+
+void Stage::UpdateVisibility() {
+  std::vector<View> views;
+  for (const Camera* camera : cameras()) {
+    views.push_back(ViewFrom(*camera, camera->transform().position(), camera->Projection(), camera->orthographicSize));
+  }
+  std::vector<Ref<Renderer>> changed;
+  std::erase_if(renderers_, [&](Ref<Renderer> link) {
+    Renderer* renderer = link.get();
+    if (!renderer) return true;
+    renderer->onStage_ = renderer->activeAndEnabled();
+    bool seen = false;
+    for (size_t i = 0; i < views.size() && renderer->onStage_ && !seen; ++i) {
+      ForEachSighting(*renderer, views[i],
+                      [&](const Bounds& bounds, const Mat4&) { seen |= InSight(bounds, views[i].viewProjection); });
+    }
+    if (std::exchange(renderer->visible_, seen) != seen) changed.push_back(link);
+    return !renderer->onStage_;
+  });
+  for (const Ref<Renderer> renderer : changed) {
+    renderer->object().Notify([seen = renderer->visible_](Component& component) {
+      seen ? component.OnBecameVisible() : component.OnBecameInvisible();
+    });
+  }
+}
+
+void Stage::Present() {
+  std::erase(cameras_, nullptr);
+  for (const Ref<Camera> camera : cameras_) {
+    const float before = std::exchange(camera->shownSize_, camera->orthographicSize);
+    const bool cut = std::abs(camera->shownSize_ - before) > before * 0.2f;
+    camera->shownSizeBefore_ = cut ? camera->shownSize_ : before;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+
+#include "engine/content/Content.h"
+#include "engine/content/Type.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/svg/Drawing.h"
+
+namespace engine {
+namespace {
+
+constexpr int channels = 4;
+constexpr int largestDrawnSide = 2048;
+
+void FillTriangle(Texture& texture, const std::array<Vec2, 3>& at, const std::array<Color, 3>& colors) {
+  const float area = Cross(at[1] - at[0], at[2] - at[0]);
+  if (area == 0) return;
+  const Vec2i from = glm::max(glm::min(glm::min(at[0], at[1]), at[2]), Vec2(0));
+  const Vec2i to = glm::min(glm::max(glm::max(at[0], at[1]), at[2]), Vec2(texture.size() - 1));
+  for (int y = from.y; y <= to.y; ++y) {
+    for (int x = from.x; x <= to.x; ++x) {
+      // A little off the centre, so that no sample lies on an edge that two triangles share.
+      const Vec2 sample = Vec2(x, y) + Vec2(0.503f, 0.511f);
+      const float a = Cross(at[1] - sample, at[2] - sample) / area, b = Cross(at[2] - sample, at[0] - sample) / area;
+      if (a < 0 || b < 0 || a + b > 1) continue;
+      texture.BlendPixel({x, y}, colors[0] * a + colors[1] * b + colors[2] * (1 - a - b));
+    }
+  }
+}
+
+bool DrawFromSvg(Texture& texture, std::string_view name) {
+  const std::string path = fmt::format("art/{}.svg", name);
+  const std::optional<std::string> text = Content::ReadText(path);
+  if (!text) return false;
+  Problems problems(Content::LineOf(path, 1));
+  const svg::Drawing drawing = svg::ReadDrawing(*text, problems);
+  const Vec2 size = glm::round(drawing.frame.size() * drawing.unit);
+  texture.wrap = Texture::Wrap::Repeat;
+  texture.Rasterize(*LoadAsset<Mesh>(name), glm::clamp(size, Vec2(1), Vec2(largestDrawnSide)));
+  return true;
+}
+
+}  // namespace
+
+void Texture::Describe(Type<Texture>& type) { type.Folder("textures").Provided(DrawFromSvg); }
+ENGINE_ASSET(Texture);
+
+Texture::Texture(Vec2i size, Color fill)
+    : size_(glm::max(size, Vec2i(1))), pixels_(static_cast<size_t>(size_.x) * size_.y, ToPixel(fill)) {}
+
+Texture::Pixel Texture::ToPixel(Color color) {
+  const auto byte = [](float channel) { return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Color Texture::GetPixel(Vec2i at) const {
+  if (pixels_.empty()) return Color::clear;
+  at = glm::clamp(at, Vec2i(0), size_ - 1);
+  const Vec4 pixel = Vec4(pixels_[at.y * size_.x + at.x]) / 255.f;
+  return {pixel.r, pixel.g, pixel.b, pixel.a};
+}
+
+void Texture::SetPixel(Vec2i at, Color color) {
+  if (pixels_.empty() || at != glm::clamp(at, Vec2i(0), size_ - 1)) return;
+  EditPixels()[at.y * size_.x + at.x] = ToPixel(color);
+}
+
+void Texture::BlendPixel(Vec2i at, Color color) {
+  const Color under = GetPixel(at);
+  const float alpha = color.a + under.a * (1 - color.a);
+  if (alpha > 0) SetPixel(at, Lerp(under, color, color.a / alpha).WithAlpha(alpha));
+}
+
+std::span<Texture::Pixel> Texture::EditPixels() {
+  changed_ = true;
+  return pixels_;
+}
+
+void Texture::Rasterize(const Mesh& mesh, Vec2i size) {
+  // Drawn at twice the size and averaged down, for smooth edges.
+  Texture fine(size * 2);
+  const Vec2 scale = Vec2(fine.size()) / glm::max(mesh.frame.size(), Vec2(1e-6f));
+  for (size_t first = 0; first + 2 < mesh.triangles.size(); first += 3) {
+    std::array<Vec2, 3> corners;
+    std::array<Color, 3> colors;
+    for (size_t k = 0; k < corners.size(); ++k) {
+      const size_t i = mesh.triangles[first + k];
+      const Vec2 shift = Mesh::shadowOffset * (i < mesh.lifts.size() ? mesh.lifts[i] : 0);
+      corners[k] = (Vec2(mesh.vertices[i]) + shift - mesh.frame.min) * scale;
+      if (i < mesh.colors.size()) colors[k] = mesh.colors[i];
+    }
+    FillTriangle(fine, corners, colors);
+  }
+
+  size_ = size;
+  pixels_.assign(static_cast<size_t>(size.x) * size.y, Pixel(255, 255, 255, 0));
+  changed_ = true;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      Color sum = Color::clear;
+      for (const Vec2i corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
+        const Color sample = fine.GetPixel(Vec2i(x, y) * 2 + corner);
+        sum = sum + sample.WithAlpha(1) * sample.a;
+      }
+      if (sum.a > 0) SetPixel({x, y}, (sum * (1 / sum.a)).WithAlpha(sum.a / 4));
+    }
+  }
+}
+
+std::vector<uint8_t> Texture::EncodePng() const {
+  std::vector<uint8_t> png;
+  if (pixels_.empty()) return png;
+  const auto append = [](void* context, void* data, int size) {
+    std::copy_n(static_cast<uint8_t*>(data), size, std::back_inserter(*static_cast<std::vector<uint8_t>*>(context)));
+  };
+  stbi_flip_vertically_on_write(true);
+  stbi_write_png_to_func(append, &png, size_.x, size_.y, channels, pixels_.data(), size_.x * channels);
+  return png;
+}
+
+void Texture::SavePng(const std::string& path) const {
+  const std::vector<uint8_t> png = EncodePng();
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!file.flush()) Fail("{} can't be written", path);
+}
+
+AssetPtr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes) {
+  constexpr std::array<uint8_t, 4> signature{0x89, 'P', 'N', 'G'};
+  if (bytes.size() < signature.size() || !std::ranges::equal(bytes.first(signature.size()), signature)) return nullptr;
+  Vec2i size;
+  stbi_set_flip_vertically_on_load(true);
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, channels),
+      stbi_image_free);
+  if (!decoded) return nullptr;
+  const auto texture = std::make_shared<Texture>(size);
+  std::copy_n(reinterpret_cast<const Pixel*>(decoded.get()), texture->pixels_.size(), texture->pixels_.begin());
+  return texture;
+}
+
+void RenderTexture::Describe(Type<RenderTexture>& type) {
+  type.Folder("textures")
+      .Required("size", &RenderTexture::size_)
+      .Field("samples", &RenderTexture::samples_)
+      .Field("filter", &RenderTexture::filter);
+}
+ENGINE_ASSET(RenderTexture);
+
+RenderTexture::RenderTexture(Vec2i size, int samples) : samples_(samples) { size_ = glm::max(size, Vec2i(1)); }
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/content/Content.h"
+#include "engine/content/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view camera =
+    "- {name: Eye, position: [0, 0, -10], components: {Camera: {background: '#00f'}}}\n";
+
+/// The colour at a world point, for a camera of the usual size at the origin.
+Texture::Pixel Seen(const Texture& picture, Vec2 at) {
+  return Texture::ToPixel(picture.GetPixel(Vec2(picture.size()) * 0.5f + at * 40.f));
+}
+
+struct Glider : Component {
+  void OnPhysicsStep() override { transform().Translate(right * 6.f * Time::delta()); }
+};
+ENGINE_COMPONENT(Glider);
+
+struct SightCounter : Component {
+  void OnBecameVisible() override { notices += '+'; }
+  void OnBecameInvisible() override { notices += '-'; }
+  std::string notices;
+};
+ENGINE_COMPONENT(SightCounter);
+
+struct ChannelSwap : Component, CameraEffect {
+  void OnRenderImage(RenderTexture& source, RenderTexture& destination) override {
+    Material material;
+    material.shader = LoadAsset<Shader>("test/swap");
+    material.SetFloat("_Green", 1);
+    Graphics::Blit(source, destination, &material);
+  }
+};
+ENGINE_COMPONENT(ChannelSwap);
+
+TEST(Render, PaintsFromFarToNearAndThroughEffects) {
+  TestWorld world({.drawing = true,
+                   .files = {{"shaders/test/swap.glsl",
+                              "uniform float _Green; vec4 Shade(vec4 c) { return vec4(c.b, _Green, c.r, 1.0); }"}}});
+  world.LoadText(std::string(camera) + R"(
+- {name: Near, position: [2, 2, -1], components: {MeshRenderer: {mesh: shapes/square, material: "#f00"}}}
+- {name: Far, position: [2, 2, 1], scale: 3, components: {MeshRenderer: {mesh: shapes/square, color: "#0f0"}}}
+- {name: Line, components: {LineRenderer: {points: [[-5, -2], [-1, -2]], width: 0.5}}}
+)");
+  world.Run();
+  const Texture picture = Graphics::Capture();
+  EXPECT_EQ(Seen(picture, {2, 2}), Texture::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(Seen(picture, {3, 3}), Texture::Pixel(0, 255, 0, 255));
+  EXPECT_EQ(Seen(picture, {-3, -2}), Texture::Pixel(255, 255, 255, 255));
+  EXPECT_EQ(Seen(picture, {2, -2}), Texture::Pixel(0, 0, 255, 255));
+
+  world.Find("/Eye").Add<ChannelSwap>();
+  EXPECT_EQ(Seen(Graphics::Capture(), {2, 2}), Texture::Pixel(0, 255, 255, 255));
+}
+
+TEST(Render, EveryShaderCompiles) {
+  TestWorld world({.drawing = true});
+  RenderTexture target({4, 4});
+  for (const std::string& path : Content::List("shaders", ".glsl")) {
+    Material material;
+    material.shader = LoadAsset<Shader>(path.substr(path.find('/') + 1, path.rfind('.') - path.find('/') - 1));
+    const bool onlyForIncluding = material.shader->source().find("Shade(") == std::string::npos;
+    if (!onlyForIncluding) Graphics::Blit(Texture({1, 1}), target, &material);
+  }
+}
+
+TEST(Render, ThousandsOfShapesTakeOneDrawCall) {
+  TestWorld world({.drawing = true});
+  std::string scene(camera);
+  for (int i = 0; i < 2000; ++i) {
+    scene += fmt::format("- {{name: S{0}, position: [{1}, 0, {0}e-2], components: {{MeshRenderer: shapes/circle}}}}\n",
+                         i, i % 10);
+  }
+  world.LoadText(scene);
+  Graphics::Capture();
+  EXPECT_EQ(Graphics::drawCalls(), 1);
+}
+
+TEST(Render, VisibilityNeedsNoDisplayAndFollowsParallax) {
+  TestWorld world;
+  world.LoadText(std::string(camera) + R"(
+- {name: Rock, position: [16.4, 0], components: {MeshRenderer: shapes/square, SightCounter: {}}}
+- {name: Sky, components: {MeshRenderer: shapes/square, Parallax: 1}}
+- {name: Hills, components: {MeshRenderer: shapes/square, Parallax: {follow: 0.5, repeatEvery: 20}}}
+)");
+  Transform& eye = world.Find("/Eye").transform();
+  for (const float x : {0.f, -0.2f, 0.f, 500.f}) {
+    eye.SetPosition2({x, 0});
+    world.Run(2);
+  }
+  EXPECT_EQ(world.First<SightCounter>().notices, "+-+-");
+  EXPECT_TRUE(world.Get<MeshRenderer>("/Sky").isVisible());
+  EXPECT_TRUE(world.Get<MeshRenderer>("/Hills").isVisible());
+}
+
+TEST(Render, MotionInPhysicsStepsIsEvenOnEveryPicture) {
+  TestWorld world;
+  world.LoadText("- {name: Eye, components: {Camera: {}, Glider: {}}}");
+  const Camera& eye = world.First<Camera>();
+  world.Run(5);
+  float before = eye.DrawnPose(1)[3].x;
+  for (int frame = 0; frame < 30; ++frame) {
+    world.Run();
+    for (const float blend : {0.5f, 1.f}) {
+      const float x = eye.DrawnPose(blend)[3].x;
+      EXPECT_NEAR(x - std::exchange(before, x), 0.05f, 1e-3f) << "frame " << frame;
+    }
+  }
+  eye.transform().SetPosition2({100, 0});
+  world.Run();
+  EXPECT_GT(eye.DrawnPose(0)[3].x, 99) << "a teleport is a cut";
+}
+
+}  // namespace
