@@ -5,6 +5,7 @@
 #include "app/Installation.h"
 #include "engine/content/ContentStore.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneDirector.h"
 
 using namespace engine;
@@ -67,6 +68,8 @@ void TestWorld::Tap(std::string_view action, float value, int player) {
   Hold(action, 0, player);
   Run();
 }
+
+void TestWorld::Shoot(const std::string& pngPath) { Graphics::SaveScreenshot(pngPath); }
 
 Object& TestWorld::Find(std::string_view path) const {
   Object* found = Scenes::Find(path);
