@@ -74,6 +74,7 @@ class LegSystem : public engine::Component {
   void UnFreeze();
   void Ragdoll() { UnFreeze(); }
   void SetBend(bool shouldBend, bool surprised);
+  void Update_BendKnees();
   void SetCycleWhenFall(bool shouldCycle);
   void Flip(int side);
   /// Splays the feet.
@@ -154,7 +155,6 @@ class LegSystem : public engine::Component {
   void PlantFoot(Leg& leg);
 
   void EndKick(Leg& leg);
-  void Update_BendKnees();
   void Update_TuckIn();
   void LetGoOfFeet(engine::BodyType type);
   void SetAwake(bool awake);

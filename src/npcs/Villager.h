@@ -136,7 +136,6 @@ class Villager : public TwoLeggedNPC {
 
  private:
   void SettleOnFirstGround();
-  void UpdateFacing();
   void PushHorizontally();
   void Hover();
   void AddHoverForce(float lift);
@@ -152,12 +151,8 @@ class Villager : public TwoLeggedNPC {
   void StartBehaviour(behaviourEnum state, void (Villager::*update)(), Routine restart);
   /// Also makes the behaviour the one that a sleeping villager wakes up to.
   void StartLastingBehaviour(behaviourEnum state, void (Villager::*update)(), Routine restart);
-  void SteerTowards(float x);
-  void HopOverObstacles(bool whenStalled = true, const engine::Collider* notWhenOnlyBelow = nullptr);
-  void Hop();
-  engine::Collider* ObstacleAhead(float length, bool tiltedDown = false) const;
+  void HopOverObstacles(bool whenStalled = true);
   void KickWhatIsAtFoot();
-  void Face(const NPC& other);
   bool WaitsForPlayerToTalk();
   void EndPursuit();
 

@@ -1,0 +1,24 @@
+#include "world/TriggerWithBobo.h"
+
+#include "characters/Bobo.h"
+#include "core/LevelSpecific.h"
+#include "engine/content/Type.h"
+#include "engine/physics/Collider.h"
+
+void TriggerWithBobo::Describe(engine::Type<TriggerWithBobo>& type) {
+  type.Field("Event_OnZoneEnter", &TriggerWithBobo::Event_OnZoneEnter);
+  type.Field("Event_OnZoneExit", &TriggerWithBobo::Event_OnZoneExit);
+}
+ENGINE_COMPONENT(TriggerWithBobo);
+
+void TriggerWithBobo::OnTriggerEnter(engine::Collider& other) {
+  if (!LevelSpecific::S->IsBobo(&other)) return;
+  ++insideCount;
+  Event_OnZoneEnter.Raise(LevelSpecific::S->lastAskedBobo.get());
+}
+
+void TriggerWithBobo::OnTriggerExit(engine::Collider& other) {
+  if (!LevelSpecific::S->IsBobo(&other)) return;
+  insideCount = std::max(insideCount - 1, 0);
+  Event_OnZoneExit.Raise(LevelSpecific::S->lastAskedBobo.get());
+}
