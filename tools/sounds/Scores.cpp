@@ -38,6 +38,20 @@ Score Parse(const std::string& text) {
   return score;
 }
 
+/// abc2midi wants voices numbered from 1, also when a layer is played alone.
+std::string Renumbered(const std::string& voices) {
+  std::vector<std::string> seen;
+  std::string result;
+  std::istringstream lines(voices);
+  for (std::string line; std::getline(lines, line); result += line + "\n") {
+    if (!line.starts_with("V:")) continue;
+    auto voice = std::ranges::find(seen, line);
+    if (voice == seen.end()) voice = seen.insert(voice, line);
+    line = "V:" + std::to_string(voice - seen.begin() + 1);
+  }
+  return result;
+}
+
 std::string WriteMidi(const Workshop& workshop, const std::string& abc) {
   const std::string score = workshop.Scratch("score.abc"), midi = workshop.Scratch("score.mid");
   WriteFile(score, abc);
@@ -123,7 +137,7 @@ void Render(const Workshop& workshop, const std::string& name, const Score& scor
 
   std::vector<Samples> layers;
   for (const Score::Layer& layer : score.layers) {
-    Samples samples = Perform(workshop, WriteMidi(workshop, score.header + layer.voices), soundFont);
+    Samples samples = Perform(workshop, WriteMidi(workshop, score.header + Renumbered(layer.voices)), soundFont);
     if (!score.loops) TrimSilence(samples, channels, Peak(samples) * Gain(-50));
     layers.push_back(score.loops ? FoldIntoLoop(samples, MeasureMidi(wholeMidi)) : std::move(samples));
   }
