@@ -100,7 +100,7 @@ void KickModule::CollisionWithKick(NPC* kicker, const Leg& leg, Vec2 impactPoint
   const Vec2 heading = Normalized(impactPoint - hip);
   Event_Kicked.Raise(kicker, impactPoint, heading);
   if (SFX_Kicked) GameManager::SoundSystem->PlayW_SFX(SFX_Kicked, rb->position());
-  if (Rumble_OnKickDuration > 0) RumbleFor(kicker);
+  if (Rumble_OnKickDuration > 0) RumbleFor(kicker, Rumble_OnKick, Rumble_OnKickDuration);
   if (destroyAfterKick) DestroyComponent();
 
   if (ShouldAddForce && mode == KickForceModeEnum::Vector) {
@@ -116,8 +116,8 @@ void KickModule::CollisionWithKick(NPC* kicker, const Leg& leg, Vec2 impactPoint
   }
 }
 
-void KickModule::RumbleFor(const NPC* kicker) const {
+void KickModule::RumbleFor(const NPC* kicker, const AssetPtr<RumbleAsset>& rumble, float duration) {
   const bool first = kicker == LevelSpecific::S->Bobo.get();
   const bool second = GameManager::CurrentPlayMode == PlayMode::COOP && kicker == LevelSpecific::S->Lulu.get();
-  if (first || second) PlayerManager::S->GetPlayer(first ? 0 : 1).Vibrate_OneShot(Rumble_OnKick, Rumble_OnKickDuration);
+  if (first || second) PlayerManager::S->GetPlayer(first ? 0 : 1).Vibrate_OneShot(rumble, duration);
 }

@@ -24,6 +24,9 @@ class KickModule : public engine::Component {
 
   static void Describe(engine::Type<KickModule>& type);
 
+  /// Shakes the controller of a kicker who is a player.
+  static void RumbleFor(const NPC* kicker, const engine::AssetPtr<RumbleAsset>& rumble, float duration);
+
   void CollisionWithKick(NPC* kicker, const Leg& leg, engine::Vec2 impactPoint);
   /// Infinite when a kick at the centre would not reach the body.
   engine::Vec2 GetPotentialKickPoint(const engine::Collider& kicker) const;
@@ -65,5 +68,4 @@ class KickModule : public engine::Component {
   void OnStart() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
-  void RumbleFor(const NPC* kicker) const;
 };
