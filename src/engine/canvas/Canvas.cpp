@@ -44,7 +44,7 @@ void Canvas::Fit(int axis) {
 }
 
 void WorldCanvas::Describe(Type<WorldCanvas>& type) { type.Base<Renderer>(); }
-// ENGINE_COMPONENT(WorldCanvas);
+ENGINE_COMPONENT(WorldCanvas);
 
 Bounds WorldCanvas::localBounds() const {
   const Box* box = object().Get<Box>();

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -20,12 +21,9 @@ Key KeyAt(SDL_Scancode place) {
   return found == others.end() ? Key::Other : found->second;
 }
 
-/// Nothing without that window.
-std::optional<Vec2> ShareOfWindow(Uint32 windowId, int x, int y) {
-  Vec2i size{0};
-  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &size.x, &size.y);
-  if (size.x <= 0 || size.y <= 0) return std::nullopt;
-  return Vec2(static_cast<float>(x) / size.x, 1 - static_cast<float>(y) / size.y);
+/// The picture may not fill the whole window.
+Vec2 ShareOfPicture(Vec2 windowPoint) {
+  return Window::Get().PointerToPixels(windowPoint) / Vec2(Window::Get().size());
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ class InputSystem : public System {
   void SetTouchElement(PadElement element, bool held) { touchButtons.SetElement(static_cast<int>(element), held); }
 
   const AssetPtr<InputActions> actions = LoadAsset<InputActions>("input/actions");
-  Controller keyboard{ControllerType::Keyboard, 0, "Keyboard", *actions};
+  Controller keyboard{ControllerType::Keyboard, 0, actions->keyboardName, *actions};
   Controller touchButtons{ControllerType::Touch, 0, "Touch", *actions};
   std::deque<Controller> joysticks;  ///< The unplugged ones too.
   std::array<InputPlayer, Input::playerCount> players{{{0, *actions}, {1, *actions}}};
@@ -57,7 +55,7 @@ class InputSystem : public System {
   void OnEvent(const SDL_Event& event);
   void OnPointerButton(int button, bool pressed);
   void OnFinger(const SDL_TouchFingerEvent& event);
-  void MovePointer(std::optional<Vec2> position, bool isTouch);
+  void MovePointer(Vec2 position, bool isTouch);
   void PlugIn(int deviceIndex);
   void Unplug(Controller& joystick);
   Controller& AddJoystick(std::string name);
@@ -122,7 +120,7 @@ void InputSystem::OnEvent(const SDL_Event& event) {
     case SDL_KEYUP:
       return keyboard.SetElement(static_cast<int>(KeyAt(event.key.keysym.scancode)), event.type == SDL_KEYDOWN);
     case SDL_MOUSEMOTION:
-      return MovePointer(ShareOfWindow(event.motion.windowID, event.motion.x, event.motion.y), false);
+      return MovePointer(ShareOfPicture(Vec2(event.motion.x, event.motion.y)), false);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return OnPointerButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
@@ -147,9 +145,8 @@ void InputSystem::OnEvent(const SDL_Event& event) {
   }
 }
 
-void InputSystem::MovePointer(std::optional<Vec2> position, bool isTouch) {
-  if (!position) return;
-  nextPointer_.position = *position;
+void InputSystem::MovePointer(Vec2 position, bool isTouch) {
+  nextPointer_.position = position;
   nextPointer_.moved = true;
   nextPointer_.isTouch = isTouch;
 }
@@ -162,7 +159,7 @@ void InputSystem::OnPointerButton(int button, bool pressed) {
 }
 
 void InputSystem::OnFinger(const SDL_TouchFingerEvent& event) {
-  const Vec2 position{event.x, 1 - event.y};
+  const Vec2 position = ShareOfPicture(Vec2(event.x, event.y) * Vec2(Window::Get().surfaceSize()));
   screenWasTouched = true;
   if (event.type == SDL_FINGERDOWN) {
     std::erase(liftedFingers_, event.fingerId);

@@ -17,7 +17,7 @@ struct Pointer {
   bool Down(PointerButton button = PointerButton::Left) const { return down >> static_cast<int>(button) & 1; }
   bool Up(PointerButton button = PointerButton::Left) const { return up >> static_cast<int>(button) & 1; }
 
-  Vec2 position{-1};  ///< In the window: (0, 0) is bottom left, (1, 1) top right. Outside until it first moves.
+  Vec2 position{-1};  ///< On the picture: (0, 0) is bottom left, (1, 1) top right. Outside until it first moves.
   bool moved = false;
   bool isTouch = false;
   float scroll = 0;  ///< Wheel notches in this frame; up is positive.

@@ -26,7 +26,9 @@ void InputActions::Action::Describe(Type<Action>& type) {
 }
 
 void InputActions::Describe(Type<InputActions>& type) {
-  type.Field("deadZone", &InputActions::deadZone).Required("actions", &InputActions::actions);
+  type.Field("deadZone", &InputActions::deadZone)
+      .Field("keyboardName", &InputActions::keyboardName)
+      .Required("actions", &InputActions::actions);
 }
 ENGINE_ASSET(InputActions);
 

@@ -67,6 +67,7 @@ class InputActions : public Asset {
 
   /// How far a stick or trigger moves before it counts.
   float deadZone = 0.2f;
+  std::string keyboardName = "Keyboard";  ///< As players read it.
   std::vector<Action> actions;
   /// Both in the order of `actions`, each action's positive half first.
   std::vector<InputBinding> keyBindings, padBindings;

@@ -99,6 +99,7 @@ void SceneDirector::Unload(std::string_view name) {
   if (found == stack_.end() || found == stack_.begin()) return;
   System::Get<Lifecycle>().TearDown(**found);
   stack_.erase(found);
+  onUnloaded.Raise();
 }
 
 void SceneDirector::UnloadStack() {
@@ -140,6 +141,8 @@ std::vector<Scene*> Scenes::loaded() {
 bool Scenes::IsLoaded(std::string_view name) { return std::ranges::count(Director().stack(), name, &Scene::name) > 0; }
 
 Signal<Scene&>& Scenes::onLoaded() { return Director().onLoaded; }
+
+Signal<>& Scenes::onUnloaded() { return Director().onUnloaded; }
 
 const std::vector<std::string>& Scenes::names() { return Director().names(); }
 

@@ -31,6 +31,7 @@ class SceneDirector : public System {
   const std::vector<std::unique_ptr<Scene>>& stack() const { return stack_; }
 
   Signal<Scene&> onLoaded;
+  Signal<> onUnloaded;
 
  private:
   struct Pending {

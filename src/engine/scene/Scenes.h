@@ -35,6 +35,8 @@ std::vector<Scene*> loaded();
 bool IsLoaded(std::string_view name);
 /// Raised after a scene's `OnCreate`s and before its `OnStart`s.
 Signal<Scene&>& onLoaded();
+/// Raised once a scene that was loaded on top is gone.
+Signal<>& onUnloaded();
 
 /// The scene list, in build order.
 const std::vector<std::string>& names();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Prefab.h"
 #include "engine/scene/Component.h"
 #include "services/platform/AchievementIds.h"
 
@@ -29,6 +30,38 @@ class AchievementManager : public engine::Component {
 
  private:
   void OnCreate() final { S = this; }
+};
+
+/// The back-end that sends nothing.
+class AchievementManagerDummy : public AchievementManager {
+ public:
+  bool Initialise() override { return true; }
+  bool UpdateTrophies(int) override { return false; }
+  bool InsectsDiscovered(int) override { return false; }
+  bool UpdateCoins(int) override { return false; }
+  bool SetDancingMachine(bool) override { return false; }
+  bool LaunchedMayorIntoSpace(bool) override { return false; }
+  bool PotteriesBroken(bool) override { return false; }
+  bool FoundArms(bool) override { return false; }
+  bool EscapeToastopia(bool) override { return false; }
+  bool Coop_KickCount(bool) override { return false; }
+  bool Coop_FinishQuickly(bool) override { return false; }
+  bool Baskick_Wins(int) override { return false; }
+  bool Baskick_Loss(int) override { return false; }
+  bool EmptyPainting(bool) override { return false; }
+  bool Stubborn(bool) override { return false; }
+};
+
+/// Makes the scene's back-end.
+class AchievementManagerFactory : public engine::Component {
+ public:
+  static void Describe(engine::Type<AchievementManagerFactory>& type);
+
+  engine::Prefab TemplateWin;
+  engine::Ref<Achievements::AchievementManager> AchievementManager;
+
+ private:
+  void OnCreate() override;
 };
 
 }  // namespace Bobolulu::Achievements

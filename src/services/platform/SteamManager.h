@@ -20,3 +20,16 @@ class SteamManager : public engine::Component {
 
   bool m_bInitialized = false;
 };
+
+/// Says so if the store platform isn't there.
+class SteamScript : public engine::Component {
+ private:
+  void OnStart() override;
+};
+
+/// The store's statistics, which in this build accept everything and send nothing.
+namespace SteamUserStats {
+inline bool SetStat(std::string_view /*key*/, int /*count*/) { return true; }
+inline void SetAchievement(std::string_view /*key*/) {}
+inline void ResetAllStats(bool /*achievementsToo*/) {}
+}  // namespace SteamUserStats
