@@ -2,6 +2,12 @@
 
 #include <span>
 
+#include "characters/Bobo.h"
+#include "characters/camera/BoboCamera.h"
+#include "core/GameManager.h"
+#include "core/LevelSpecific.h"
+#include "core/persistence/Settings.h"
+#include "core/persistence/SlotManager.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -17,13 +23,20 @@ void Mix(uint64_t& hash, const T& value) {
 }  // namespace
 
 void StartPoint::Enter(engine::Engine& game) const {
+  if (story) {
+    Slot slot(Settings::S().CurrentSlotName);
+    slot.MainStoryIndex = *story;
+    slot.Save();
+  }
   game.Start(scene);
-  engine::Object* player = engine::Scenes::Find("/Bobo");
-  if (at && !player) engine::Fail("{} has no player to place", scene);
-  if (at) player->transform().SetPosition2(*at);
+  if (!at) return;
+  const engine::Ref<LevelSpecific> level = LevelSpecific::S;
+  if (!level || !level->Bobo) engine::Fail("{} has no player to place", scene);
+  level->Bobo->Teleport(*at, false, false);
+  level->BoboCam->InstantMove(*at);
 }
 
-int CurrentStoryIndex() { return 0; }
+int CurrentStoryIndex() { return SlotManager::S ? GameManager::CurrentSlot().MainStoryIndex : -1; }
 
 uint64_t HashOfGameState() {
   uint64_t hash = 0xcbf29ce484222325;

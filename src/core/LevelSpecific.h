@@ -14,6 +14,10 @@ namespace engine {
 class Body;
 }
 
+namespace Bobolulu::SplitCamera {
+class SplitCamera;
+}
+
 class ActionDetector;
 class BackgroundMusicSO;
 class Bobo;
@@ -25,9 +29,6 @@ class House;
 class KickModule;
 class SceneSO;
 class SpecialPlatform;
-namespace Bobolulu::SplitCamera {
-class SplitCamera;
-}
 class TeleportAtStart;
 class TransitionFX;
 class Villager;
@@ -51,6 +52,8 @@ class LevelSpecific : public engine::Component {
   /// The same test, which leaves `lastAskedBobo` alone.
   bool IsBobo(engine::Ref<engine::Collider> collido, engine::Ref<::Bobo>& body) const;
   engine::Vec2 GetSavePosition() const;
+  /// Has the first player, who has just been placed there, be inside the house.
+  void ArriveInHouse(House& house);
 
   void ExecuteDialogueAction(std::string_view ID);
   /// The first action of a name stays.

@@ -30,6 +30,8 @@ class TransitionModule : public engine::Component {
   static inline engine::Ref<TransitionModule> S;
   static void Describe(engine::Type<TransitionModule>& type);
 
+  /// The scene that a change to this name leads to: "08_CREDITS" stands for the title.
+  static std::string Destination(std::string sceneName);
   Effect GetTransition(TransitionType type) const;
 
   /// A change that is asked for while `isPlaying` is dropped, and returns false. Without an effect it is the circle.

@@ -19,6 +19,8 @@ std::optional<engine::Value> Deserialize(std::string_view text);
 /// Lays out the debug text of a state.
 namespace StringFormatter {
 
+/// A text of more than 100 characters is cut to its first `kept`.
+std::string Cut(std::string text, size_t kept);
 std::string Indent(int level);
 std::string Prettify(std::string_view text);
 

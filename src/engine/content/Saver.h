@@ -39,6 +39,25 @@ struct Saver<V> {
   }
 };
 
+template <glm::length_t size, class Number>
+struct Saver<glm::vec<size, Number>> {
+  static Value Save(glm::vec<size, Number> vector) {
+    Value::List saved;
+    for (int i = 0; i < size; ++i) saved.push_back(Saver<Number>::Save(vector[i]));
+    return {std::move(saved)};
+  }
+  static bool Restore(glm::vec<size, Number>& vector, const Value& saved) {
+    const Value::List* items = saved.If<Value::List>();
+    if (!items || items->size() != size) return false;
+    glm::vec<size, Number> restored;
+    for (int i = 0; i < size; ++i) {
+      if (!Saver<Number>::Restore(restored[i], (*items)[i])) return false;
+    }
+    vector = restored;
+    return true;
+  }
+};
+
 template <>
 struct Saver<Value> {
   static Value Save(const Value& value) { return value; }
