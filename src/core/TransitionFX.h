@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Box;
 class Image;
 }  // namespace engine
 
@@ -57,8 +56,7 @@ class TransitionFX_Circle : public TransitionFX {
  public:
   static void Describe(engine::Type<TransitionFX_Circle>& type);
 
-  engine::Ref<engine::Box> Circle;
-  engine::Ref<engine::Image> Panel_Img;  ///< Covers the screen; its shader cuts out what the circle spans.
+  engine::Ref<engine::Image> Panel_Img;  ///< Its shader cuts the hole, which at "_Scale" 1 clears the screen.
 
  private:
   void Show(bool shown) override;

@@ -9,7 +9,6 @@ template <class T>
 class Type;
 }  // namespace engine
 
-class dialogueSO;
 class LevelSpecific;
 struct DialRow;
 
@@ -23,8 +22,6 @@ enum class DialMove { Talker, Listener, None, NoneAndNoDirection };
 struct dialogueSegment {
   static void Describe(engine::Type<dialogueSegment>& type);
 
-  /// Null if the scene has no sheet of this type.
-  dialogueSO* GetSheet(const LevelSpecific& levelSpecific) const;
   /// The row to play now, which moves the key's rotation on. Null if the sheet or the key is missing.
   const DialRow* GetSegment(const LevelSpecific& levelSpecific) const;
   /// Reports a key that the sheets of `holder`'s scene lack. For the `Validate` of whoever names a dialogue.
