@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "characters/NPC.h"
@@ -36,17 +35,16 @@ class DialogueManager : public engine::Component {
   void LaunchDialogue(std::string segmentID, dialogueType type, NPC* talker, NPC* listener, DialMove whoShouldMove);
 
   /// Queued dialogues count.
-  bool isPlaying() const { return !pending_.empty(); }
-  int pendingDialogues() const { return static_cast<int>(pending_.size()); }
+  bool isPlaying() const { return pendingDialogues() > 0; }
+  int pendingDialogues() const { return launched_ - ended_; }
   bool IsInDialogue(const NPC* npc) const;
 
   /// The face and the voice that open a row.
   static void StartingLine(dialogueModule& talker, DialExpression expression);
   static void StartingLine(NPC& talker, DialExpression expression);
   static void StartingLineForColliders(const dialogueModule& talker, DialExpression expression);
-  /// A limit of 0 is none.
-  static engine::Vec2 GetPreferredSize(const std::string& desiredText, engine::Text& text, float maxWidth,
-                                       float maxHeight);
+  /// Of the text that the component holds, at most `maxWidth` wide.
+  static engine::Vec2 GetPreferredSize(const engine::Text& text, float maxWidth);
   void OnLanguageChanged(languageEnum language);
 
   engine::Ref<SpeechBubble> speechBubble;
@@ -76,7 +74,6 @@ class DialogueManager : public engine::Component {
   void OnStart() override;
   void OnDestroy() override;
 
-  engine::Sequence _PlayQueue();
   engine::Sequence _LaunchDialogue(Request request);
   engine::Sequence _PlayRows(Request request);
   void ApplyTextEffects(const DialRow& row);
@@ -89,7 +86,8 @@ class DialogueManager : public engine::Component {
   engine::Vec2 ChoiceSize() const;
   const DialRow* RowAfterChoice(const DialRow& row, dialogueType sheet) const;
 
-  std::deque<Request> pending_;  ///< The running one first.
+  int launched_ = 0;
+  int ended_ = 0;
   float bubbleDefaultSize = 36;
   float choiceDefaultSize = 36;
 };

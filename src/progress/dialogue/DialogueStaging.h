@@ -25,7 +25,6 @@ class DialogueStaging {
   void LookAtCharacter();
   void Place() const;
   void WalkTalker() const;
-  void WalkListener(engine::Rect talkerBounds) const;
   void HoldPlayer() const;
   bool playerListens() const;
 

@@ -8,6 +8,7 @@ namespace engine {
 class Box;
 class Camera;
 class Image;
+class MeshImage;
 class Text;
 }  // namespace engine
 
@@ -39,7 +40,8 @@ class NewUIKeyAction : public engine::Component {
   engine::Color GreyColor{0.35f, 0.33f, 0.4f, 0.5f};  ///< Of an object that the player lacks.
 
   engine::Ref<engine::Box> selfRect, canvas, RectTransform_Icon, ObjectRect;
-  engine::Ref<engine::Image> Img_Icon, arrowImg, ObjectRenderer;
+  engine::Ref<engine::Image> Img_Icon, arrowImg;
+  engine::Ref<engine::MeshImage> ObjectRenderer;
   engine::Ref<engine::Transform> arrowRect, PriceObject, ObjectWrapper;
   engine::Ref<engine::Text> PriceTag;
 

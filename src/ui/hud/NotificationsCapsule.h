@@ -4,6 +4,7 @@
 
 namespace engine {
 class Box;
+class Text;
 class CanvasGroup;
 }  // namespace engine
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 class Font;
-class Text;
+class TextBlock;
 }  // namespace engine
 
 /// Gives each script its font and a size factor.
@@ -22,7 +22,7 @@ class FontSettingsSO : public engine::Asset {
 
   engine::AssetPtr<engine::Font> GetFont(languageEnum language) const { return For(language).Font; }
   float GetSize(languageEnum language) const { return For(language).PercentageSize; }
-  void SetupTextComponent(engine::Text& text, float defaultSize, languageEnum language) const;
+  void SetupTextComponent(engine::TextBlock& text, float defaultSize, languageEnum language) const;
 
   LanguageSettings Font_Latin, Font_Japanese, Font_Cyrillic, Font_Korean, Font_Chinese;
 

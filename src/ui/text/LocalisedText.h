@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-class Text;
+class TextBlock;
 }
 
 class dialogueSO;
@@ -21,6 +21,7 @@ class LocalisedText : public engine::Component {
   enum class DialSheetType { NORMAL, STATIC };
 
   static void Describe(engine::Type<LocalisedText>& type);
+  LocalisedText();
 
   virtual void RefreshText(int PlayerID, languageEnum newLanguage) = 0;
   void SetTextID(std::string ID);
@@ -31,7 +32,7 @@ class LocalisedText : public engine::Component {
   void OnLanguageChanged(languageEnum newLanguage) { RefreshText(PlayerID, newLanguage); }
   virtual void SetFont(languageEnum newLanguage);
 
-  engine::Ref<engine::Text> text;  ///< The object's own, unless content names another.
+  engine::Ref<engine::TextBlock> text;  ///< The object's own, unless content names another.
   DialSheetType dialogueSheetType = DialSheetType::STATIC;
   engine::AssetPtr<staticDialSO> staticDialSheet;  ///< "ui", unless content names another.
   engine::AssetPtr<dialogueSO> dialSheet;
