@@ -157,8 +157,8 @@ void NewUIKeyAction::ChooseSide(Vec2 trackPoint) {
 
 const Camera& NewUIKeyAction::TrackingCamera() const {
   const LevelSpecific& level = *LevelSpecific::S;
-  const bool merged =
-      level.SceneType == PlayMode::COOP && level.splitCam && level.splitCam->State != SplitCameraState::Split;
+  const bool merged = level.SceneType == PlayMode::COOP && level.splitCam &&
+                      level.splitCam->State != Bobolulu::SplitCamera::SplitCameraState::Split;
   return *(merged ? level.BoboCam : BoboTarget->PersonnalCamera)->camComp;
 }
 
