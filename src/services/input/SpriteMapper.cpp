@@ -35,6 +35,7 @@ void SpriteMapper_Joystick::Describe(Type<SpriteMapper_Joystick>& type) {
       .Field("JoystickMap", &SpriteMapper_Joystick::JoystickMap)
       .Required("ElementIdentifiers", &SpriteMapper_Joystick::ElementIdentifiers);
 }
+ENGINE_ASSET(SpriteMapper);
 ENGINE_ASSET(SpriteMapper_Joystick);
 
 int SpriteMapper_Joystick::SpriteIdOf(int element) const {
