@@ -1,0 +1,167 @@
+#include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/canvas/Text.h"
+#include "engine/content/Prefab.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "support/PlatformEvents.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+Rect OnCanvas(const TestWorld& world, std::string_view path) {
+  const std::array<Vec3, 4> corners = world.Get<Box>(path).WorldCorners();
+  return {glm::round(Vec2(corners[0])), glm::round(Vec2(corners[2]))};
+}
+
+TEST(CanvasTest, BoxesKeepToTheirAnchors) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Ui
+  components: {Canvas: {}}
+  children:
+    - {name: Corner, position: [-10, -20], components: {Box: {size: [100, 50], anchor: topRight}}}
+    - {name: Bar, components: {Box: {size: [-80, 30], anchor: bottomEdge}}}
+)");
+  EXPECT_EQ(OnCanvas(world, "/Ui/Corner"), (Rect{{530, 290}, {630, 340}}));
+  EXPECT_EQ(OnCanvas(world, "/Ui/Bar"), (Rect{{-600, -360}, {600, -330}}));
+
+  Box& corner = world.Get<Box>("/Ui/Corner");
+  corner.transform().Translate({-5, 0, 0});
+  EXPECT_EQ(Clone(corner.object(), {.parent = corner.transform().parent()}).Require<Box>().anchoredPosition(),
+            Vec2(-15, -20));
+
+  ASSERT_TRUE(Window::Get().SetMode({960, 720}, false));
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/Corner"), (Rect{{525, 410}, {625, 460}}));
+}
+
+TEST(CanvasTest, AColumnGrowsWithItsWrappedText) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Ui
+  components: {Canvas: {}}
+  children:
+    - name: Card
+      components:
+        Box: {size: [100, 0], pivot: [0, 1]}
+        Column: {padding: 10, spacing: 5, expandWidth: true, controlHeight: true}
+        FitContent: {width: false}
+      children:
+        - {name: Words, components: {Text: {text: 一二三, fontSize: 20, lineHeight: 1}}}
+        - {name: Hidden, active: false, components: {Box: 500}}
+        - {name: Rule, components: {Box: [0, 4]}}
+)");
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/Card/Rule"), (Rect{{10, -39}, {90, -35}}));
+  Text& words = world.First<Text>();
+  words.text = "一二三四五";
+  EXPECT_EQ(words.preferredHeight(), 40);
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/Card"), (Rect{{0, -69}, {100, 0}}));
+}
+
+TEST(CanvasTest, PaintsInOrderWithFadesFillsAndClips) {
+  TestWorld world({.drawing = true});
+  world.LoadText(R"(
+- name: Near
+  components: {Canvas: 2, CanvasGroup: 0.5}
+  children:
+    - {name: Pie, components: {Box: 200, Image: {color: "#fff", fill: Radial, fillAmount: 0.25}}}
+- name: Far
+  components: {Canvas: 1, Image: {color: "#000"}}
+  children:
+    - name: Window
+      position: [300, 0]
+      components: {Box: 50, ClipArea: {}}
+      children: [{name: Wide, components: {Box: 150, Image: {color: "#f00"}}}]
+    - {name: Off, components: {Canvas: {enabled: false}, Image: {color: "#0f0"}}}
+    - {name: Word, position: [-300, 0], components: {Box: 400, Text: {text: ■■, fontSize: 100, color: "#f00", visibleCharacters: 1}}}
+)");
+  world.Run();
+  const Texture picture = Graphics::Capture();
+  for (const auto& [point, red] : {std::pair{Vec2i(50, 50), 0.5f},
+                                   {{50, -50}, 0},
+                                   {{-50, 50}, 0},
+                                   {{320, 0}, 1},
+                                   {{340, 0}, 0},
+                                   {{-350, 0}, 1},
+                                   {{-250, 0}, 0}}) {
+    EXPECT_NEAR(picture.GetPixel(point + picture.size() / 2).r, red, 0.01f) << point.x << ", " << point.y;
+  }
+  EXPECT_EQ(picture.GetPixel({0, 0}), Color::black);
+}
+
+class MenuTest : public testing::Test {
+ protected:
+  MenuTest() {
+    world.LoadText(R"(
+- name: Ui
+  components: {Canvas: {}, CanvasGroup: {}}
+  children:
+    - name: View
+      components: {Box: [200, 300], ScrollView: List}
+      children:
+        - name: List
+          components: {Box: {size: [200, 400], anchor: top}, Column: {expandWidth: true, expandHeight: true}}
+          children:
+            - {name: Play, components: {Button: {}}}
+            - {name: Locked, components: {Button: {interactable: false}}}
+            - {name: Volume, components: {Slider: {value: 0.8}}}
+            - {name: Quit, components: {Button: {}}}
+)");
+    Time::SetScale(0);
+    world.Run();
+    for (Button* button : Scenes::FindAll<Button>()) {
+      button->onClick.Add([this, button] { clicks.push_back(button->object().name()); });
+    }
+    world.First<Button>().Select();
+  }
+
+  static std::string selected() { return Selection::current()->name(); }
+  void Click(Vec2 down, Vec2 up) {
+    for (const auto& [point, held] : {std::pair{down, true}, {up, true}, {up, false}}) {
+      PlatformEvents::MouseTo(point);
+      if (held != Input::pointer().Held()) PlatformEvents::MouseButton(held);
+      world.Run();
+    }
+  }
+
+  TestWorld world;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(MenuTest, KeysSkipWhatIsLockedWrapRoundAndSubmit) {
+  world.Tap("UI_Vertical", -1);
+  EXPECT_EQ(selected(), "Volume");
+  world.Tap("UI_Horizontal", 1);
+  EXPECT_EQ(world.First<Slider>().value(), 0.9f);
+  world.Hold("UI_Vertical", -1);
+  world.RunSeconds(0.3f);
+  EXPECT_EQ(selected(), "Quit");
+  world.RunSeconds(0.15f);
+  EXPECT_EQ(selected(), "Play");
+  world.Hold("UI_Vertical", 0);
+  world.Tap("UI_Submit", 1, 1);
+
+  world.First<CanvasGroup>().interactable = false;
+  world.Tap("UI_Submit");
+  world.Tap("UI_Vertical", -1);
+  EXPECT_EQ(selected(), "Play");
+  EXPECT_THAT(clicks, testing::ElementsAre("Play"));
+}
+
+TEST_F(MenuTest, ThePointerClicksWhatItSeesAndDragsTheRest) {
+  Click({0, -200}, {0, -200});  // Clipped away.
+  Click({0, 100}, {300, 100});  // Let go elsewhere.
+  Click({-40, -100}, {-40, -100});
+  EXPECT_EQ(world.First<Slider>().value(), 0.3f);
+  Click({0, 20}, {0, 140});
+  EXPECT_EQ(world.First<ScrollView>().verticalPosition(), 0);
+  Click({0, -100}, {0, -100});
+  EXPECT_THAT(clicks, testing::ElementsAre("Quit"));
+}
+
+}  // namespace
