@@ -131,8 +131,9 @@ TEST_F(PlayerManagerTest, CoopWaitsUntilEachPlayerHasADevice) {
 }
 
 TEST_F(PlayerManagerTest, AScriptCanTakeBothSeatsAndSinglePlayTakesThemBack) {
-  world.Hold("Jump", 0, 1);
   StartCoop();
+  world.Hold("Jump", 0, 1);
+  EXPECT_TRUE(PlayerManager::S->wfi->isRunning);
   world.Tap("Jump");
   world.RunSeconds(1);
   world.Tap("Jump", 1, 1);
