@@ -18,7 +18,7 @@
 #include "services/util/Extensions.h"
 #include "services/util/VisibilityDetector.h"
 #include "services/util/Yields.h"
-#include "ui/NotificationsManager.h"
+#include "ui/hud/NotificationsManager.h"
 
 using engine::Clamp01;
 using engine::Vec3;

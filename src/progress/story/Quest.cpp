@@ -5,7 +5,7 @@
 #include "engine/content/Type.h"
 #include "progress/dialogue/staticDialSO.h"
 #include "progress/story/QuestManager.h"
-#include "ui/NotificationsManager.h"
+#include "ui/hud/NotificationsManager.h"
 
 namespace Bobolulu::Quest {
 namespace {
