@@ -86,7 +86,7 @@ void CoinsManager::UpdateManager() {
   UpdateCreditText();
 }
 
-void CoinsManager::UpdateCreditText() { creditText->SetText(std::to_string(TextCredit)); }
+void CoinsManager::UpdateCreditText() { creditText->text = std::to_string(TextCredit); }
 
 void CoinsManager::OnUpdate() {
   const bool wanted = ShouldOpen || ForceOpen || isAddingCredit_;

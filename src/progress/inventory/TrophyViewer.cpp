@@ -39,7 +39,7 @@ void TrophyViewer_Cell::Describe(engine::Type<TrophyViewer_Cell>& type) {
 ENGINE_COMPONENT(TrophyViewer_Cell);
 
 void TrophyViewer_Cell::Setup(int index, TrophyState state) {
-  text_index->SetText(std::to_string(index));
+  text_index->text = std::to_string(index);
   text_index->SetEnabled(state != TrophyState::None);
   img_notDiscovered->SetEnabled(state == TrophyState::None);
   img_notViewed->SetEnabled(state == TrophyState::Collected);

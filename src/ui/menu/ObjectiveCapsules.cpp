@@ -89,7 +89,7 @@ void UI_Pause_TaskCapsule::SetCapsule(std::string questName, std::string taskDes
 void UI_Pause_TaskCapsule::RefreshText(languageEnum language) {
   const auto show = [&](engine::Text& text, float size, const std::string& id) {
     fontSettings->SetupTextComponent(text, size, language);
-    text.SetText(dialSheet->GetString(id, language));
+    text.text = dialSheet->GetString(id, language);
   };
   if (QuestNameID.empty()) return;
   show(*QuestName, nameDefaultSize_, QuestNameID);

@@ -88,7 +88,7 @@ void UI_PauseMenu_TextOptions::ForceCurrentlySelected(languageEnum ID) {
 void UI_PauseMenu_TextOptions::Show(int index) {
   CurrentlySelected = index;
   fontSettings->SetupTextComponent(*textComp, defaultSize_, GetCurrentOptionID());
-  textComp->SetText(Options[index].RealName);
+  textComp->text = Options[index].RealName;
 }
 
 void UI_PauseMenu_ResOptions::Describe(engine::Type<UI_PauseMenu_ResOptions>& type) {
@@ -109,7 +109,6 @@ void UI_PauseMenu_ResOptions::PopulateList() {
 void UI_PauseMenu_ResOptions::SelectCurrentScreenResolution() {
   const engine::Window& window = engine::Window::Get();
   Include(window.size());
-  Include(window.desktopSize());
   SelectOption(static_cast<int>(std::ranges::find(options, window.size()) - options.begin()));
 }
 
@@ -130,7 +129,7 @@ void UI_PauseMenu_ResOptions::SelectOption(int index) {
 }
 
 void UI_PauseMenu_ResOptions::SetText(Vec2i resolution) {
-  textComp->SetText(fmt::format("{0}x{1}", resolution.x, resolution.y));
+  textComp->text = fmt::format("{0}x{1}", resolution.x, resolution.y);
 }
 
 void UI_PauseMenu_Antialiasing::Describe(engine::Type<UI_PauseMenu_Antialiasing>& type) {
@@ -147,7 +146,7 @@ void UI_PauseMenu_Antialiasing::OnSelectionChanged(int dir) {
 }
 
 void UI_PauseMenu_Antialiasing::RefreshValue(bool shouldRefresh) {
-  text->SetText(std::to_string(GetCurrentOption()));
+  text->text = std::to_string(GetCurrentOption());
   if (shouldRefresh) OnValueChanged.Raise();
 }
 
@@ -164,11 +163,11 @@ void UI_SetTextFromSlider::Describe(engine::Type<UI_SetTextFromSlider>& type) {
 ENGINE_COMPONENT(UI_SetTextFromSlider);
 
 void UI_SetTextFromSlider::SetText(engine::Ref<engine::Slider> slider) {
-  textComp->SetText(fmt::format("{}", slider->value()));
+  textComp->text = fmt::format("{}", slider->value());
 }
 
 void UI_SetTextFromSlider::SetTextDividedByTen(engine::Ref<engine::Slider> slider) {
-  textComp->SetText(fmt::format("{:.2f}", std::floor(slider->value()) / 100));
+  textComp->text = fmt::format("{:.2f}", std::floor(slider->value()) / 100);
 }
 
 void UI_VolumeSystem::Describe(engine::Type<UI_VolumeSystem>& type) {

@@ -85,7 +85,7 @@ class UI_PauseMenu_ResOptions : public engine::Component {
   static void Describe(engine::Type<UI_PauseMenu_ResOptions>& type);
 
   void PopulateList();
-  /// Adds the window's size and the desktop's to the list, by area, if they are missing.
+  /// Adds the window's size to the list, by area, if it is missing. The desktop's is always there.
   void SelectCurrentScreenResolution();
   void ChangeValue(int howMuch);
   void SelectOption(int index);

@@ -58,7 +58,7 @@ void Panel::ShowLastSave() {
   if (!shown) return;
   const std::time_t saved = GameManager::CurrentSlot().DateTime;
   std::tm local{};
-  text_lastSaveDate->SetText(localtime_r(&saved, &local) ? fmt::format("{:%Y/%m/%d %H:%M:%S}", local) : "");
+  text_lastSaveDate->text = localtime_r(&saved, &local) ? fmt::format("{:%Y/%m/%d %H:%M:%S}", local) : "";
 }
 
 void Panel::QuitToTitle() {
