@@ -43,6 +43,8 @@ class SoundSystem : public engine::Component {
   }
   void SetMusicCutoff(float val, float duration) { SetChannel(engine::MixerParameter::MUSIC_Cutoff, val, duration); }
   void SetMusicPitch(float pitch);
+  /// Where the channel stands once its fade is over.
+  float desiredVolume(engine::MixerParameter channel) const { return fades_[static_cast<int>(channel)].desired; }
   static float LinearToDecibel(float linear);
   static float DecibelToLinear(float dB);
 
