@@ -1,0 +1,88 @@
+#include "core/GameManager.h"
+#include "core/TransitionModule.h"
+#include "core/persistence/Settings.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/canvas/Text.h"
+#include "engine/platform/Window.h"
+#include "support/MenuPilot.h"
+
+namespace {
+
+TEST(MenusPlaythrough, SettingsAreAppliedOrDiscardedFromThePauseMenu) {
+  const TemporaryFolder saves;
+  {
+    Playthrough play("settings", {.scene = "workshop/rewards"}, {.saveDir = saves.path()});
+    MenuPilot menu(play);
+    menu.Pause();
+    menu.Press("Settings");
+    menu.Slide("Music", -2);
+    menu.Press("Shake");
+    menu.Slide("Resolution", 1);
+    EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.8f);
+    play.bobo.Tap("UI_Apply");
+    play.Wait(0.5f);
+    EXPECT_FALSE(play.world.Find("/Menu/Settings/Card/Buttons/Apply").active());
+    EXPECT_NE(engine::Window::Get().size(), engine::Window::defaultSize);
+
+    menu.Slide("Sounds", -5);
+    menu.Back();
+    menu.Answer(false);
+    EXPECT_FLOAT_EQ(play.world.Get<engine::Slider>("/Menu/Settings/Card/Sounds").value(), 0.5f);
+    menu.Back();
+    menu.Answer(true);
+    menu.Press("Resume");
+    play.bobo.WalkTo(-3);
+  }
+  TestWorld restarted({.saveDir = saves.path()});
+  restarted.Load("SPLASH");
+  restarted.Run();
+  EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.6f);
+  EXPECT_FLOAT_EQ(Settings::S().Volume_SFX, 1);
+  EXPECT_FALSE(Settings::S().allowScreenshake);
+  EXPECT_NE(engine::Window::Get().size(), engine::Window::defaultSize);
+}
+
+TEST(MenusPlaythrough, TheCreditsCanBeChosenDuringAPause) {
+  Playthrough play("credits_from_pause", {.scene = "workshop/rewards"});
+  MenuPilot menu(play);
+  menu.Pause();
+  menu.Press("Settings");
+  menu.Press("Credits");
+  play.WaitForScene("08_CREDITS_ROLL");
+}
+
+TEST(MenusPlaythrough, ThePauseMenuShowsTheObjectiveAndLeadsToTheTitleWhichOffersToContinue) {
+  Playthrough play("quit_and_continue", {.scene = "01_INTRO", .story = 1});
+  MenuPilot menu(play);
+  menu.Pause();
+  menu.Press("Objectives");
+  menu.Select("Story");
+  EXPECT_FALSE(play.world.Get<engine::Text>("/Menu/Objectives/Card/List/Content/Story/Task").text.empty());
+  EXPECT_TRUE(play.world.Get<engine::Graphic>("/Menu/Objectives/Card/Map/Flag/Star").enabled());
+  menu.Back();
+  menu.Press("Title");
+  menu.Answer(true);
+
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("NewGame");
+  menu.Answer(false);
+  menu.Press("Continue");
+  play.WaitForScene("01_INTRO");
+}
+
+TEST(MenusPlaythrough, AFirstVisitStartsANewGameWithoutAsking) {
+  Playthrough play("new_game", {.scene = "00_TITLESCREEN"});
+  MenuPilot menu(play);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("Trophies");
+  play.Wait(0.5f);
+  play.bobo.Tap("UI_Next");
+  play.bobo.Tap("UI_Cancel");
+  EXPECT_FALSE(play.world.Find("/Menu/Adventure/Card/Continue").active());
+  menu.Press("NewGame");
+  play.WaitForScene("00_PROLOGUE");
+}
+
+}  // namespace
