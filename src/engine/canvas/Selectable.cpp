@@ -113,7 +113,8 @@ void Slider::Describe(Type<Slider>& type) {
       .Field("track", &Slider::track)
       .Field("fill", &Slider::fill)
       .Field("handle", &Slider::handle)
-      .Field("onValueChanged", &Slider::onValueChanged);
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Action("Nudge", &Slider::Nudge);
 }
 ENGINE_COMPONENT(Slider);
 
@@ -138,7 +139,7 @@ void Slider::Arrange(int axis) {
 }
 
 bool Slider::OnMove(Vec2i direction) {
-  if (direction.x != 0) SetSnapped(value_ + static_cast<float>(direction.x) * step);
+  if (direction.x != 0) Nudge(direction.x);
   return direction.x != 0;
 }
 

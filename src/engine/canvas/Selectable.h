@@ -73,6 +73,8 @@ class Slider : public Selectable {
   float value() const { return value_; }
   /// Raises `onValueChanged` if it changes.
   void SetValue(float value);
+  /// By that many steps, as left and right do.
+  void Nudge(int steps) { SetSnapped(value_ + static_cast<float>(steps) * step); }
 
   float minValue = 0, maxValue = 1;
   float step = 0.1f;
