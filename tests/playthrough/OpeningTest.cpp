@@ -1,0 +1,82 @@
+#include "characters/Bobo.h"
+#include "core/persistence/SlotManager.h"
+#include "events/EventScript.h"
+#include "npcs/Ghost.h"
+#include "progress/dialogue/DialogueManager.h"
+#include "support/Playthrough.h"
+#include "world/breakables/BreakableRock.h"
+#include "world/breakables/DestroyableWall.h"
+
+using namespace engine;
+
+namespace {
+
+/// Presses one button now and then, as somebody does who just wants to get on.
+void PressOnUntil(Playthrough& play, std::string_view action, std::string_view scene) {
+  for (int press = 0; Scenes::active().name() != scene; ++press) {
+    if (press > 200) play.Fail(fmt::format("{} didn't lead to {}", action, scene));
+    play.bobo.Tap(action);
+    play.Wait(0.5f);
+  }
+}
+
+void WakeAndFollowTheGhost(Playthrough& play) {
+  play.bobo.WaitForControl();
+  ASSERT_EQ(CurrentStoryIndex(), 0);
+  play.bobo.WalkUntil(1, "the ghost speaks again", [] { return DialogueManager::S->isPlaying(); });
+  play.bobo.WaitForControl();
+  ASSERT_EQ(CurrentStoryIndex(), 1);
+}
+
+void BreakTheRock(Playthrough& play) {
+  play.bobo.WalkTo(717);
+  play.bobo.TalkTo("/Ghost");
+  for (int kick = 0; kick < 3; ++kick) play.bobo.Kick("/Rock");
+  ASSERT_TRUE(play.world.Get<BreakableRock>("/Rock").isDestroyed);
+}
+
+void BreakTheFloor(Playthrough& play) {
+  play.bobo.WalkTo(752);
+  play.bobo.TalkTo("/Ghost");
+  play.bobo.WalkTo("/CrackedFloor");
+  play.bobo.Kick("/CrackedFloor");
+  play.WaitUntil("Bobo drops into the gallery", [&] { return play.bobo.position().y < 636; });
+}
+
+void SayGoodbye(Playthrough& play) {
+  play.bobo.WalkUntil(1, "the ghost says goodbye", [] { return DialogueManager::S->isPlaying(); });
+  play.bobo.WalkTo(832);
+  EXPECT_TRUE(play.world.Get<Bobolulu::Event::EventScript>("/Tutorial").IsDone());
+  EXPECT_EQ(play.world.Get<Ghost>("/Ghost").CurrentAlpha(), 0);
+  EXPECT_EQ(CurrentStoryIndex(), 1);
+}
+
+TEST(Opening, FromThePrologueToTheMouthOfTheCave) {
+  Playthrough play("opening", {.scene = "00_PROLOGUE"});
+  PressOnUntil(play, "Dialogue", "01_INTRO");
+  WakeAndFollowTheGhost(play);
+  BreakTheRock(play);
+  BreakTheFloor(play);
+  SayGoodbye(play);
+}
+
+TEST(Opening, LaterVisitorsFindTheCaveEmpty) {
+  Playthrough play("cave_later", {.scene = "01_INTRO", .story = 2});
+  play.bobo.WalkTo(645, 8);
+  EXPECT_FALSE(play.world.Find("/Ghost").active());
+}
+
+TEST(Opening, BoboWakesOnceMoreAfterTheEnding) {
+  const TemporaryFolder saves;
+  for (const bool firstVisit : {true, false}) {
+    Playthrough play("cave_after_ending", {.scene = "01_INTRO", .story = 47}, {.saveDir = saves.path()});
+    play.Wait(6);
+    EXPECT_EQ(play.bobo.body().ForceRoll, firstVisit);
+    play.bobo.WalkTo(660);
+    EXPECT_FALSE(play.bobo.body().ForceRoll);
+    EXPECT_EQ(play.bobo.body().externalSpeedMultiplier, 1);
+    SlotManager::S->Save({});
+  }
+}
+
+}  // namespace
