@@ -9,10 +9,10 @@
 #include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/SlotManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Collider.h"
 #include "services/sound/BackgroundMusicSO.h"
-#include "services/sound/SimpleAudioSource.h"
 
 using namespace engine;
 
@@ -76,7 +76,9 @@ void CheckKit(const CheckedScene& checked, const LevelSpecific& level) {
 
 void CheckMusic(const CheckedScene& checked, const LevelSpecific& level) {
   // A scene without a player may time its music itself.
-  if (level.SceneType == PlayMode::OTHER && !checked.scene.FindAll<SimpleAudioSource>().empty()) return;
+  const auto playsMusic = [](const AudioSource* source) { return source->clip && source->bus != Bus::SFX; };
+  if (level.SceneType == PlayMode::OTHER && std::ranges::any_of(checked.scene.FindAll<AudioSource>(), playsMusic))
+    return;
   if (level.bgMusic && !level.bgMusic->Settings.empty()) return;
   Problems::At(checked.where, "{} needs a bgMusic with a first setting", checked.scene.name());
 }

@@ -39,7 +39,9 @@ void BreakTheFloor(Playthrough& play) {
   play.bobo.WalkTo(752);
   play.bobo.TalkTo("/Ghost");
   play.bobo.WalkTo("/CrackedFloor");
-  play.bobo.Kick("/CrackedFloor");
+  play.bobo.Jump();
+  play.WaitUntil("the floor is in reach", [&] { return play.bobo.body().FindKickableObject() != nullptr; }, 2);
+  play.bobo.Tap("Action");
   play.WaitUntil("Bobo drops into the gallery", [&] { return play.bobo.position().y < 636; });
 }
 
