@@ -23,6 +23,7 @@ class Arena : public testing::Test {
   void Build(const std::string& objects = "", float floorEnd = 100, std::string_view kit = "kit/adventure") {
     world.LoadText(fmt::format("- include: {}\n  overrides: {{Bobo: {{position: [0, 1.5]}}}}\n", kit) +
                    Block("Floor", -100, -30, floorEnd, 0) + objects);
+    if (engine::Scenes::Find("/Lulu")) world.Hold("Horizontal", 0, 1);  // Plugs her controller in.
     bobo = &world.Get<Bobo>("/Bobo");
     ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }));
     world.RunSeconds(1);

@@ -73,6 +73,11 @@ Playthrough::Playthrough(const std::string& name, const StartPoint& start, TestW
   if (start.at) replay_ << fmt::format(" --at {},{}", start.at->x, start.at->y);
   replay_ << " --seed " << options.seed << std::endl;
   start.Enter(world.engine());
+  // The second player's first touch plugs their controller in.
+  if (engine::Scenes::Find("/Lulu")) {
+    held_[1]["Horizontal"] = 1;
+    Hold("Horizontal", 0, 1);
+  }
 }
 
 void Playthrough::Step(int frames) {
