@@ -135,7 +135,7 @@ void Bobo::KickOnTheWay() {
   const Vec2 origin{bounds.center().x + bounds.extents().x * facing, bounds.min.y};
   const RayHit hit = Physics::Raycast(origin, XY(bodyTransform->right()) * facing, 1, Layers::Bitwise::Kickable);
   const Body* obstacle = hit ? hit.collider->body() : nullptr;
-  if (KickModule* kickable = obstacle ? obstacle->object().Get<KickModule>() : nullptr) Kick(kickable);
+  if (KickModule* kickable = obstacle ? obstacle->object().GetInChildren<KickModule>() : nullptr) Kick(kickable);
 }
 
 /// True when it had run out.

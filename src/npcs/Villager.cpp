@@ -189,7 +189,7 @@ void Villager::LeaveGround(movementEnum state, void (Villager::*update)()) {
   } else {
     legSystem->Flip(lastAxisHorizontal);
   }
-  legSystem->wl_StopLoop();
+  legSystem->KillWalk();
   legSystem->SetBend(true, false);
 }
 
@@ -278,7 +278,9 @@ void Villager::Ragdoll() {
 
 // Kicking.
 
-void Villager::Kick(KickModule* kickM) { StartSequence(legSystem->_Kick(kickM ? kickM : FindKickableObject())); }
+void Villager::Kick(KickModule* kickM) {
+  legSystem->StartSequence(legSystem->_Kick(kickM ? kickM : FindKickableObject()));
+}
 
 KickModule* Villager::FindKickableObject() {
   const Vec2 position = bodyRb->position();
@@ -298,7 +300,7 @@ KickModule* Villager::FindKickableObject() {
 KickModule* Villager::KickModuleOf(Body& body) const {
   auto& known = LevelSpecific::S->kmInScene;
   if (const auto found = known.find(&body); found != known.end()) return found->second.get();
-  KickModule* module = body.object().Get<KickModule>();
+  KickModule* module = body.object().GetInChildren<KickModule>();
   if (module) known[&body] = module;
   return module;
 }

@@ -51,7 +51,7 @@ void Villager::KickWhatIsAtFoot() {
   const Vec2 from(bounds.center().x + bounds.extents().x * side, bounds.min.y);
   const RayHit hit = Physics::Raycast(from, XY(bodyTransform->right()) * side, 1, Layers::Bitwise::Kickable);
   const Body* body = hit ? hit.collider->body() : nullptr;
-  if (KickModule* module = body ? body->object().Get<KickModule>() : nullptr) Kick(module);
+  if (KickModule* module = body ? body->object().GetInChildren<KickModule>() : nullptr) Kick(module);
 }
 
 // Standing and walking.

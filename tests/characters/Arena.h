@@ -5,6 +5,7 @@
 #include "characters/Bobo.h"
 #include "characters/Leg.h"
 #include "characters/LegSystem.h"
+#include "core/PlayerManager.h"
 #include "core/TransitionModule.h"
 #include "engine/physics/Collider.h"
 #include "support/TestWorld.h"
@@ -23,7 +24,7 @@ class Arena : public testing::Test {
   void Build(const std::string& objects = "", float floorEnd = 100, std::string_view kit = "kit/adventure") {
     world.LoadText(fmt::format("- include: {}\n  overrides: {{Bobo: {{position: [0, 1.5]}}}}\n", kit) +
                    Block("Floor", -100, -30, floorEnd, 0) + objects);
-    if (engine::Scenes::Find("/Lulu")) world.Hold("Horizontal", 0, 1);  // Plugs her controller in.
+    PlayerManager::S->AllowCoopForOne = true;
     bobo = &world.Get<Bobo>("/Bobo");
     ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }));
     world.RunSeconds(1);

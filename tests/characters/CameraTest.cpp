@@ -3,6 +3,7 @@
 #include "characters/camera/BoboCamera_SinglePlayer.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/camera/SplitCamera.h"
+#include "characters/camera/ZoomManager.h"
 
 using namespace engine;
 
@@ -94,6 +95,19 @@ TEST_F(CameraTest, TheScreenSplitsWhenThePlayersPartAndOnlyJoinsOnceTheyAreClose
     EXPECT_TRUE((expected == SplitCameraState::Split ? split.BoboCamera2 : split.BoboCamera1)
                     ->Contains(lulu.bodyRb->position()));
   }
+}
+
+TEST_F(CameraTest, TheInsetOpensOverItsPointAndClosesByItself) {
+  Build("- {prefab: cameras/zoom}\n- {name: View, position: [50, 3], components: {CamBounds: {size: [6, 4]}}}");
+  ZoomManager& zoom = *ZoomManager::S;
+  zoom.Launch(&world.Get<CamBounds>("/View"), bobo->bodyTransform, bobo->bodyTransform);
+  world.RunSeconds(1);
+  EXPECT_EQ(zoom.cam->transform().position2(), Vec2(50, 3));
+  EXPECT_EQ(zoom.cam->orthographicSize, 6);
+  EXPECT_GT(zoom.CurrentLerp, 0.95f);
+  zoom.Stop();
+  world.RunSeconds(1);
+  EXPECT_FALSE(zoom.cam->enabled());
 }
 
 }  // namespace

@@ -91,9 +91,8 @@ TEST_F(CreatureTest, TheJellyWormSlidesWhereItIsToldAndCanBeKicked) {
   ernie.WalkTo(Vec2(4, 0));
   ASSERT_TRUE(world.RunUntil([&] { return ernie.onTarget; }));
   world.RunSeconds(1);
-  const float before = ernie.bodyRb->position().x;
   world.Tap("Action");
-  EXPECT_TRUE(world.RunUntil([&] { return ernie.bodyRb->position().x > before + 0.3f; }, 2));
+  EXPECT_TRUE(world.RunUntil([&] { return ernie.bodyRb->velocity().x > 1; }, 2));
   EXPECT_NEAR(ernie.bodyRb->position().y, 1, 0.6);
 }
 

@@ -36,11 +36,13 @@ TEST(Workshop, TwoPlayersMoveAtOnceAndOneKicksTheOther) {
   components: {Body: Kinematic, BoxCollider: [3, 1], ConstantVelocity: {rb: ., velocity: [-1.5, 0]}}
 )";
   Playthrough play("workshop-pair", {.scene = "workshop/pair"}, {.files = {{"scenes/workshop/pair.yaml", scene}}});
+  play.TakeSeats();
   play.bobo.Kick("/Lulu");
   play.Wait(1);
   EXPECT_GT(play.lulu.position().x, 4);
 
   play.Together([&] { play.bobo.JumpTo("/Raft"); }, [&] { play.lulu.WalkTo(20); });
+  play.Step(2);
   EXPECT_EQ(play.bobo.body().toFollow.get(), &play.world.Get<engine::Body>("/Raft"));
   EXPECT_NEAR(play.lulu.position().x, 20, 0.5f);
 

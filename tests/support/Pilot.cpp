@@ -377,13 +377,13 @@ void Pilot::TalkTo(const Spot& talker, std::vector<int> answers) {
 // Dialogues. They only listen to the first player.
 
 void Pilot::ReadOneFrame() {
-  const Ref<ChoiceBubble> choice = IsInDialogue() ? DialogueManager::S->choiceBubble : nullptr;
-  const bool asked = choice && choice->enabled();
+  const auto isAsked = [] { return IsInDialogue() && DialogueManager::S->speechBubble->addChoice; };
+  const bool asked = isAsked();
   answered_ = answered_ && asked;
   if (!IsInDialogue() || answered_) return play_.Step();
   if (!asked) {
     play_.Step(3);
-    if (choice && choice->enabled()) return;
+    if (isAsked()) return;
     return play_.bobo.Tap("Dialogue");
   }
   play_.Step(5);

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "app/Installation.h"
+#include "core/PlayerManager.h"
 #include "core/TransitionModule.h"
+#include "services/input/WaitForInput.h"
 
 using namespace engine;
 
@@ -73,11 +75,6 @@ Playthrough::Playthrough(const std::string& name, const StartPoint& start, TestW
   if (start.at) replay_ << fmt::format(" --at {},{}", start.at->x, start.at->y);
   replay_ << " --seed " << options.seed << std::endl;
   start.Enter(world.engine());
-  // The second player's first touch plugs their controller in.
-  if (engine::Scenes::Find("/Lulu")) {
-    held_[1]["Horizontal"] = 1;
-    Hold("Horizontal", 0, 1);
-  }
 }
 
 void Playthrough::Step(int frames) {
@@ -115,6 +112,19 @@ void Playthrough::Together(const std::function<void()>& first, const std::functi
     if (std::ranges::all_of(scripts, &Script::done)) return;
     Step();
   }
+}
+
+void Playthrough::TakeSeats() {
+  const auto isAsking = [] { return PlayerManager::S->wfi->isRunning; };
+  WaitUntil("the controller window", isAsking);
+  lulu.Tap("Roll");  // The first touch plugs the second player's controller in.
+  Wait(1);
+  bobo.Tap("Jump");
+  Wait(1);
+  lulu.Tap("Jump");
+  Wait(0.5f);
+  bobo.Tap("UI_Submit");
+  WaitUntil("the controller window closes", [&] { return !isAsking() && bobo.hasControl(); });
 }
 
 void Playthrough::Hold(std::string_view action, float value, int player) {

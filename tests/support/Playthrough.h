@@ -33,6 +33,8 @@ class Playthrough {
   void WaitUntil(std::string_view what, const Condition& condition, float seconds = 20);
   /// Until that scene is loaded and uncovered.
   void WaitForScene(std::string_view name, float seconds = 20);
+  /// Answers the window that asks for both players' controllers when co-op begins.
+  void TakeSeats();
   /// Plays two scripts, one for each pilot, frame by frame side by side, until both are over.
   void Together(const std::function<void()>& first, const std::function<void()>& second);
 

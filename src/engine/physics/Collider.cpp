@@ -116,6 +116,7 @@ void Collider::OnEnabled() {
 void Collider::OnDisabled() {
   running_ = false;
   Detach();
+  PhysicsWorld::Get().contacts().NoteDisabled(*this);
 }
 
 void Collider::OnTransformChanged() { PhysicsWorld::Get().Queue(*this); }

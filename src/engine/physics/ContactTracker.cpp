@@ -88,6 +88,8 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void ContactTracker::Report(const b2World& world) {
+  EndTouchesOfDisabled();
+  System::Get<PhysicsWorld>().Sync();
   for (const b2Body* body : System::Get<PhysicsWorld>().nativeBodies()) {
     if (!IsMoving(*body)) continue;
     for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -108,6 +110,16 @@ void ContactTracker::Report(const b2World& world) {
     const auto earlier = before.find(pair);
     const bool isNew = earlier == before.end() || earlier->second.trigger != touch.trigger;
     if (isNew || touch.trigger || !touch.resting) Tell(pair, touch, isNew ? Stage::Enter : Stage::Stay);
+  }
+}
+
+void ContactTracker::EndTouchesOfDisabled() {
+  const std::set<Ref<Collider>> disabled = std::exchange(disabled_, {});
+  if (disabled.empty()) return;
+  for (const auto& [pair, touch] : std::map(touches_)) {
+    if (!disabled.contains(pair.first) && !disabled.contains(pair.second)) continue;
+    touches_.erase(pair);
+    Tell(pair, {touch.trigger}, Stage::Exit);
   }
 }
 

@@ -21,6 +21,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   /// Its overlaps are worked out anew after the next step.
   void NoteChanged(Collider& collider) { changed_.insert(&collider); }
 
+  /// Its touches end, even if it is back before the next step.
+  void NoteDisabled(Collider& collider) { disabled_.insert(&collider); }
+
   /// After the solver: finds this step's touches and tells the components.
   void Report(const b2World& world);
   std::vector<Collider*> Touching(const Collider& collider) const;
@@ -43,6 +46,7 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
   void EndContact(b2Contact* contact) override { passingThrough_.erase(contact); }
 
+  void EndTouchesOfDisabled();
   void KeepRestingTouches();
   void FindOverlaps(const b2World& world, Collider& collider);
   static void Tell(const Pair& pair, const Touch& touch, Stage stage);
@@ -52,6 +56,7 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::set<Pair> ignored_;
   std::set<const b2Contact*> passingThrough_;
   std::set<Ref<Collider>> changed_;
+  std::set<Ref<Collider>> disabled_;
   std::map<Pair, Touch> touches_;
   std::map<Pair, Touch> found_;
 };

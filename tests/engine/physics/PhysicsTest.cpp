@@ -74,6 +74,10 @@ TEST_F(PhysicsTest, TriggersWorkBetweenKinematicBodiesAndAcrossChangesThatKeepTh
   world.Get<PolygonCollider>("/Guest").SetPoints({{0, 0}, {1, 0}, {0, 1}});
   world.Run(3);
   EXPECT_THAT(Felt("/Zone"), IsEmpty());
+  world.Find("/Guest").SetActive(false);
+  world.Find("/Guest").SetActive(true);
+  world.Run(3);
+  EXPECT_THAT(Felt("/Zone"), ElementsAre("exit Guest", "enter Guest"));
   world.Find("/Guest").Destroy();
   world.Run(3);
   EXPECT_THAT(Felt("/Zone"), ElementsAre("exit Guest"));
