@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds everything, then checks the format and the content and runs the tests.
-# With --sanitize it runs the engine's tests and the playthroughs under AddressSanitizer and UBSan instead.
+# With --sanitize it runs the tests, playthroughs included, under AddressSanitizer and UBSan instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 source cmake/prepare.sh
@@ -11,7 +11,7 @@ case "${1:-}" in
   "")
     install_missing "${BUILD_PACKAGES[@]}" clang-format-19
     build build all
-    find src tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run -Werror
+    find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run -Werror
     build/bobolulu-dev check
     run_tests build
     ;;

@@ -1,0 +1,90 @@
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Installation.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+/// Runs the real programs, as a person or a script would.
+class ProgramsTest : public testing::Test {
+ protected:
+  struct Outcome {
+    json summary() const { return json::parse(out.substr(out.rfind('{'))); }
+
+    int exitCode;
+    std::string out, err;
+  };
+
+  Outcome Run(const std::string& command, const std::string& environment = "") {
+    const std::string line = fmt::format("cd '{}' && {} '{}'/{} >out 2>err", folder.path(), environment,
+                                         Installation::programDir().string(), command);
+    const int status = std::system(line.c_str());
+    return {WEXITSTATUS(status), Read("out"), Read("err")};
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream file(folder.path() + "/" + name);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+  void Write(const std::string& name, std::string_view text) const {
+    std::ofstream(folder.path() + "/" + name) << text;
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(ProgramsTest, TheSameSeedAndInputGiveTheSameGameWithAndWithoutDrawing) {
+  Write("keys", "60 Horizontal 1  # past the villagers\n100 Action 1\n101 Action 0\n150 Jump 1\n151 Jump 0\n");
+  const std::string run = "bobolulu-dev run --scene workshop/folk --input keys --frames 500";
+  const json blind = Run(run).summary();
+  EXPECT_EQ(blind["frames"], 500);
+  EXPECT_EQ(blind["hash"], Run(run + " --shot last.png").summary()["hash"]);
+  EXPECT_NE(blind["hash"], Run(run + " --seed 2").summary()["hash"]);
+  EXPECT_THAT(Read("last.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(ProgramsTest, ARunStartsWhereItIsToldAndReportsWhatItWatches) {
+  const Outcome outcome = Run("bobolulu-dev run --scene workshop/folk --story 7 --at -20,1.5 --frames 3 --watch /Bobo");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.summary()["story"], 7);
+  const json first = json::parse(outcome.out.substr(0, outcome.out.find('\n')));
+  EXPECT_EQ(first["path"], "/Bobo");
+  EXPECT_NEAR(first["x"].get<double>(), -20, 0.01);
+}
+
+TEST_F(ProgramsTest, TheCheckPrintsEveryErrorWithItsPlace) {
+  const std::filesystem::path content = std::filesystem::canonical(Installation::EngineOptions().contentDir);
+  std::filesystem::copy(content, folder.path() + "/content", std::filesystem::copy_options::recursive);
+  Write("content/prefabs/bad.yaml", "name: Bad\ncomponents:\n  Body: {mas: 1}\n");
+  Write("content/art/bad.svg", "<svg viewBox='0 0 1 1'>\n<blob/>\n</svg>");
+  const Outcome outcome = Run("bobolulu-dev check --content content");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_THAT(outcome.out, testing::AllOf(HasSubstr("prefabs/bad.yaml:3: "), HasSubstr("art/bad.svg:2: ")));
+}
+
+TEST_F(ProgramsTest, WhatCannotWorkEndsWithOneClearMessage) {
+  Write("keys", "# a comment\n5 Fly 1\n");
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"bobolulu --no-such-option", 2, "Usage:"},
+      {"bobolulu-dev run --frames 1", 2, "--scene"},
+      {"bobolulu-dev run --scene ../layers", 1, "there is no scene"},
+      {"bobolulu-dev run --scene SPLASH --input keys", 1, "keys:2: there is no action 'Fly'"},
+      {"bobolulu-dev check --content nowhere", 1, "no game content"},
+  };
+  for (const auto& [command, exitCode, message] : cases) {
+    const Outcome outcome = Run(command);
+    EXPECT_EQ(outcome.exitCode, exitCode) << command;
+    EXPECT_THAT(outcome.err, HasSubstr(message)) << command;
+  }
+  const Outcome noDisplay = Run("bobolulu --save-dir saves", "SDL_VIDEODRIVER=dummy");
+  EXPECT_EQ(noDisplay.exitCode, 1);
+  EXPECT_EQ(std::ranges::count(noDisplay.err, '\n'), 1) << noDisplay.err;
+}
+
+}  // namespace
