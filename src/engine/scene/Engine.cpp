@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/TypeInfo.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneDirector.h"
@@ -56,7 +57,9 @@ Engine::Engine(Options options) : options_(std::move(options)) {
   running = this;
   try {
     Random().Seed(options_.seed);
+    // Without either there is no game, and nothing else should have spoken before that is said.
     System::Get<ContentStore>();
+    System::Get<Window>();
     for (const auto& [name, kind] : SystemKinds()) frameOrder_.push_back(&System::Make(kind.type));
   } catch (...) {
     ShutDown();
