@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "services/util/Bezier.h"
 #include "services/util/Ease.h"
 
 using namespace engine;
@@ -18,11 +19,6 @@ constexpr float toeLiftAngle = 50;
 
 float ShareOfTopSpeed(const NPC& npc, float speed) {
   return npc.maxSpeed == 0 ? 0 : Clamp01(std::abs(speed) / npc.maxSpeed);
-}
-
-Vec3 CubicBezier(const std::array<Vec3, 4>& points, float t) {
-  const float u = 1 - t;
-  return u * u * u * points[0] + 3 * u * u * t * points[1] + 3 * u * t * t * points[2] + t * t * t * points[3];
 }
 
 }  // namespace

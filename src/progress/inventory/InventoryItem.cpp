@@ -1,9 +1,10 @@
 #include "progress/inventory/InventoryItem.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/canvas/Box.h"
+#include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/Inventory_Object.h"
 
@@ -18,6 +19,25 @@ void InventoryItem::Describe(Type<InventoryItem>& type) {
       .Field("InventoryScale", &InventoryItem::InventoryScale)
       .Field("InventoryOffset", &InventoryItem::InventoryOffset)
       .Field("InventoryRotation", &InventoryItem::InventoryRotation);
+}
+
+void InventoryItem::Show(const InventoryItem* item, MeshImage& image) {
+  image.mesh = item ? item->Mesh : nullptr;
+  image.material = nullptr;
+  image.otherMaterials.clear();
+  if (!item) return;
+  if (!item->Materials.empty()) {
+    image.material = item->Materials.front();
+    image.otherMaterials.assign(item->Materials.begin() + 1, item->Materials.end());
+  }
+  image.object().Require<Box>().SetAnchoredPosition(XY(item->InventoryOffset));
+  image.transform().SetLocalScale(item->InventoryScale);
+  image.transform().SetLocalEuler(item->InventoryRotation);
+}
+
+void InventoryItem::ShowIn(MeshRenderer& renderer) const {
+  renderer.mesh = Mesh;
+  renderer.SetMaterials(Materials);
 }
 
 void Inventory_Object::Describe(Type<Inventory_Object>& type) {

@@ -9,12 +9,18 @@ namespace engine {
 class AudioClip;
 class Material;
 class Mesh;
+class MeshImage;
+class MeshRenderer;
 }  // namespace engine
 
 /// What objects and hats have in common.
 class InventoryItem : public engine::Asset {
  public:
   static void Describe(engine::Type<InventoryItem>& type);
+
+  /// Posed for the interface. Null empties the image.
+  static void Show(const InventoryItem* item, engine::MeshImage& image);
+  void ShowIn(engine::MeshRenderer& renderer) const;
 
   int UniqueID = 0;  ///< Names it in saves: never change one.
   int Price = 1;
