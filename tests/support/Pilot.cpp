@@ -13,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/dialogue/SpeechBubble.h"
+#include "progress/inventory/HatSO.h"
+#include "progress/inventory/InventoryManager.h"
 #include "support/Playthrough.h"
 
 using namespace engine;
@@ -26,6 +28,8 @@ constexpr float arrivalDistance = 0.3f;
 constexpr float longestJump = 10;
 
 bool IsInDialogue() { return DialogueManager::S && DialogueManager::S->isPlaying(); }
+
+bool IsCardShowing() { return InventoryManager::S && InventoryManager::S->isAddingObject; }
 
 int SideTo(float offset) { return offset < 0 ? -1 : 1; }
 
@@ -374,12 +378,27 @@ void Pilot::TalkTo(const Spot& talker, std::vector<int> answers) {
   ReadDialogue(std::move(answers));
 }
 
+void Pilot::Wear(std::string_view hat) {
+  WaitForControl();
+  const InventoryManager& inventory = *InventoryManager::S;
+  const auto owned = std::ranges::find(inventory.HatInventory, LoadAsset<HatSO>(hat)->UniqueID);
+  if (owned == inventory.HatInventory.end()) play_.Fail(fmt::format("{} is not owned", hat));
+  const auto cell = owned - inventory.HatInventory.begin();
+  Hold("Inventory_Hat");
+  play_.Step(2);
+  for (int column = 0; column < cell % inventory.ColCount; ++column) Tap("Horizontal");
+  for (int row = 0; row < cell / inventory.ColCount; ++row) Tap("Vertical", -1);
+  Hold("Inventory_Hat", 0);
+  play_.Step(2);
+}
+
 // Dialogues. They only listen to the first player.
 
 void Pilot::ReadOneFrame() {
   const auto isAsked = [] { return IsInDialogue() && DialogueManager::S->speechBubble->addChoice; };
   const bool asked = isAsked();
   answered_ = answered_ && asked;
+  if (IsCardShowing()) return play_.bobo.Tap("Dialogue");
   if (!IsInDialogue() || answered_) return play_.Step();
   if (!asked) {
     play_.Step(3);

@@ -66,6 +66,8 @@ class Pilot {
   void Interact(const Spot& usable, float seconds = 30);
   /// Also reads the dialogue to its end.
   void TalkTo(const Spot& talker, std::vector<int> answers = {});
+  /// Picks it in the inventory window; "hats/none" takes the hat off.
+  void Wear(std::string_view hat);
   /// Waits for a dialogue and reads it to its end. Questions take these answers in turn, and after them the first.
   void ReadDialogue(std::vector<int> answers = {});
   /// Until the player steers the body, reading through any dialogue meanwhile.

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
-#include "core/persistence/DataManager.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
@@ -102,24 +101,9 @@ void InventoryManager::MakeDictionaries() {
   for (const HatPtr& hat : HatsDatabase->hats) HatDico.emplace(hat->UniqueID, hat);
 }
 
-void InventoryManager::Load() {
-  Block.Load();
-  Coins->CurrentCredit = DataManager::Get<int>("Credit");
-  Coins->CollectedCount = DataManager::Get<int>("CollectedCoins");
-  Coins->UpdateManager();
-}
-
-void InventoryManager::Save() {
-  Block.Save();
-  DataManager::Set("CollectedCoins", Coins->CollectedCount);
-  DataManager::Set("Credit", Coins->CurrentCredit);
-}
-
 void InventoryManager::Delete() {
   ObjectInventory.clear();
   HatInventory.clear();
-  DataManager::Remove("Credit");
-  DataManager::Remove("CollectedCoins");
 }
 
 void InventoryManager::Object_Add(const ObjectPtr& ObjectToAdd, const std::string& WorldName, bool SetupComp) {

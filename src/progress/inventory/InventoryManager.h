@@ -52,8 +52,9 @@ class InventoryManager : public PersistentComponent<> {
   static inline engine::Ref<InventoryManager> S;
   static void Describe(engine::Type<InventoryManager>& type);
 
-  void Load();
-  void Save();
+  /// The coins load and save themselves along with these.
+  void Load() { Block.Load(); }
+  void Save() { Block.Save(); }
   void Delete();
   void MakeDictionaries();
 

@@ -83,9 +83,9 @@ void ObjectCatch::Setup(const std::string& Name, const AssetPtr<Inventory_Object
   Object* holder = object().Find("Mesh");
   objTransform = &(holder ? *holder : Object::Create("Mesh", &transform())).transform();
   objTransform->SetLocalPosition(Vec3(0));
-  rendo = &GetOrAddComponent<MeshRenderer>(objTransform->object());
+  rendo = &MethodExtensionForTransform::GetOrAddComponent<MeshRenderer>(objTransform->object());
   obj->ShowIn(*rendo);
-  CircleCollider& trigger = GetOrAddComponent<CircleCollider>(object());
+  CircleCollider& trigger = MethodExtensionForTransform::GetOrAddComponent<CircleCollider>(object());
   trigger.SetTrigger(true);
   trigger.SetRadius(rendo->bounds().extents().x);
   collido = &trigger;
