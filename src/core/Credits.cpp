@@ -26,7 +26,8 @@ void Credits::Describe(Type<Credits>& type) {
       .Required("thanks", &Credits::thanks)
       .Required("meshRenderer_background", &Credits::meshRenderer_background)
       .Required("go_backButton", &Credits::go_backButton)
-      .Action("Launch", &Credits::Launch);
+      .Action("Launch", &Credits::Launch)
+      .Action("Skip", &Credits::Skip);
 }
 ENGINE_COMPONENT(Credits);
 
@@ -52,8 +53,12 @@ void Credits::Launch() {
 void Credits::OnUpdate() {
   currentPosition.y += Time::delta() * speed;
   rect_creditsBlock->SetAnchoredPosition(currentPosition);
-  const bool skipped = !comeFromBoss && GameManager::players(0).GetButtonDown(InputWorld::UI_Cancel);
-  if (skipped || currentPosition.y >= rect_creditsBlock->size().y) Finish();
+  if (currentPosition.y >= rect_creditsBlock->size().y) Finish();
+  if (GameManager::players(0).GetButtonDown(InputWorld::UI_Cancel)) Skip();
+}
+
+void Credits::Skip() {
+  if (!comeFromBoss) Finish();
 }
 
 void Credits::Finish() {

@@ -19,6 +19,8 @@ class Credits : public engine::Component {
   static void Describe(engine::Type<Credits>& type);
 
   void Launch();
+  /// Does nothing after the final boss.
+  void Skip();
 
   engine::Ref<engine::Box> rect_creditsBlock;  ///< Hangs from the top of the wrapper.
   engine::Ref<engine::Box> rect_wrapper;
