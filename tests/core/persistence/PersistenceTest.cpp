@@ -196,7 +196,9 @@ TEST_F(PersistenceTest, MovingAndCopyingFilesNeverLosesOne) {
   EXPECT_FALSE(FileWebGL::Exists("b"));
 }
 
-TEST(SaveFileKey, NeverChanges) { EXPECT_EQ(FileWebGL::ReformatKey(SteamPlayerPrefs::saveFileName), "KEY"); }
+TEST(SaveFileKey, NeverChanges) {
+  EXPECT_EQ(FileWebGL::ReformatKey(SteamPlayerPrefs::saveFileName), "00000010-b0a0-1020-4c6e-80524ceed2e1");
+}
 
 TEST(InventoryStack, GivesBackTheLatestNameFirst) {
   InventoryStack<> stack;
