@@ -120,6 +120,7 @@ void NPC::ResetInputs() {
 void NPC::RunBehaviourAndMovement() {
   ResetInputs();
   if (BehaviorUpdate) BehaviorUpdate();
+  onSteer.Raise();
   if (MovementUpdate) MovementUpdate();
 }
 

@@ -223,6 +223,8 @@ class NPC : public engine::Component {
   Routine BehaviorUpdate;
   Routine LastBehaviorAction;  ///< Restarts the current behaviour with its arguments.
   engine::Ref<NPC> AITarget;
+  /// Raised between the behaviour and the movement, for a driver that writes the inputs from outside.
+  engine::Signal<> onSteer;
   engine::Vec2 targetPos{0};
   bool onTarget = false;
   engine::Ref<WorldBounds> wanderRect;
