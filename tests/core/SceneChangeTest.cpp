@@ -147,7 +147,6 @@ TEST_F(SceneChangeTest, EachEffectCoversTheScreenBitByBitAndClearsItAgain) {
     module.Close(0.5f, effect);
     world_->RunSeconds(0.27f);
     EXPECT_NEAR(CoveredShare(), 0.5f, 0.3f);
-    world_->Shoot(fmt::format("/tmp/canvas/fx{}.png", type));
     ASSERT_TRUE(world_->RunUntil([&] { return module.isClosed; }, 0.35f));
     module.Open(0.5f, effect);
     world_->RunSeconds(0.27f);
@@ -192,6 +191,34 @@ TEST_F(SceneChangeTest, ASecondSaveKeepsTheLogoUpEvenWhileTheClockStands) {
   EXPECT_EQ(SavingLogo::S->currentState, SavingLogo::LogoState::COOLDOWN);
   world_->RunSeconds(0.5f);
   EXPECT_EQ(SavingLogo::S->currentState, SavingLogo::LogoState::SLEEPING);
+}
+
+TEST_F(SceneChangeTest, TheSplashShowsItsNoticeAndLeadsToTheTitle) {
+  Launch();
+  world_->Load(Scenes::names().front());
+  ASSERT_TRUE(world_->RunUntil([&] { return world_->Find("/Notice").active(); }));
+  world_->RunSeconds(1);
+  EXPECT_EQ(Scenes::active().name(), "SPLASH");
+  EXPECT_TRUE(OpensIn(SceneSO::titleName));
+}
+
+TEST_F(SceneChangeTest, TheCreditsCanBeSkippedUnlessTheyAreTheEnding) {
+  Launch();
+  Enter("08_CREDITS_ROLL", 3);
+  world_->Tap("UI_Cancel");
+  ASSERT_TRUE(OpensIn(SceneSO::titleName));
+  EXPECT_EQ(CurrentStoryIndex(), 3);
+
+  GameManager::LastRuntimePlayedScene = "workshop/yard";
+  world_->LoadText(R"(
+- include: 08_CREDITS_ROLL
+  overrides: {Credits: {components: {Credits: {scene_HQBoss: workshop/yard, speed: 300}}}}
+)");
+  world_->RunSeconds(2);
+  world_->Tap("UI_Cancel");
+  EXPECT_FALSE(TransitionModule::S->isPlaying);
+  ASSERT_TRUE(OpensIn("01_INTRO", 20));
+  EXPECT_EQ(CurrentStoryIndex(), 47);
 }
 
 TEST(SceneRules, ReportWhatWouldStrandAPlayer) {

@@ -74,8 +74,8 @@ void AI::Resume() {
 }
 
 void AI::RestartTimers() {
-  stuckTimer.Start();
-  lostTimer.Start();
+  stuckTimer.Start(true);
+  lostTimer.Start(true);
 }
 
 WaitUntil AI::WaitUntilTargetReached() {
@@ -94,7 +94,7 @@ void AI::CalculatePath(const Node* sourceNode, const Node* goalNode) {
   _path = AStarSearch::FindPath(sourceNode, goalNode).value_or(Path{});
   _edgeIndex = 0;
   _currentEdge = _path.empty() ? nullptr : _path.front();
-  if (_currentEdge) lostTimer.Start();
+  if (_currentEdge) lostTimer.Start(true);
 }
 
 bool AI::HasDestinationChanged() const {
@@ -115,7 +115,7 @@ bool AI::NextNodeReached() const {
 
 bool AI::GoToNextNode() {
   _currentEdge = ++_edgeIndex < _path.size() ? _path[_edgeIndex] : nullptr;
-  if (_currentEdge) lostTimer.Start();
+  if (_currentEdge) lostTimer.Start(true);
   return _currentEdge != nullptr;
 }
 
@@ -151,11 +151,11 @@ void AI::Halt(AIResult result) {
 
 void AI::JumpIfStuck() {
   if (glm::distance(bodyPosition(), _previousPosition) > stuckEpsilon) {
-    stuckTimer.Start();
+    stuckTimer.Start(true);
     _previousPosition = bodyPosition();
   }
   if (!stuckTimer.IsDone()) return;
-  stuckTimer.Start();
+  stuckTimer.Start(true);
   npc->buttonJump = true;
 }
 

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view savingScene = R"(
 - {name: Saves, components: {SlotManager: {}, ObjectManager: {}}, children: [{name: Data, components: {DataManager: {}}}]}
 - {name: Rock, components: {ShouldIExist: {}}}
+- {name: Chair, components: {ObjectTest: {}, SerializationTest: {objects: [.]}}}
 - name: Lamp
   components:
     SaveBool_StateManager:
@@ -58,6 +59,7 @@ TEST_F(PersistenceTest, EveryKindOfSavedValueSurvivesARestart) {
   GameManager::CurrentSlot().MainStoryIndex = 7;
   Settings::S().resolution = {800, 600};
   world_->Get<ShouldIExist>("/Rock").IDoExist = false;
+  world_->Find("/Chair").transform().SetPosition({1, 2, 3});
   ASSERT_TRUE(SaveAll());
   DataManager::Set("count", 99);
   Restart();
@@ -71,6 +73,7 @@ TEST_F(PersistenceTest, EveryKindOfSavedValueSurvivesARestart) {
   EXPECT_EQ(GameManager::CurrentSlot().MainStoryIndex, 7);
   EXPECT_EQ(Settings::S().resolution, Vec2i(800, 600));
   EXPECT_FALSE(world_->Find("/Rock").active());
+  EXPECT_EQ(world_->Find("/Chair").transform().position(), Vec3(1, 2, 3));
   EXPECT_TRUE(world_->Find("/Lamp/Flame").active());
 }
 

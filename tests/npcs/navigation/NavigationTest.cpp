@@ -1,4 +1,5 @@
 #include "characters/NPC.h"
+#include "engine/content/Problems.h"
 #include "npcs/navigation/AI.h"
 #include "npcs/navigation/JumpTrajectory.h"
 #include "npcs/navigation/NavigationManager.h"
