@@ -23,6 +23,7 @@
 #include "services/util/VeskHelpers.h"
 #include "services/util/WorldBounds.h"
 #include "world/House.h"
+#include "world/platforms/SpecialPlatform.h"
 
 using namespace engine;
 
@@ -184,6 +185,16 @@ bool LevelSpecific::IsActionDetector(Ref<Collider> collido, Ref<ActionDetector>&
   const auto detector = actionDetectorInScene.find(collido);
   npcOutput = detector == actionDetectorInScene.end() ? nullptr : detector->second;
   return static_cast<bool>(npcOutput);
+}
+
+void LevelSpecific::RegisterSpecialPlatform(SpecialPlatform* platform) {
+  OnEnterSP.Add(platform, &SpecialPlatform::CheckEnter);
+  OnExitSP.Add(platform, &SpecialPlatform::CheckExit);
+}
+
+void LevelSpecific::UnregisterSpecialPlatform(SpecialPlatform* platform) {
+  OnEnterSP.RemoveAll(platform);
+  OnExitSP.RemoveAll(platform);
 }
 
 void LevelSpecific::EnterSpecialPlatform(::Bobo* npc, Ref<Collider> collider) {

@@ -7,15 +7,19 @@
 #include "engine/content/Type.h"
 #include "engine/scene/Scene.h"
 #include "services/sound/SoundSystem.h"
+#include "world/doors/Door.h"
 
 using namespace engine;
 
 void House::Describe(Type<House>& type) {
   type.Required("UniqueID", &House::UniqueID)
+      .Field("ExtDoor", &House::ExtDoor)
+      .Field("IntDoor", &House::IntDoor)
       .Field("camBounds", &House::camBounds)
       .Field("OnEnterEvents", &House::OnEnterEvents)
       .Field("OnExitEvents", &House::OnExitEvents)
-      .Field("WithMusicCutoff", &House::WithMusicCutoff);
+      .Field("WithMusicCutoff", &House::WithMusicCutoff)
+      .Action("Unlock", &House::Unlock);
 }
 ENGINE_COMPONENT(House);
 
@@ -37,4 +41,12 @@ void House::OnExit(NPC* npc) {
   OnExitEvents.Raise();
   npc->ExitHouse(this);
   if (WithMusicCutoff) GameManager::SoundSystem->SetMusicCutoff(1, 1);
+}
+
+void House::Lock(std::optional<dialogueSegment> LockedDialogue, AssetPtr<Inventory_Object> Key) {
+  if (ExtDoor) ExtDoor->Lock(std::move(LockedDialogue), std::move(Key));
+}
+
+void House::Unlock() {
+  if (ExtDoor) ExtDoor->Unlock();
 }
