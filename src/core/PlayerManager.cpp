@@ -1,6 +1,7 @@
 #include "core/PlayerManager.h"
 
 #include "core/GameManager.h"
+#include "core/SceneSO.h"
 #include "core/TransitionModule.h"
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -113,7 +114,7 @@ Sequence PlayerManager::_CheckForQuitCoop() {
   // Before the check, whose window may stop the clock again.
   Time::SetScale(1);
   if (popup->lastChoice == 0) {
-    TransitionModule::S->SceneTransition_Smooth("00_TITLESCREEN", false);
+    TransitionModule::S->SceneTransition_Smooth(SceneSO::titleName, false);
   } else {
     CheckForPlayers(GameManager::CurrentPlayMode);
   }

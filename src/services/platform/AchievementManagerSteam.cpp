@@ -1,6 +1,7 @@
 #include "services/platform/AchievementManagerSteam.h"
 
 #include "engine/content/Type.h"
+#include "progress/inventory/CoinsManager.h"
 #include "services/platform/SteamManager.h"
 
 namespace Bobolulu::Achievements {
@@ -51,5 +52,7 @@ bool AchievementManagerSteam::Unlock(const std::string& id, bool isEarned) {
 }
 
 void AchievementManagerSteam::ResetAllStatsAndAchievements() { SteamUserStats::ResetAllStats(true); }
+
+void AchievementManagerSteam::GetMoney() { CoinsManager::S->AddCredit(45); }
 
 }  // namespace Bobolulu::Achievements

@@ -49,6 +49,7 @@ class AchievementManagerSteam : public AchievementManager {
 
   // For development.
   void ResetAllStatsAndAchievements();
+  void GetMoney();
 
   engine::AssetPtr<Achievements::AchievementInfo> AchievementInfo;
 
