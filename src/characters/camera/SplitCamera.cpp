@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
+#include "world/vehicles/Vehicle.h"
 
 using namespace engine;
 
@@ -108,9 +109,8 @@ void SplitCamera::UpdatePlayersPosition() {
 }
 
 Vec2 SplitCamera::VehicleOffset(Ref<Bobo> player) const {
-  const Ref<Component> vehicle = player ? player->CurrentVehicle.As<Component>() : nullptr;
-  const Body* chassis = vehicle ? vehicle->object().GetInChildren<Body>() : nullptr;
-  return {chassis ? Speed.GetValue(chassis->velocity().x) : 0, 0};
+  const Vehicle* vehicle = player ? player->CurrentVehicle.get() : nullptr;
+  return {vehicle ? Speed.GetValue(vehicle->rb->velocity().x) : 0, 0};
 }
 
 }  // namespace Bobolulu::SplitCamera

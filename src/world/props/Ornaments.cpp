@@ -74,15 +74,6 @@ Sequence NiceFlower::_Open() {
   }
 }
 
-void NormalTree::Describe(Type<NormalTree>& type) {
-  type.Required("platform", &NormalTree::platform).Required("particles", &NormalTree::particles);
-}
-ENGINE_COMPONENT(NormalTree);
-
-void NormalTree::OnStart() { platform->ActivationEvent.Add(this, &NormalTree::LaunchParticle); }
-
-void NormalTree::LaunchParticle() { particles->Emit(12); }
-
 void Clock::Describe(Type<Clock>& type) {
   type.Required("smallThing", &Clock::smallThing).Required("bigThing", &Clock::bigThing);
 }

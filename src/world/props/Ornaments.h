@@ -49,19 +49,6 @@ class NiceFlower : public engine::Component {
   engine::Sequence _Open();
 };
 
-/// Sheds leaves when a player steps on it.
-class NormalTree : public engine::Component {
- public:
-  static void Describe(engine::Type<NormalTree>& type);
-  void LaunchParticle();
-
-  engine::Ref<SpecialPlatform> platform;
-  engine::Ref<engine::ParticleSystem> particles;
-
- private:
-  void OnStart() override;
-};
-
 /// Runs while it is seen, and shows another time whenever it comes into view.
 class Clock : public engine::Component {
  public:

@@ -21,13 +21,13 @@ struct Recipe : Asset {
 };
 ENGINE_ASSET(Recipe);
 
-struct Lamp : Component {
+struct Torch : Component {
   enum class Mode { steady, blinking = 4 };
 
-  static void Describe(Type<Lamp>& type) {
-    type.Field("power", &Lamp::power).Field("mode", &Lamp::mode).Field("tint", &Lamp::tint);
-    type.Field("recipe", &Lamp::recipe).Shorthand("power").Action("Boost", &Lamp::Boost);
-    type.Saved("power", &Lamp::power).Saved("mode", &Lamp::mode);
+  static void Describe(Type<Torch>& type) {
+    type.Field("power", &Torch::power).Field("mode", &Torch::mode).Field("tint", &Torch::tint);
+    type.Field("recipe", &Torch::recipe).Shorthand("power").Action("Boost", &Torch::Boost);
+    type.Saved("power", &Torch::power).Saved("mode", &Torch::mode);
   }
   void Boost(float amount) { power += amount; }
 
@@ -36,14 +36,14 @@ struct Lamp : Component {
   Color tint;
   AssetPtr<Recipe> recipe;
 };
-ENGINE_COMPONENT(Lamp);
+ENGINE_COMPONENT(Torch);
 
 struct LampSwitch : Component {
   static void Describe(Type<LampSwitch>& type) {
     type.Required("lamp", &LampSwitch::lamp).Field("onFlip", &LampSwitch::onFlip);
   }
 
-  Ref<Lamp> lamp;
+  Ref<Torch> lamp;
   Signal<> onFlip;
 };
 ENGINE_COMPONENT(LampSwitch);
@@ -51,11 +51,11 @@ ENGINE_COMPONENT(LampSwitch);
 const std::map<std::string, std::string> files = {
     {"prefabs/test/room.yaml", R"(
 children:
-  - {name: Bulb, position: [0, 3, 1], components: {Lamp: {power: 2, mode: blinking, recipe: {salt: 9}}}}
+  - {name: Bulb, position: [0, 3, 1], components: {Torch: {power: 2, mode: blinking, recipe: {salt: 9}}}}
   - name: Wall
     components:
-      LampSwitch: {lamp: ~/Bulb, onFlip: {target: ../Bulb, action: Lamp.Boost, argument: 10}})"},
-    {"prefabs/test/bright.yaml", "{prefab: test/room, overrides: {Bulb: {components: {Lamp: 5}}}}"},
+      LampSwitch: {lamp: ~/Bulb, onFlip: {target: ../Bulb, action: Torch.Boost, argument: 10}})"},
+    {"prefabs/test/bright.yaml", "{prefab: test/room, overrides: {Bulb: {components: {Torch: 5}}}}"},
     {"data/test/recipes.yaml", "{type: Recipe, assets: {soup: {salt: 3, next: test/recipes/soup}}}"},
     {"art/palettes/test.yaml", "glow: '#ff8000'"},
 };
@@ -67,42 +67,42 @@ TEST(Content, OverridesReachThroughPrefabsFieldByField) {
 - name: B
   prefab: test/bright
   overrides:
-    Bulb: {position: [4, 5], components: {Lamp: {tint: test.glow@0.5, recipe: test/recipes/soup}}})");
+    Bulb: {position: [4, 5], components: {Torch: {tint: test.glow@0.5, recipe: test/recipes/soup}}})");
   world.Get<LampSwitch>("/B/Wall").onFlip.Raise();
 
-  const Lamp& lamp = world.Get<Lamp>("/B/Bulb");
+  const Torch& lamp = world.Get<Torch>("/B/Bulb");
   EXPECT_EQ(world.Get<LampSwitch>("/B/Wall").lamp.get(), &lamp);
   EXPECT_EQ(lamp.power, 15);
-  EXPECT_EQ(lamp.mode, Lamp::Mode::blinking);
+  EXPECT_EQ(lamp.mode, Torch::Mode::blinking);
   EXPECT_EQ(lamp.tint, (Color{1, 128.f / 255, 0, 0.5f}));
   EXPECT_EQ(lamp.transform().position(), Vec3(4, 5, 1));
   EXPECT_EQ(lamp.recipe->next, LoadAsset<Recipe>("test/recipes/soup"));
-  EXPECT_EQ(world.Get<Lamp>("/A/Bulb").power, 2);
-  EXPECT_EQ(world.Get<Lamp>("/A/Bulb").recipe->salt, 9);
+  EXPECT_EQ(world.Get<Torch>("/A/Bulb").power, 2);
+  EXPECT_EQ(world.Get<Torch>("/A/Bulb").recipe->salt, 9);
 }
 
 TEST(Content, ACloneKeepsCurrentValuesAndLinksIntoItself) {
   TestWorld world({.files = files});
   Object& room = Instantiate({"test/room"});
-  room.Find("Bulb")->Require<Lamp>().power = 7;
+  room.Find("Bulb")->Require<Torch>().power = 7;
   Object& copy = Clone(room, {.position = Vec3(9, 0, 0)});
   const Ref<LampSwitch> copiedSwitch = copy.GetInChildren<LampSwitch>();
   copiedSwitch->onFlip.Raise();
   EXPECT_EQ(copiedSwitch->lamp->power, 17);
   EXPECT_EQ(copiedSwitch->lamp->transform().position().x, 9);
-  EXPECT_EQ(room.GetInChildren<Lamp>()->power, 7);
+  EXPECT_EQ(room.GetInChildren<Torch>()->power, 7);
 }
 
 TEST(Content, RestoringSkipsStoredFieldsThatDoNotFit) {
   TestWorld world;
-  Lamp lamp;
-  lamp.mode = Lamp::Mode::blinking;
-  Value::Map saved = TypeOf<Lamp>().Save(&lamp);
+  Torch lamp;
+  lamp.mode = Torch::Mode::blinking;
+  Value::Map saved = TypeOf<Torch>().Save(&lamp);
   saved["power"] = {std::string("high")};
   saved["gone"] = {true};
-  Lamp restored;
-  TypeOf<Lamp>().Restore(&restored, saved);
-  EXPECT_EQ(restored.mode, Lamp::Mode::blinking);
+  Torch restored;
+  TypeOf<Torch>().Restore(&restored, saved);
+  EXPECT_EQ(restored.mode, Torch::Mode::blinking);
   EXPECT_EQ(restored.power, 1);
   EXPECT_TRUE(world.Logged("'power'") && world.Logged("'gone'"));
 }
@@ -116,15 +116,15 @@ TEST(Content, EveryMistakeIsReportedWithItsFileAndLine) {
       {"{name: A, position: [1, inf]}", "finite"},
       {"{name: A, layer: Nowhere}", "no layer"},
       {"{name: A, components: {Lantern: {}}}", "not a type of component"},
-      {"{name: A, components: {Lamp: {powre: 1}}}", "no field 'powre'"},
-      {"{name: A, components: {Lamp: {mode: off}}}", "steady, blinking"},
-      {"{name: A, components: {Lamp: {tint: test.dull}}}", "not a colour"},
-      {"{name: A, components: {Lamp: {recipe: ../layers}}}", "no Recipe"},
+      {"{name: A, components: {Torch: {powre: 1}}}", "no field 'powre'"},
+      {"{name: A, components: {Torch: {mode: off}}}", "steady, blinking"},
+      {"{name: A, components: {Torch: {tint: test.dull}}}", "not a colour"},
+      {"{name: A, components: {Torch: {recipe: ../layers}}}", "no Recipe"},
       {"{name: A, components: {LampSwitch: {}}}", "needs 'lamp'"},
       {"{name: A, components: {LampSwitch: {lamp: /Missing}}}", "leads nowhere"},
-      {"{name: A, components: {LampSwitch: {lamp: .}}}", "has no Lamp"},
-      {"{name: A, components: {Lamp: {}, LampSwitch: {lamp: ., onFlip: {action: Lamp.Burn}}}}", "no action 'Burn'"},
-      {"{name: A, components: {Lamp: {}, LampSwitch: {lamp: ., onFlip: {action: Lamp.Boost}}}}", "needs an argument"},
+      {"{name: A, components: {LampSwitch: {lamp: .}}}", "has no Torch"},
+      {"{name: A, components: {Torch: {}, LampSwitch: {lamp: ., onFlip: {action: Torch.Burn}}}}", "no action 'Burn'"},
+      {"{name: A, components: {Torch: {}, LampSwitch: {lamp: ., onFlip: {action: Torch.Boost}}}}", "needs an argument"},
       {"{prefab: test/none, name: A}", "there is no prefabs/test/none.yaml"},
       {"{prefab: test/room, overrides: {Roof: {}}}", "no 'Roof'"},
       {"{include: workshop/text1}", "includes itself"},
