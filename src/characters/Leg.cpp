@@ -67,11 +67,13 @@ void Leg::InitMesh() {
 
 void Leg::SetVertices() {
   const float depth = baseTransform->position().z;
-  const auto local = [&](Ref<Transform> joint) {
-    return XY(selfTransform->PointToLocal(WithZ(joint->position2(), depth)));
+  // Each joint is smoothed between physics steps by itself, and the ribbon must meet it where it is drawn.
+  const auto local = [&](Ref<Transform> joint, Ref<MeshRenderer> drawnAs) {
+    const Vec3 lag = drawnAs ? drawnAs->stepLag() - meshRenderer->stepLag() : Vec3(0);
+    return XY(selfTransform->PointToLocal(WithZ(joint->position2() + XY(lag), depth)));
   };
-  const std::array joints{local(baseTransform), local(kneeLineTransform), local(footLineTransform),
-                          local(toesLineTransform)};
+  const std::array joints{local(baseTransform, nullptr), local(kneeLineTransform, kneeRenderer),
+                          local(footLineTransform, footRenderer), local(toesLineTransform, toeRenderer)};
   auto vertex = mesh->vertices.begin();
   for (size_t i = 0; i + 1 < joints.size(); ++i) {
     const Vec2 across = Perpendicular(Normalized(joints[i] - joints[i + 1])) * width * 0.5f;

@@ -4,6 +4,7 @@
 #include "characters/camera/BoboCamera_Multiplayer.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/camera/SplitCamera.h"
+#include "characters/interaction/ActionModule.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "core/SceneSO.h"
@@ -24,6 +25,7 @@
 #include "services/util/WorldBounds.h"
 #include "world/House.h"
 #include "world/platforms/SpecialPlatform.h"
+#include "world/vehicles/Zipline.h"
 
 using namespace engine;
 
@@ -179,6 +181,13 @@ void LevelSpecific::ResumeWorldMusic(float duration) { GameManager::SoundSystem-
 
 void LevelSpecific::RegisterZipline(Ref<ZiplinePoint> zipPoint) {
   if (std::ranges::find(ziplinesInScene, zipPoint) == ziplinesInScene.end()) ziplinesInScene.push_back(zipPoint);
+}
+
+Ref<ZiplinePoint> LevelSpecific::FindClosestZipline(Vec2 position) const {
+  const auto closest = std::ranges::min_element(ziplinesInScene, {}, [&](Ref<ZiplinePoint> point) {
+    return SqrLength(point->actionModule->transform().position2() - position);
+  });
+  return closest == ziplinesInScene.end() ? nullptr : *closest;
 }
 
 bool LevelSpecific::IsActionDetector(Ref<Collider> collido, Ref<ActionDetector>& npcOutput) const {

@@ -4,6 +4,7 @@
 #include "world/props/Fuse.h"
 #include "world/props/Lamp.h"
 #include "world/water/WaterCascade.h"
+#include "world/water/WaterJet.h"
 #include "world/weather/WeatherManager.h"
 
 using namespace engine;
@@ -39,6 +40,17 @@ TEST_F(Toys, WindAndAKickedFlowerLiftAPlayer) {
   world.RunSeconds(3);
   bobo->Teleport(Vec2(20, 4), false);
   EXPECT_GT(HighestWithin(4), 9);
+}
+
+TEST_F(Toys, AJetLiftsAPlayerForOneCycle) {
+  Build("- {prefab: water/jet}\n");
+  WaterJet& jet = world.First<WaterJet>();
+  jet.Launch(false);
+  EXPECT_NEAR(HighestWithin(3), 9, 2);
+  jet.Launch(false);
+  world.RunSeconds(1.2f);
+  EXPECT_EQ(jet.CurrentState, WaterJet::WaterJetState::RESTING) << "a launch during the cycle is ignored";
+  EXPECT_TRUE(Reaches(State::Walk));
 }
 
 TEST_F(Toys, TheCascadeFillsItsPoolUntilAPlayerSwims) {
