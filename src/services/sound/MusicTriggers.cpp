@@ -9,6 +9,21 @@
 
 using namespace engine;
 
+void ButtonLaunchTrack::Describe(Type<ButtonLaunchTrack>& type) {
+  type.Base<ActivableByButton>()
+      .Field("shouldBePlaying", &ButtonLaunchTrack::shouldBePlaying)
+      .Field("oneTimeOnly", &ButtonLaunchTrack::oneTimeOnly)
+      .Field("fadeDuration", &ButtonLaunchTrack::fadeDuration);
+}
+ENGINE_COMPONENT(ButtonLaunchTrack);
+
+void ButtonLaunchTrack::OnStart() { button->Event_ON.Add(this, &ButtonLaunchTrack::Apply); }
+
+void ButtonLaunchTrack::Apply(bool /*instant*/) {
+  if (oneTimeOnly) button->Event_ON.Remove(this, &ButtonLaunchTrack::Apply);
+  GameManager::SoundSystem->WorldMusic->SetTracks(shouldBePlaying, fadeDuration);
+}
+
 void KickLaunchTrack::Describe(Type<KickLaunchTrack>& type) {
   type.Required("kickM", &KickLaunchTrack::kickM)
       .Field("shouldBePlaying", &KickLaunchTrack::shouldBePlaying)

@@ -2,9 +2,24 @@
 
 #include "engine/scene/Component.h"
 #include "services/sound/BackgroundMusicSO.h"
+#include "world/mechanisms/ActivableByButton.h"
 
 class KickModule;
 class NPC;
+
+/// Changes the world music's layers when its switch turns on.
+class ButtonLaunchTrack : public ActivableByButton {
+ public:
+  static void Describe(engine::Type<ButtonLaunchTrack>& type);
+  void Apply(bool instant);
+
+  BackgroundMusicSO::MusicTrack_PlaySettings shouldBePlaying;
+  bool oneTimeOnly = true;
+  float fadeDuration = 5;
+
+ private:
+  void OnStart() override;
+};
 
 /// Changes the world music's layers when something is kicked.
 class KickLaunchTrack : public engine::Component {
