@@ -219,7 +219,8 @@ class Bobo : public TwoLeggedNPC {
   bool TryAction();
   void ActInAir();
   engine::Sequence _Hook(engine::Ref<Hook> hook, engine::Ref<Leg> leg);
-  engine::SpringJoint* Grab(Hook& hook, Leg& leg);
+  void Grab(Hook& hook, Leg& leg);
+  void DropHook();
   void SwingFrom(engine::Vec2 anchor);
   bool ShouldLetGo(engine::Vec2 anchor) const;
   engine::Sequence _Dab();
@@ -246,6 +247,7 @@ class Bobo : public TwoLeggedNPC {
   bool RestartWanderTimer();
   float FaceTargetFrom(float gap);
 
+  engine::Ref<engine::SpringJoint> rope;  ///< Of the hook last grabbed.
   float default_height = 1;
   float default_bodyMass = 1;
   engine::Color default_bodyColor;

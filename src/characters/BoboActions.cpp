@@ -57,7 +57,7 @@ bool Bobo::CheckHook() {
 }
 
 Sequence Bobo::_Hook(Ref<Hook> hook, Ref<Leg> leg) {
-  const Ref<SpringJoint> rope = Grab(*hook, *leg);
+  Grab(*hook, *leg);
   while (isHooked) {
     const Vec2 anchor = hook->selfT->position2();
     rope->distance = MoveTowards(rope->distance, hook->boboRadius, 10 * Time::step());
@@ -72,7 +72,7 @@ Sequence Bobo::_Hook(Ref<Hook> hook, Ref<Leg> leg) {
   leg->isUsedForAction = false;
 }
 
-SpringJoint* Bobo::Grab(Hook& hook, Leg& leg) {
+void Bobo::Grab(Hook& hook, Leg& leg) {
   hookDetector->Close();
   legSystem->KillWalk();
   leg.isUsedForAction = true;
@@ -82,13 +82,16 @@ SpringJoint* Bobo::Grab(Hook& hook, Leg& leg) {
   PlayRumble(Rumble_OnHooked);
   isHooked = true;
 
-  SpringJoint* rope = hook.GetBestJoint(this);
+  rope = hook.GetBestJoint(this);
   rope->connectedBody = bodyRb;
   rope->distance = glm::distance(hook.selfT->position2(), bodyRb->position());
   rope->SetEnabled(true);
   PlaySound(hook.SFX_CacthingHook);
   hook.HookAdd();
-  return rope;
+}
+
+void Bobo::DropHook() {
+  if (std::exchange(isHooked, false)) rope->SetEnabled(false);
 }
 
 void Bobo::SwingFrom(Vec2 anchor) {

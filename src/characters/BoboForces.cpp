@@ -18,7 +18,8 @@ constexpr float rollSpinPerSpeed = 90 * 0.8f;
 }  // namespace
 
 void Bobo::Movement() {
-  if (std::exchange(hasTeleported, false)) return;
+  // After a teleport a rope would fling him back to its hook.
+  if (std::exchange(hasTeleported, false)) return DropHook();
   const float dt = Time::step();
   const Vec2 velocity = bodyRb->velocity();
   ApplyHorizontalDrive();

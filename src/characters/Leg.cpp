@@ -6,6 +6,7 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -63,17 +64,29 @@ void Leg::InitMesh() {
   mesh->vertices.resize(ribbonVertexCount);
   mesh->triangles = {8, 10, 9, 10, 11, 9, 6, 8, 7, 8, 9, 7, 4, 6, 5, 6, 7, 5, 0, 2, 1, 2, 3, 1, 2, 4, 3, 4, 5, 3};
   meshRenderer->mesh = mesh;
+  meshRenderer->beforeDraw = [leg = Ref(this)](const Mat4& toWorld) { leg->FitRibbonToDrawnJoints(toWorld); };
 }
 
 void Leg::SetVertices() {
   const float depth = baseTransform->position().z;
-  // Each joint is smoothed between physics steps by itself, and the ribbon must meet it where it is drawn.
-  const auto local = [&](Ref<Transform> joint, Ref<MeshRenderer> drawnAs) {
-    const Vec3 lag = drawnAs ? drawnAs->stepLag() - meshRenderer->stepLag() : Vec3(0);
-    return XY(selfTransform->PointToLocal(WithZ(joint->position2() + XY(lag), depth)));
+  const auto local = [&](Ref<Transform> joint) {
+    return XY(selfTransform->PointToLocal(WithZ(joint->position2(), depth)));
   };
-  const std::array joints{local(baseTransform, nullptr), local(kneeLineTransform, kneeRenderer),
-                          local(footLineTransform, footRenderer), local(toesLineTransform, toeRenderer)};
+  LayRibbon({local(baseTransform), local(kneeLineTransform), local(footLineTransform), local(toesLineTransform)});
+}
+
+/// Body and foot are each drawn at a smoothed pose of their own, and the ribbon has to join them there.
+void Leg::FitRibbonToDrawnJoints(const Mat4& toWorld) {
+  if (!enabled() || legSystem->ShouldSleep || !footRenderer || !toeRenderer) return;
+  const Mat4 toLocal = glm::inverse(toWorld);
+  const auto drawn = [&](Ref<MeshRenderer> joint) { return Vec2(toLocal * joint->DrawnPose(Graphics::blend())[3]); };
+  const Vec2 hip = XY(baseTransform->localPosition());
+  const Vec2 foot = drawn(footRenderer);
+  const Vec3 bend = kneeLineTransform->position() - (baseTransform->position() + footLineTransform->position()) * 0.5f;
+  LayRibbon({hip, (hip + foot) * 0.5f + Vec2(toLocal * Vec4(bend, 0)), foot, drawn(toeRenderer)});
+}
+
+void Leg::LayRibbon(const std::array<Vec2, 4>& joints) {
   auto vertex = mesh->vertices.begin();
   for (size_t i = 0; i + 1 < joints.size(); ++i) {
     const Vec2 across = Perpendicular(Normalized(joints[i] - joints[i + 1])) * width * 0.5f;
@@ -148,6 +161,15 @@ void Leg::StandOn(Transform& ground) {
   ridden_ = &ground;
   positionOnRidden_ = ground.PointToLocal(footTransform->position());
   angleOnRidden_ = footTransform->angle() - ground.angle();
+  riding_.Stop();
+  riding_ = StartSequence(_RideThroughSteps());
+}
+
+Sequence Leg::_RideThroughSteps() {
+  while (ridden_) {
+    co_await NextPhysicsStep;
+    RideGround();
+  }
 }
 
 void Leg::RideGround() {

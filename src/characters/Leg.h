@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -88,6 +90,10 @@ class Leg : public engine::Component {
   void OnStart() override;
   void OnAfterFrame() override;
   void RideGround();
+  engine::Sequence _RideThroughSteps();
+  void FitRibbonToDrawnJoints(const engine::Mat4& toWorld);
+  /// Through hip, knee, foot and toes, in the leg's own space.
+  void LayRibbon(const std::array<engine::Vec2, 4>& joints);
   void PlaceKneeAndFoot(engine::Vec2 localPosition);
   void DriveFoot(const NPC& npc, engine::Vec2 target, float toeLift);
 
@@ -95,6 +101,7 @@ class Leg : public engine::Component {
   engine::Ref<engine::Transform> ridden_;
   engine::Vec3 positionOnRidden_{0};
   float angleOnRidden_ = 0;
+  engine::RunningSequence riding_;
 
   float knee_velocity = 0;
   float knee_lerpedHeight = 0;  ///< How far the knee stands off the line from hip to foot.

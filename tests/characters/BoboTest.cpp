@@ -45,7 +45,7 @@ TEST_F(BoboTest, WalksAtFullSpeedOnAlternatingFeetAndStops) {
     ASSERT_LT(std::min(foot(0).y, foot(1).y), 0.03f) << "one foot is always down";
     if (std::exchange(leftLeads, foot(0).x < foot(1).x) != (foot(0).x < foot(1).x)) ++overtakings;
   }
-  EXPECT_NEAR(overtakings, 8, 1);
+  EXPECT_NEAR(overtakings, 11, 1);
 
   const float letGoAt = position().x;
   world.Hold("Horizontal", 0);

@@ -148,6 +148,16 @@ TEST_F(InteractionTest, HangsFromAHookByOneFootAndSwingsWhileActionIsHeld) {
   EXPECT_TRUE(Reaches(State::Walk));
 }
 
+TEST_F(InteractionTest, ATeleportLetsGoOfTheHook) {
+  Build("- {prefab: interaction/hook, position: [1, 9]}\n");
+  JumpAndGrab();
+  world.RunSeconds(1);
+  bobo->Teleport({30, 2});
+  world.RunSeconds(1);
+  EXPECT_NEAR(position().x, 30, 0.1f);
+  EXPECT_NEAR(foot(1).x, 30, 0.5f);
+}
+
 TEST_F(InteractionTest, APullHookSwitchesOnUnderHisWeightAndOnlyAReusableOneReturns) {
   for (const bool oneUse : {false, true}) {
     Build("- {prefab: interaction/pull_hook, position: [0, 8]}\n");

@@ -26,6 +26,7 @@ void MeshRenderer::SetMaterials(std::span<const AssetPtr<Material>> all) {
 }
 
 void MeshRenderer::Draw(Painter& painter, const Mat4& toWorld) const {
+  if (beforeDraw) beforeDraw(toWorld);
   if (mesh) painter.DrawMesh(*mesh, toWorld, {color, material.get(), otherMaterials, {&blendWeights.x, 2}});
 }
 

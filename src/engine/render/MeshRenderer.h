@@ -21,6 +21,9 @@ class MeshRenderer : public Renderer {
   AssetPtr<Mesh> mesh;
   std::vector<AssetPtr<Material>> otherMaterials;  ///< For the mesh's parts 1 and up.
   Vec2 blendWeights{0};                            ///< Of the mesh's two blend shapes, 0 to 100.
+  /// For a mesh that must meet other things where they are drawn. It gets the smoothed pose, and may only move
+  /// vertices.
+  Callback<void(const Mat4& toWorld)> beforeDraw;
 };
 
 }  // namespace engine
