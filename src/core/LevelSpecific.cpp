@@ -18,6 +18,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "npcs/Villager.h"
 #include "progress/dialogue/dialogueSO.h"
 #include "services/sound/SoundSystem.h"
 #include "services/sound/WorldMusic_Manager.h"
@@ -178,6 +179,13 @@ int LevelSpecific::GetDialOccurrenceCount(std::string_view segmentName) const {
 void LevelSpecific::StopWorldMusic(float duration) { GameManager::SoundSystem->SetMusicVolume(0, duration); }
 
 void LevelSpecific::ResumeWorldMusic(float duration) { GameManager::SoundSystem->SetMusicVolume(1, duration); }
+
+bool LevelSpecific::GetVillager(Ref<Collider> bodyCollider, Ref<Villager>& npc) const {
+  const auto found = std::ranges::find_if(
+      VillagersInScene, [&](Ref<Villager> villager) { return villager && villager->bodyCollider == bodyCollider; });
+  npc = found == VillagersInScene.end() ? nullptr : *found;
+  return found != VillagersInScene.end();
+}
 
 void LevelSpecific::RegisterZipline(Ref<ZiplinePoint> zipPoint) {
   if (std::ranges::find(ziplinesInScene, zipPoint) == ziplinesInScene.end()) ziplinesInScene.push_back(zipPoint);

@@ -5,6 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
+#if __has_feature(address_sanitizer)
+// Once the graphics driver is unloaded, the leak checker would take all that its globals hold for lost.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine {
 namespace {
 

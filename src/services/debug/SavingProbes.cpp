@@ -21,3 +21,6 @@ void ObjectTestProperty::Describe(Type<ObjectTestProperty>& type) {
       .Field("e", &ObjectTestProperty::e);
 }
 ENGINE_COMPONENT(ObjectTestProperty);
+
+void ObjecTestState::Describe(Type<ObjecTestState>& type) { type.Saved("Position", &ObjecTestState::Position); }
+PERSISTENT_STATE(ObjecTestState);
