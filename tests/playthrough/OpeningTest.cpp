@@ -3,7 +3,7 @@
 #include "events/EventScript.h"
 #include "npcs/Ghost.h"
 #include "progress/dialogue/DialogueManager.h"
-#include "support/Playthrough.h"
+#include "support/MenuPilot.h"
 #include "world/breakables/BreakableRock.h"
 #include "world/breakables/DestroyableWall.h"
 
@@ -53,9 +53,45 @@ void SayGoodbye(Playthrough& play) {
   EXPECT_EQ(CurrentStoryIndex(), 1);
 }
 
-TEST(Opening, FromThePrologueToTheMouthOfTheCave) {
-  Playthrough play("opening", {.scene = "00_PROLOGUE"});
+void ChooseAdventure(Playthrough& play, std::string_view item) {
+  play.WaitForScene("00_TITLESCREEN", 40);
+  MenuPilot menu(play);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press(item);
+}
+
+void StartNewGame(Playthrough& play) {
+  ChooseAdventure(play, "NewGame");
   PressOnUntil(play, "Dialogue", "01_INTRO");
+}
+
+TEST(Opening, AGameThatIsQuitBehindTheRockGoesOnFromThere) {
+  const TemporaryFolder saves;
+  {
+    Playthrough play("opening_quit", {.scene = "SPLASH"}, {.saveDir = saves.path()});
+    StartNewGame(play);
+    WakeAndFollowTheGhost(play);
+    BreakTheRock(play);
+    play.bobo.WalkTo(736);
+    MenuPilot menu(play);
+    menu.Pause();
+    menu.Press("Title");
+    menu.Answer(true);
+    play.WaitForScene("00_TITLESCREEN");
+  }
+  Playthrough play("opening_continue", {.scene = "SPLASH"}, {.saveDir = saves.path()});
+  ChooseAdventure(play, "Continue");
+  play.WaitForScene("01_INTRO");
+  EXPECT_NEAR(play.bobo.position().x, 736, 1);
+  EXPECT_FALSE(play.world.Get<BreakableRock>("/Rock").collido->enabled());
+  BreakTheFloor(play);
+  SayGoodbye(play);
+}
+
+TEST(Opening, FromTheSplashToTheMouthOfTheCave) {
+  Playthrough play("opening", {.scene = "SPLASH"});
+  StartNewGame(play);
   WakeAndFollowTheGhost(play);
   BreakTheRock(play);
   BreakTheFloor(play);
