@@ -1,5 +1,6 @@
 #include "characters/Bobo.h"
 #include "core/persistence/SlotManager.h"
+#include "engine/physics/Collider.h"
 #include "events/EventScript.h"
 #include "npcs/Ghost.h"
 #include "progress/dialogue/DialogueManager.h"
