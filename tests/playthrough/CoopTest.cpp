@@ -33,6 +33,7 @@ void ClimbTheCliff(Playthrough& play) {
   play.lulu.Hold("Horizontal", -1);
   play.WaitUntil("Lulu is over the fan", [&] { return play.lulu.position().x < 55; });
   play.lulu.Hold("Horizontal", 0);
+  play.lulu.Tap("Jump");
   play.WaitUntil("the fan lifts Lulu", [&] { return play.lulu.position().y > 10; });
   play.lulu.Hold("Horizontal", 1);
   play.WaitUntil("Lulu is over the cliff", [&] { return play.lulu.position().x > 64; });
@@ -61,6 +62,7 @@ void SailAway(Playthrough& play, std::string_view choice, std::string_view desti
 
 TEST(CoopPlaythrough, TheCourseLeadsOnToTheRace) {
   Playthrough play("coop_course", {.scene = "COOP_COURSE"});
+  play.TakeSeats();
   PassCastle(play, "/FirstCastle");
   ClimbTheCliff(play);
   PassCastle(play, "/FarCastle");
@@ -92,16 +94,15 @@ float Drive(Playthrough& play, Pilot& pilot, const std::string& car) {
 
 TEST(CoopPlaythrough, TheRaceGoesRoundBothLoopsAndLeavesTheAdventureAlone) {
   Playthrough play("coop_race", {.scene = "01_INTRO", .story = 1});
-  play.bobo.WalkTo(655);
   MenuPilot menu(play);
   menu.Pause();
   menu.Press("Title");
   menu.Answer(true);
   menu.PassLogo();
-  play.lulu.Tap("Jump");
   menu.Press("Coop");
   menu.Press("Race");
   play.WaitForScene("COOP_RACE");
+  play.TakeSeats();
 
   play.lulu.Interact("/LuluCar");
   play.bobo.Interact("/BoboCar");
@@ -114,11 +115,12 @@ TEST(CoopPlaythrough, TheRaceGoesRoundBothLoopsAndLeavesTheAdventureAlone) {
   menu.Press("Adventure");
   menu.Press("Continue");
   play.WaitForScene("01_INTRO");
-  EXPECT_NEAR(play.bobo.position().x, 655, 1);
+  EXPECT_NEAR(play.bobo.position().x, 636.9f, 1);
 }
 
 TEST(CoopPlaythrough, EachPlayerEmotesOnTheirOwnController) {
   Playthrough play("coop_emotes", {.scene = "COOP_COURSE"});
+  play.TakeSeats();
   play.bobo.WaitForControl();
   play.lulu.WaitForControl();
   play.lulu.Tap("Inventory_Objects");

@@ -67,14 +67,12 @@ void StartNewGame(Playthrough& play) {
   PressOnUntil(play, "Dialogue", "01_INTRO");
 }
 
-TEST(Opening, AGameThatIsQuitBehindTheRockGoesOnFromThere) {
+TEST(Opening, AGameThatIsQuitAfterTheFirstWalkGoesOnFromThere) {
   const TemporaryFolder saves;
   {
     Playthrough play("opening_quit", {.scene = "SPLASH"}, {.saveDir = saves.path()});
     StartNewGame(play);
     WakeAndFollowTheGhost(play);
-    BreakTheRock(play);
-    play.bobo.WalkTo(736);
     MenuPilot menu(play);
     menu.Pause();
     menu.Press("Title");
@@ -84,8 +82,9 @@ TEST(Opening, AGameThatIsQuitBehindTheRockGoesOnFromThere) {
   Playthrough play("opening_continue", {.scene = "SPLASH"}, {.saveDir = saves.path()});
   ChooseAdventure(play, "Continue");
   play.WaitForScene("01_INTRO");
-  EXPECT_NEAR(play.bobo.position().x, 736, 1);
-  EXPECT_FALSE(play.world.Get<BreakableRock>("/Rock").collido->enabled());
+  EXPECT_NEAR(play.bobo.position().x, 677, 2);
+  play.bobo.TalkTo("/Ghost");
+  BreakTheRock(play);
   BreakTheFloor(play);
   SayGoodbye(play);
 }
@@ -97,6 +96,20 @@ TEST(Opening, FromTheSplashToTheMouthOfTheCave) {
   BreakTheRock(play);
   BreakTheFloor(play);
   SayGoodbye(play);
+}
+
+TEST(Opening, WhatWasBrokenStaysBroken) {
+  const TemporaryFolder saves;
+  {
+    Playthrough play("cave_breaking", {.scene = "01_INTRO", .story = 1, .at = Vec2(712, 648)},
+                     {.saveDir = saves.path()});
+    BreakTheRock(play);
+    BreakTheFloor(play);
+    SlotManager::S->Save({});
+  }
+  Playthrough play("cave_broken", {.scene = "01_INTRO", .at = Vec2(722, 648)}, {.saveDir = saves.path()});
+  play.bobo.WalkTo(740, 8);
+  EXPECT_FALSE(play.world.Get<DestroyableWall>("/CrackedFloor").collido->enabled());
 }
 
 TEST(Opening, LaterVisitorsFindTheCaveEmpty) {

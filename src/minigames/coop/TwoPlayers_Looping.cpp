@@ -1,5 +1,6 @@
 #include "minigames/coop/TwoPlayers_Looping.h"
 
+#include "characters/NPC.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Physics.h"
 
