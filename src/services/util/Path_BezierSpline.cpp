@@ -1,6 +1,7 @@
 #include "services/util/Path_BezierSpline.h"
 
 #include "engine/content/Type.h"
+#include "services/util/Bezier.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -33,8 +34,7 @@ Path_BezierSpline::Place Path_BezierSpline::Locate(float t) const {
 
 Vec2 Path_BezierSpline::GetPoint(float t) const {
   const auto [p, u] = Locate(t);
-  const float v = 1 - u;
-  return transform().PointToWorld(v * v * v * p[0] + 3 * v * v * u * p[1] + 3 * v * u * u * p[2] + u * u * u * p[3]);
+  return transform().PointToWorld(CubicBezier({p[0], p[1], p[2], p[3]}, u));
 }
 
 Vec3 Path_BezierSpline::GetVelocity(float t) const {

@@ -4,7 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Renderer.h"
 #include "services/util/Ease.h"
-#include "world/OverSteps.h"
+#include "services/util/StepTween.h"
 #include "world/switches/CapButtons.h"
 
 using namespace engine;
