@@ -1,0 +1,158 @@
+#include "characters/Arena.h"
+#include "core/GameManager.h"
+#include "core/LevelSpecific.h"
+#include "engine/canvas/Text.h"
+#include "progress/dialogue/DialogueKey.h"
+#include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/DialogueSetter_MainStory.h"
+#include "progress/dialogue/SpeechBubble.h"
+#include "progress/dialogue/dialogueModule.h"
+#include "progress/dialogue/dialogueSO.h"
+#include "progress/story/MainStory_Manager.h"
+#include "ui/hud/NewUIKeyAction.h"
+
+using namespace engine;
+
+namespace {
+
+class Dialogue : public Arena {
+ protected:
+  void SetUp() override {
+    Build("- {name: Ada, prefab: npcs/villagers/farmer, position: [7, 1.5]}\n");
+    LevelSpecific::S->SceneDialogues = LoadAsset<dialogueSO>("workshop");
+    ada = &world.Get<NPC>("/Ada");
+  }
+
+  void Launch(const char* key, DialMove move = DialMove::None) {
+    manager().LaunchDialogue(key, dialogueType::SceneSpecific, ada.get(), bobo.get(), move);
+  }
+  /// Waits for the end of the line, and returns it.
+  std::string Line() {
+    EXPECT_TRUE(world.RunUntil([this] { return manager().dialogueKey->ShouldOpen; }));
+    return text().text;
+  }
+  std::string Read() {
+    const std::string line = Line();
+    world.Tap("Dialogue");
+    return line;
+  }
+  [[nodiscard]] bool Ends() {
+    return world.RunUntil([this] { return !manager().isPlaying(); }, 2);
+  }
+  DialogueManager& manager() const { return *DialogueManager::S; }
+  Text& text() const { return *manager().speechBubble->text; }
+
+  Ref<NPC> ada;
+};
+
+TEST_F(Dialogue, ThePlayerWalksUpTalksAndGetsControlBack) {
+  ada->dialogueModule->segment_FirstEncounter = {"lesson"};
+  ada->SetDialogues("bye", dialogueType::SceneSpecific);
+  world.Hold("Horizontal", 1);
+  ASSERT_TRUE(world.RunUntil([&] { return world.First<NewUIKeyAction>().enabled(); }));
+  world.Hold("Horizontal", 0);
+  world.Tap("Dialogue");
+  EXPECT_TRUE(manager().IsInDialogue(ada.get()));
+  EXPECT_NE(bobo->behaviourState, NPC::behaviourEnum::PlayerInput);
+  EXPECT_EQ(Read(), "你的腿可真长啊！");
+  EXPECT_THAT(Read(), testing::HasSubstr("<sprite"));
+  ASSERT_TRUE(Ends());
+  EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput);
+  EXPECT_TRUE(ada->hasAlreadyTalked);
+
+  world.RunSeconds(0.5f);
+  world.Tap("Dialogue");
+  EXPECT_EQ(Read(), "回头见。");
+}
+
+TEST_F(Dialogue, LaunchesQueueInOrderAndAMissingKeyStartsNothing) {
+  EXPECT_THROW(Launch("nothing"), GameError);
+  EXPECT_FALSE(manager().isPlaying());
+  for (const char* key : {"bye", "glad", "bye"}) Launch(key);
+  EXPECT_TRUE(GameManager::dialogueIsPlaying);
+  for (const char* line : {"回头见。", "太好啦！", "回头见。"}) EXPECT_EQ(Read(), line);
+  ASSERT_TRUE(Ends());
+  EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput);
+}
+
+TEST_F(Dialogue, OnlyAFreshPressSkipsTheTyping) {
+  world.Hold("Dialogue");
+  world.Run();
+  Launch("long");
+  world.Run(10);
+  EXPECT_LT(text().visibleCharacters, 10);
+  world.Hold("Dialogue", 0);
+  world.Run();
+  world.Hold("Dialogue");
+  world.Run(3);
+  EXPECT_EQ(text().visibleCharacters, text().characterCount());
+  world.Run(30);
+  EXPECT_TRUE(manager().speechBubble->target) << "the press that skips must not also close the line";
+}
+
+TEST_F(Dialogue, AnswersWrapRoundAndLeadOn) {
+  Launch("offer");
+  Read();
+  world.Run(5);
+  world.Tap("Horizontal", -1);
+  world.RunSeconds(0.5f);
+  EXPECT_EQ(manager().choiceBubble->text->text, "再想想");
+  world.Tap("Dialogue");
+  EXPECT_EQ(Read(), "回头见。");
+  ASSERT_TRUE(Ends());
+  EXPECT_EQ(manager().LastChoice, 2);
+}
+
+TEST_F(Dialogue, ACutRowCallsItsActionAndJumpsByItself) {
+  int calls = 0;
+  LevelSpecific::S->AddDialogueAction("wave", [&] { ++calls; });
+  Launch("hurry");
+  EXPECT_EQ(Line(), "回头见。");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Dialogue, ForceStopSkipsTheAnswersOfOneDialogueOnly) {
+  Launch("offer");
+  Launch("bye");
+  Line();
+  manager().forceStop = true;
+  world.Run(2);
+  EXPECT_EQ(Read(), "回头见。");
+  EXPECT_TRUE(Ends());
+}
+
+TEST_F(Dialogue, ATalkerThatVanishesDoesNotHoldThePlayer) {
+  Launch("lesson");
+  ada->object().Destroy();
+  Read();
+  Read();
+  ASSERT_TRUE(Ends());
+  EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput);
+}
+
+TEST_F(Dialogue, TheOneWhoIsAskedToWalksUp) {
+  Launch("bye", DialMove::Listener);
+  world.RunSeconds(3);
+  EXPECT_NEAR(ada->bodyBounds().min.x - bobo->bodyBounds().max.x, 2, 0.7f);
+  EXPECT_NEAR(ada->bodyRb->position().x, 7, 0.5f);
+}
+
+TEST_F(Dialogue, LinesFollowTheStory) {
+  ada->SetDialogues("long", dialogueType::SceneSpecific);
+  ada->object().Add<DialogueSetter_MainStory>([&](DialogueSetter_MainStory& setter) {
+    setter.dm = ada->dialogueModule;
+    setter.dialogues = {{0, {"lesson"}}, {5, {"glad"}}, {12, {"bye"}}};
+  });
+  world.Run();
+  const auto lineAt = [&](int index) {
+    MainStory_Manager::S->StartNewSegment(index, false);
+    return ada->dialogueModule->segment()->ID;
+  };
+  EXPECT_EQ(lineAt(-1), "lesson");
+  EXPECT_EQ(lineAt(7), "glad");
+  ada->SetDialogues("long", dialogueType::SceneSpecific);
+  EXPECT_EQ(lineAt(8), "long");
+  EXPECT_EQ(lineAt(12), "bye");
+}
+
+}  // namespace
