@@ -129,10 +129,12 @@ void Texture::SavePng(const std::string& path) const {
   if (!file.flush()) Fail("{} can't be written", path);
 }
 
-AssetPtr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes) {
+AssetPtr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes, int longestSide) {
   constexpr std::array<uint8_t, 4> signature{0x89, 'P', 'N', 'G'};
   if (bytes.size() < signature.size() || !std::ranges::equal(bytes.first(signature.size()), signature)) return nullptr;
   Vec2i size;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) return nullptr;
+  if (std::max(size.x, size.y) > longestSide) return nullptr;
   stbi_set_flip_vertically_on_load(true);
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, channels),

@@ -22,8 +22,8 @@ class Texture : public Asset {
 
   static void Describe(Type<Texture>& type);
   static Pixel ToPixel(Color color);
-  /// Null if the bytes are not a PNG.
-  static AssetPtr<Texture> DecodePng(std::span<const uint8_t> bytes);
+  /// Null if the bytes are not a PNG, or one with a longer side.
+  static AssetPtr<Texture> DecodePng(std::span<const uint8_t> bytes, int longestSide = 4096);
 
   Texture() = default;
   explicit Texture(Vec2i size, Color fill = Color::clear);
