@@ -33,7 +33,7 @@ void Mirror::OnCreate() {
 }
 
 void Mirror::Switch(const Collider& other, bool on) {
-  if (Mask.Contains(other.object().layer())) Camera->SetEnabled(on);
+  if (Mask.Has(other.object().layer())) Camera->SetEnabled(on);
 }
 
 }  // namespace Bobolulu::Mirror

@@ -92,7 +92,7 @@ void PhysicLine::OnCreate() {
 PhysicLine::LineSegment PhysicLine::MakeSegment(int index, Vec2 reach) {
   const float length = glm::length(reach);
   Object& segment = Object::Create(fmt::format("Segment{}", segments.size()), &transform());
-  segment.SetLayer(WithColliders && length > 0 ? object().layer() : Layers::RigidbodyNoCollision);
+  segment.SetLayer(WithColliders && length > 0 ? object().layer() : Layers::Integer::RigidbodyNoCollision);
   segment.SetTag(object().tag());
   segment.transform().SetPosition(positions.at(index));
   segment.transform().SetAngle(Heading(reach));

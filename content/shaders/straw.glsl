@@ -1,0 +1,14 @@
+// Swells around the point that runs along it.
+#ifdef VERTEX
+uniform vec4 _BumpP;
+
+vec3 Displace(vec3 at) {
+  vec2 away = at.xy - _BumpP.xy;
+  at.xy += away * 0.9 * (1.0 - smoothstep(0.0, 0.8, length(away)));
+  return at;
+}
+#else
+#include "daylight"
+
+vec4 Shade(vec4 color) { return InDaylight(color); }
+#endif
