@@ -63,6 +63,29 @@ TEST(CanvasTest, AColumnGrowsWithItsWrappedText) {
   EXPECT_EQ(OnCanvas(world, "/Ui/Card"), (Rect{{0, -69}, {100, 0}}));
 }
 
+TEST(CanvasTest, AGridWrapsItsActiveCellsIntoRows) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Ui
+  components: {Canvas: {}}
+  children:
+    - name: Grid
+      components:
+        Box: {pivot: [0, 1]}
+        GridLayout: {columns: 2, cellSize: [40, 30], spacing: 5, padding: 10}
+        FitContent: {}
+      children:
+        - {name: A, components: {Box: {}}}
+        - {name: Hidden, active: false, components: {Box: {}}}
+        - {name: B, components: {Box: {}}}
+        - {name: C, components: {Box: {}}}
+)");
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/Grid"), (Rect{{0, -85}, {105, 0}}));
+  EXPECT_EQ(OnCanvas(world, "/Ui/Grid/B"), (Rect{{55, -40}, {95, -10}}));
+  EXPECT_EQ(OnCanvas(world, "/Ui/Grid/C"), (Rect{{10, -75}, {50, -45}}));
+}
+
 TEST(CanvasTest, PaintsInOrderWithFadesFillsAndClips) {
   TestWorld world({.drawing = true});
   world.LoadText(R"(

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/content/Content.h"
+#include "engine/text/Utf8.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -26,6 +28,25 @@ TEST(TextTest, LinesBreakAsChineseAndEnglishAllow) {
       lengths.push_back(line.end - line.begin);
     }
     EXPECT_EQ(lengths, given.lengths) << given.text;
+  }
+}
+
+TEST(TextTest, EveryFontCanShowEveryCharacterInTheContent) {
+  TestWorld world;
+  for (const char* folder : {"text", "scenes", "prefabs", "data"}) {
+    const std::vector<std::string> paths = Content::List(folder, ".yaml");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+      const std::string file = Content::ReadText(path).value();
+      for (std::string_view rest = file; !rest.empty();) {
+        const char32_t code = TakeCharacter(rest);
+        if (code < 0x80) continue;
+        for (const char* name : {"fonts/normal", "fonts/bold", "fonts/robot"}) {
+          EXPECT_TRUE(LoadAsset<Font>(name)->For(code).Has(code))
+              << fmt::format("{}: {} lacks U+{:04X}", path, name, static_cast<uint32_t>(code));
+        }
+      }
+    }
   }
 }
 
