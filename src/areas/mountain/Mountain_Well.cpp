@@ -26,8 +26,6 @@ void Mountain_Well::OnStart() {
 }
 
 void Mountain_Well::SetBucket(bool goDown) {
-  // A follower comes to rest a little past its end, from where it would take its first step back for another arrival.
-  followPath->Progress = Clamp01(followPath->Progress);
   followPath->SwitchDirection(goDown);
   followPath->SetEnabled(true);
 }

@@ -32,9 +32,7 @@ float Canvas::pixelsPerUnit() const {
 }
 
 Mat4 Canvas::WorldToScreen() const {
-  // Depth is flattened, so that tilted meshes stay within the screen's depth range.
   Mat4 toScreen(pixelsPerUnit());
-  toScreen[2][2] = 0;
   toScreen[3] = Vec4(Vec2(Window::Get().size()) / 2.f, 0, 1);
   return toScreen * glm::inverse(transform().localToWorld());
 }

@@ -1,5 +1,6 @@
 #include "engine/canvas/Image.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/content/Type.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 
 using Triangles = std::vector<Vertex>;
+
+constexpr float solidDepth = 5000;  ///< In pixels.
 
 void AddFan(Triangles& triangles, std::span<const Vertex> outline) {
   for (size_t i = 2; i < outline.size(); ++i)
@@ -107,7 +110,10 @@ void MeshImage::Draw(const Brush& brush) const {
   if (!mesh) return;
   Mat4 scale(unitSize);
   scale[3][3] = 1;
-  brush.painter->DrawMesh(*mesh, brush.matrix * scale,
+  Mat4 matrix = brush.matrix * scale;
+  // A solid writes depth, so it stands far back, where it can't hide what is painted after it.
+  if (mesh->solid && box().rootCanvas()->coversScreen()) matrix[3].z += solidDepth;
+  brush.painter->DrawMesh(*mesh, matrix,
                           {.tint = brush.Shade(color), .material = brush.material, .otherMaterials = otherMaterials});
 }
 

@@ -68,7 +68,7 @@ void KickableDoor::SetBlocking(bool blocking) {
 
 void KickableDoor::OnUpdate() {
   if (isOpen) {
-    isFullyOpen&& ShouldCloseBack ? CloseBack() : SwingOpen();
+    (isFullyOpen && ShouldCloseBack) ? CloseBack() : SwingOpen();
   } else if (ShouldShake) {
     Shake();
   } else {

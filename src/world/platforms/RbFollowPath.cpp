@@ -52,7 +52,8 @@ void RbFollowPath::OnPhysicsStep() {
   rb->SetVelocity((target - rb->position()) / Time::step());
   if (!isDone) {
     Progress += (goingForward ? Time::step() : -Time::step()) / duration;
-    if (Progress > 1 || Progress < 0) ReachEnd();
+    // Only the end ahead counts: one that was turned round may still lie a little past the other.
+    if (goingForward ? Progress > 1 : Progress < 0) ReachEnd();
     return;
   }
   if (isCoolingDown) {

@@ -52,7 +52,9 @@ TEST(Drawing, OneSheetCastsOneShadow) {
 TEST(Drawing, FaultsAreReportedWithTheirLine) {
   for (const std::string_view shapes :
        {"<text/>", "<rect wdith='1'/>", "<rect fill='nowhere.red'/>", "<path d='M0 0 L5'/>", "<path d='M0 0Z 4'/>",
-        "<g transform='spin(3)'/>", "<use href='#b'/>", "<g id='a'><use href='#a'/></g>", "<g>"}) {
+        "<g transform='spin(3)'/>", "<use href='#b'/>", "<g id='a'><use href='#a'/></g>", "<g>",
+        "<g id='a'><use href='#a'/><use href='#a'/><use href='#a'/><use href='#a'/></g>",
+        "<radialGradient id='a' cx='0'><stop stop-color='white'/></radialGradient><circle r='1' fill='url(#a)'/>"}) {
     TestWorld world(WithDrawing(shapes));
     LoadAsset<Mesh>("test/a");
     EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::StartsWith("art/test/a.svg:2: "))) << shapes;

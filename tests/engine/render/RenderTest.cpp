@@ -59,6 +59,43 @@ TEST(Render, PaintsFromFarToNearAndThroughEffects) {
   EXPECT_EQ(Seen(Graphics::Capture(), {2, 2}), Texture::Pixel(0, 255, 255, 255));
 }
 
+TEST(Render, ASolidHidesItsFarSideInTheWorldAndOnACanvas) {
+  TestWorld world({.drawing = true,
+                   .files = {{"art/test/block.svg",
+                              "<svg viewBox='-50 -50 100 100' data-thickness='100'>"
+                              "<rect x='-50' y='-50' width='100' height='100' fill='#f00'/></svg>"}}});
+  world.LoadText(std::string(camera) + R"(
+- {name: Front, position: [-8, 0], scale: 2, components: {MeshRenderer: test/block}}
+- {name: Back, position: [-4, 0], scale: 2, rotation: [0, 150, 0], components: {MeshRenderer: test/block}}
+- name: Ui
+  components: {Canvas: {}}
+  children:
+    - {name: Back, position: [160, 0], scale: 80, rotation: [0, 150, 0], components: {MeshImage: test/block}}
+    - {name: Label, position: [160, 20], components: {Box: 10, Image: {color: '#0f0'}}}
+)");
+  world.Run();
+  const Texture picture = Graphics::Capture();
+  for (const float x : {-0.9f, -0.3f, 0.3f, 0.9f})
+    EXPECT_EQ(Seen(picture, {4 + x, 0}), Seen(picture, {-4 + x, 0})) << x;
+  EXPECT_NE(Seen(picture, {-4.9f, 0}), Seen(picture, {-3.1f, 0}));
+  EXPECT_EQ(Seen(picture, {-8, 0}), Texture::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(Seen(picture, {4, 0.5f}), Texture::Pixel(0, 255, 0, 255));
+}
+
+TEST(Render, APerspectiveCameraDrawsWhereItSaysThingsAre) {
+  TestWorld world({.drawing = true});
+  world.LoadText(R"(
+- {name: Eye, position: [1, 2, -10], rotation: [10, 0, 0], components: {Camera: {orthographic: false}}}
+- {name: Dot, position: [6, 1, 8], scale: 0.4, components: {MeshRenderer: shapes/square}}
+- {name: Behind, position: [1, 2, -20], components: {MeshRenderer: shapes/square}}
+)");
+  world.Run();
+  const Vec3 onScreen = world.First<Camera>().WorldToScreen({6, 1, 8});
+  EXPECT_EQ(Graphics::Capture().GetPixel(XY(onScreen)), Color::white);
+  EXPECT_LT(glm::distance(world.First<Camera>().ScreenToWorld(onScreen), Vec3(6, 1, 8)), 0.001f);
+  EXPECT_FALSE(world.Get<MeshRenderer>("/Behind").isVisible());
+}
+
 TEST(Render, EveryShaderCompiles) {
   TestWorld world({.drawing = true});
   RenderTexture target({4, 4});

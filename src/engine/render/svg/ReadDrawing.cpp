@@ -28,6 +28,9 @@ const std::map<std::string_view, std::string_view> ownAttributes{
     {"line", " x1 y1 x2 y2 "},
     {"polygon", " points "},
     {"polyline", " points "},
+    {"linearGradient", " x1 y1 x2 y2 gradientUnits "},
+    {"radialGradient", ""},
+    {"stop", " offset stop-color stop-opacity "},
 };
 
 /// What an element passes on to those inside it.
@@ -137,8 +140,9 @@ class DrawingReader {
   void Visit(Element element, const Style& outer) {
     const std::string_view name = element.name();
     if (name == "defs" || name == "title" || name.ends_with("Gradient")) return;
-    if (!IsKnown(element)) return;
-    if (outer.nesting > deepestNesting) return Error(element, "nested too deeply; does it use itself?");
+    if (tooDeep_ || !IsKnown(element)) return;
+    tooDeep_ = outer.nesting > deepestNesting;
+    if (tooDeep_) return Error(element, "nested too deeply; does it use itself?");
     Style style = StyleOf(element, outer);
     if (name == "svg" || name == "g") {
       for (const Element child : element.children()) Visit(child, style);
@@ -253,7 +257,9 @@ class DrawingReader {
     if (!text.starts_with(url) || !text.ends_with(')')) return {.colors = {{{0, ColorOf(element, text, opacity)}}}};
     const Element gradient = Linked(element, text.substr(url.size(), text.size() - url.size() - 1));
     Paint paint;
+    if (gradient) IsKnown(gradient);
     for (const Element stop : gradient.children("stop")) {
+      IsKnown(stop);
       const float earliest = paint.colors.stops.empty() ? 0 : paint.colors.stops.back().time;
       paint.colors.stops.push_back(
           {Clamp(Number(stop, "offset"), earliest, 1),
@@ -284,6 +290,7 @@ class DrawingReader {
   Drawing drawing_;
   int sheets_ = 0;
   bool rootIsFlat_ = false;
+  bool tooDeep_ = false;  ///< Ends the reading: a group that uses itself several times would take for ever.
 };
 
 }  // namespace
