@@ -1,10 +1,7 @@
-#include <sys/wait.h>
-
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "app/Installation.h"
+#include "support/Programs.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -12,31 +9,9 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 
-/// Runs the real programs, as a person or a script would.
-class ProgramsTest : public testing::Test {
+class ProgramsTest : public testing::Test, protected Programs {
  protected:
-  struct Outcome {
-    json summary() const { return json::parse(out.substr(out.rfind('{'))); }
-
-    int exitCode;
-    std::string out, err;
-  };
-
-  Outcome Run(const std::string& command, const std::string& environment = "") {
-    const std::string line = fmt::format("cd '{}' && {} '{}'/{} >out 2>err", folder.path(), environment,
-                                         Installation::programDir().string(), command);
-    const int status = std::system(line.c_str());
-    return {WEXITSTATUS(status), Read("out"), Read("err")};
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream file(folder.path() + "/" + name);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-  void Write(const std::string& name, std::string_view text) const {
-    std::ofstream(folder.path() + "/" + name) << text;
-  }
-
-  TemporaryFolder folder;
+  using Programs::Run;
 };
 
 TEST_F(ProgramsTest, TheSameSeedAndInputGiveTheSameGameWithAndWithoutDrawing) {
@@ -60,7 +35,7 @@ TEST_F(ProgramsTest, ARunStartsWhereItIsToldAndReportsWhatItWatches) {
 
 TEST_F(ProgramsTest, TheCheckPrintsEveryErrorWithItsPlace) {
   const std::filesystem::path content = std::filesystem::canonical(Installation::EngineOptions().contentDir);
-  std::filesystem::copy(content, folder.path() + "/content", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(content, PathOf("content"), std::filesystem::copy_options::recursive);
   Write("content/prefabs/bad.yaml", "name: Bad\ncomponents:\n  Body: {mas: 1}\n");
   Write("content/art/bad.svg", "<svg viewBox='0 0 1 1'>\n<blob/>\n</svg>");
   const Outcome outcome = Run("bobolulu-dev check --content content");

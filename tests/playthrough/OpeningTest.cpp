@@ -5,6 +5,7 @@
 #include "npcs/Ghost.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "support/MenuPilot.h"
+#include "support/Programs.h"
 #include "world/breakables/BreakableRock.h"
 #include "world/breakables/DestroyableWall.h"
 
@@ -67,10 +68,21 @@ void StartNewGame(Playthrough& play) {
   PressOnUntil(play, "Dialogue", "01_INTRO");
 }
 
+void ExpectAnotherProcessToContinueInTheCave(const Programs& programs) {
+  // Any key, Adventure, Continue.
+  programs.Write("keys", "400 UI_Submit 1\n402 UI_Submit 0\n500 UI_Submit 1\n502 UI_Submit 0\n"
+                         "600 UI_Submit 1\n602 UI_Submit 0\n");
+  const nlohmann::json summary =
+      programs.Run("bobolulu-dev run --scene 00_TITLESCREEN --save-dir saves --input keys --frames 1000").summary();
+  EXPECT_EQ(summary["scene"], "01_INTRO");
+  EXPECT_EQ(summary["story"], 1);
+}
+
 TEST(Opening, AGameThatIsQuitAfterTheFirstWalkGoesOnFromThere) {
-  const TemporaryFolder saves;
+  const Programs programs;
+  const std::string saves = programs.PathOf("saves");
   {
-    Playthrough play("opening_quit", {.scene = "SPLASH"}, {.saveDir = saves.path()});
+    Playthrough play("opening_quit", {.scene = "SPLASH"}, {.saveDir = saves});
     StartNewGame(play);
     WakeAndFollowTheGhost(play);
     MenuPilot menu(play);
@@ -79,7 +91,8 @@ TEST(Opening, AGameThatIsQuitAfterTheFirstWalkGoesOnFromThere) {
     menu.Answer(true);
     play.WaitForScene("00_TITLESCREEN");
   }
-  Playthrough play("opening_continue", {.scene = "SPLASH"}, {.saveDir = saves.path()});
+  ExpectAnotherProcessToContinueInTheCave(programs);
+  Playthrough play("opening_continue", {.scene = "SPLASH"}, {.saveDir = saves});
   ChooseAdventure(play, "Continue");
   play.WaitForScene("01_INTRO");
   EXPECT_NEAR(play.bobo.position().x, 677, 2);

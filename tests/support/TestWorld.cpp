@@ -10,6 +10,11 @@
 
 using namespace engine;
 
+int TestWorld::Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::stoi(text) : fallback;
+}
+
 TestWorld::TestWorld(Options options) {
   Log::SetSink([this, echo = std::getenv("BOBOLULU_LOG") != nullptr](Log::Level level, std::string_view text) {
     (level == Log::Level::Fault ? faults_ : log_).emplace_back(text);

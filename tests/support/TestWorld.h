@@ -18,9 +18,13 @@
 /// the same save folder stands for a restart. The test fails on any fault or content error that it doesn't take.
 class TestWorld {
  public:
+  /// The number in that environment variable, for the longer runs in docs/testing.md.
+  static int Setting(const char* name, int fallback);
+  static uint64_t DefaultSeed() { return Setting("BOBOLULU_SEED", 1); }
+
   struct Options {
     std::string saveDir;  ///< A fresh one unless given.
-    uint64_t seed = 1;
+    uint64_t seed = DefaultSeed();
     bool drawing = false;
     /// Extra content by path: {{"prefabs/test/box.yaml", "..."}}. "scenes/workshop/a.yaml" is the scene "workshop/a".
     std::map<std::string, std::string> files;
