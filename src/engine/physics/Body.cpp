@@ -253,9 +253,14 @@ void Body::BeginMove(float dt) {
   if (!movePosition_ && !moveAngle_) return;
   const Pose from = truePose();
   velocityBeforeMove_ = {velocity(), angularVelocity()};
-  if (moveAngle_) SetAngularVelocity(DeltaAngle(from.angle, *moveAngle_) / dt);
+  // The solver limits the turn and the travel of one step; the rest of a long move is a jump.
+  if (moveAngle_) {
+    constexpr float longestTurn = b2_maxRotation * radToDeg * 0.9f;
+    const float turn = DeltaAngle(from.angle, *moveAngle_), swept = Clamp(turn, -longestTurn, longestTurn);
+    if (swept != turn) native_->SetTransform(native_->GetPosition(), (from.angle + turn - swept) * degToRad);
+    SetAngularVelocity(swept / dt);
+  }
   if (!movePosition_) return;
-  // The solver limits the travel of one step; the rest of a long move is a jump.
   const Vec2 travel = ClampLength(*movePosition_ - from.position, b2_maxTranslation * 0.9f);
   if (travel != *movePosition_ - from.position) {
     native_->SetTransform(ToNative(*movePosition_ - travel), native_->GetAngle());

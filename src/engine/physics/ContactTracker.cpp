@@ -18,6 +18,26 @@ bool LetsThrough(const Collider& ground, Vec2 normal, Vec2 velocity) {
   return ground.oneWay && (normal.y < leastUpward || glm::dot(velocity, normal) > risingSpeed);
 }
 
+/// Whether a visitor has only grazed an upright seam between two pieces of one polygon, on which a box would snag.
+/// `normal` points out of the piece.
+bool IsOnSeam(b2Fixture* piece, const b2WorldManifold& manifold, int pointCount, Vec2 normal) {
+  constexpr float graze = 0.05f, upright = 0.9f;
+  const b2Body& body = *piece->GetBody();
+  if (piece->GetType() != b2Shape::e_polygon || std::abs(body.GetLocalVector(ToNative(normal)).x) < upright)
+    return false;
+  const Vec2 middle = FromNative(body.GetWorldPoint(static_cast<b2PolygonShape*>(piece->GetShape())->m_centroid));
+  for (int i = 0; i < pointCount; ++i) {
+    const Vec2 point = FromNative(manifold.points[i]), along = Perpendicular(normal);
+    const b2Vec2 beside = ToNative(point + (normal + along * Sign(glm::dot(middle - point, along))) * graze);
+    bool covered = false;
+    ForEachFixtureIn(*body.GetWorld(), {beside, beside}, [&](b2Fixture* other) {
+      covered |= other != piece && &ColliderOf(other) == &ColliderOf(piece) && other->TestPoint(beside);
+    });
+    if (!covered || manifold.separations[i] < -graze) return false;
+  }
+  return true;
+}
+
 bool IsMoving(const b2Body& body) { return body.GetType() != b2_staticBody && body.IsAwake() && body.IsEnabled(); }
 
 }  // namespace
@@ -68,6 +88,11 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
   b2WorldManifold manifold;
   contact->GetWorldManifold(&manifold);
   const Vec2 normal = FromNative(manifold.normal);
+  const int pointCount = contact->GetManifold()->pointCount;
+  if ((a.fixtures_.size() > 1 && IsOnSeam(contact->GetFixtureA(), manifold, pointCount, normal)) ||
+      (b.fixtures_.size() > 1 && IsOnSeam(contact->GetFixtureB(), manifold, pointCount, -normal))) {
+    return contact->SetEnabled(false);
+  }
   const Vec2 velocity = FromNative(b.native_->GetLinearVelocityFromWorldPoint(manifold.points[0]) -
                                    a.native_->GetLinearVelocityFromWorldPoint(manifold.points[0]));
   // What has begun to pass through goes on until it is clear.
@@ -84,7 +109,7 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
   const float side = a.entityId() < b.entityId() ? 1 : -1;
   const Touch first{.normal = -side * normal, .relativeVelocity = side * velocity};
   Touch& touch = found_.try_emplace(PairOf(a, b), first).first->second;
-  for (int i = 0; i < contact->GetManifold()->pointCount; ++i) touch.points.push_back(FromNative(manifold.points[i]));
+  for (int i = 0; i < pointCount; ++i) touch.points.push_back(FromNative(manifold.points[i]));
 }
 
 void ContactTracker::Report(const b2World& world) {
@@ -128,10 +153,24 @@ void ContactTracker::KeepRestingTouches() {
     return collider && collider->inWorld() && !changed_.contains(collider);
   };
   for (const auto& [pair, touch] : touches_) {
-    if (!rests(pair.first) || !rests(pair.second)) continue;
+    // The solver doesn't look at the contacts of a body in the step in which it wakes.
+    const bool justWoken = !touch.trigger && !found_.contains(pair) && ArePressedTogether(pair);
+    if (!justWoken && !(rests(pair.first) && rests(pair.second))) continue;
     const auto [kept, isNew] = found_.try_emplace(pair, touch);
     kept->second.resting = isNew;
   }
+}
+
+bool ContactTracker::ArePressedTogether(const Pair& pair) {
+  if (!pair.first || !pair.second || !pair.first->inWorld() || !pair.second->inWorld()) return false;
+  // Scenery may have a great many contacts, so the other one is asked.
+  const Collider& asked = pair.first->body_ ? *pair.first : *pair.second;
+  for (b2ContactEdge* edge = asked.native_->GetContactList(); edge; edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+    if (PairOf(ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB())) == pair) return true;
+  }
+  return false;
 }
 
 void ContactTracker::FindOverlaps(const b2World& world, Collider& collider) {

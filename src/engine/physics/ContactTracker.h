@@ -48,6 +48,7 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
 
   void EndTouchesOfDisabled();
   void KeepRestingTouches();
+  static bool ArePressedTogether(const Pair& pair);
   void FindOverlaps(const b2World& world, Collider& collider);
   static void Tell(const Pair& pair, const Touch& touch, Stage stage);
   static void TellOne(const Contact& contact, bool trigger, Stage stage);

@@ -61,9 +61,15 @@ std::vector<RayHit> Physics::LinecastAll(Vec2 from, Vec2 to, LayerMask layers) {
   collector.layers = layers;
   collector.length = glm::distance(from, to);
   if (!std::isfinite(collector.length) || collector.length < 1e-6f) return {};
-  PhysicsWorld::Get().Sync().RayCast(&collector, ToNative(from), ToNative(to));
+  const b2World& world = PhysicsWorld::Get().Sync();
+  world.RayCast(&collector, ToNative(from), ToNative(to));
   std::vector<RayHit>& hits = collector.hits;
-  std::erase_if(hits, [&](const RayHit& hit) { return hit.collider->Contains(from); });
+  if (hits.empty()) return {};
+  // Asking the tree, rather than each collider, passes over the hundreds of pieces of a level's ground.
+  ForEachFixtureIn(world, {ToNative(from), ToNative(from)}, [&](b2Fixture* fixture) {
+    if (!fixture->TestPoint(ToNative(from))) return;
+    std::erase_if(hits, [&](const RayHit& hit) { return hit.collider.get() == &ColliderOf(fixture); });
+  });
   std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.fraction, hit.collider.id()); });
   return std::move(hits);
 }

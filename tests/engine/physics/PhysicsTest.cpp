@@ -199,4 +199,87 @@ TEST_F(PhysicsTest, WaterFloatsWhatIsLighterThanItAndSinksTheRest) {
   EXPECT_NEAR(body("/Stone").position().y, 0.5, 0.03);
 }
 
+TEST_F(PhysicsTest, ASleeperThatIsBumpedNeverLeftWhatItLiesOn) {
+  Load(R"(
+- {name: Lower, position: [0, 0.5], components: {Body: {}, BoxCollider: [2, 1], Feeler: {}}}
+- {name: Upper, position: [0, 1.5], components: {Body: {}, BoxCollider: [2, 1]}})");
+  world.RunSeconds(2);
+  ASSERT_TRUE(body("/Lower").sleeping());
+  Felt("/Lower");
+  body("/Upper").AddImpulse({0, -1});
+  world.RunSeconds(1);
+  EXPECT_THAT(Felt("/Lower"), IsEmpty());
+}
+
+TEST(Physics, ABoxSlidesOverTheSeamsInsideConcaveGround) {
+  for (const bool oneWay : {false, true}) {
+    TestWorld world;
+    world.LoadText(fmt::format(R"(
+- name: Shelf
+  layer: Ground
+  components:
+    PolygonCollider:
+      oneWay: {}
+      points: [[0, 0], [40, 0], [40, -1], [19, -3], [16, -1], [13, -3], [10.3, -1], [7.1, -3], [4.7, -1], [0, -3]]
+- name: Crate
+  position: [3.5, 0.5]
+  components: {{Body: {{mass: 30, material: {{friction: 0}}}}, BoxCollider: [1, 1]}})",
+                               oneWay));
+    Body& crate = world.Get<Body>("/Crate");
+    crate.SetVelocity({0.25f, 0});
+    world.RunSeconds(60);
+    EXPECT_NEAR(crate.position().x, 18.5f, 0.3f) << oneWay;
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.05f) << oneWay;
+  }
+}
+
+TEST_F(PhysicsTest, ALongMoveOrTurnArrivesInOneStep) {
+  Load(R"(
+- {name: Arm, position: [0, 9], components: {Body: Kinematic, BoxCollider: [4, 1]}})");
+  body("/Arm").MovePosition({30, 9});
+  body("/Arm").MoveAngle(170);
+  ASSERT_TRUE(world.RunUntil([&] { return body("/Arm").angle() != 0; }, 0.1f));
+  EXPECT_NEAR(body("/Arm").angle(), 170, 0.01f);
+  EXPECT_NEAR(body("/Arm").position().x, 30, 0.01f);
+}
+
+TEST_F(PhysicsTest, SceneryThatIsRedrawnMovedOrScaledStaysOneCollider) {
+  Load(R"(
+- {name: Pond, components: {PolygonCollider: {trigger: true, points: [[-3, 0], [3, 0], [3, 4], [0, 2], [-3, 4]]}, Feeler: {}}}
+- {name: Stone, position: [0, 0.5], components: {Body: {}, BoxCollider: [2, 1]}})");
+  auto& pond = world.Get<PolygonCollider>("/Pond");
+  for (int frame = 0; frame < 120; ++frame) {
+    pond.SetPoints({{-3, 0}, {3, 0}, {3, 4}, {std::sin(frame * 0.3f), 2}, {-3, 4}});
+    world.Run();
+  }
+  EXPECT_THAT(Felt("/Pond"), ElementsAre("enter Stone"));
+  pond.transform().SetPosition2({6, 0});
+  world.Run(3);
+  EXPECT_THAT(Felt("/Pond"), ElementsAre("exit Stone"));
+  pond.transform().SetLocalScale({-2, 1, 1});
+  world.Run(3);
+  EXPECT_THAT(Felt("/Pond"), ElementsAre("enter Stone"));
+}
+
+TEST(Physics, EachKindOfJointAndForceBringsAWeightToRestInItsOwnPlace) {
+  const struct {
+    std::string_view components;
+    Vec2 rest;
+  } cases[] = {{"DistanceJoint: {connectedAnchor: [3, 4]}", {3, -1}},
+               {"DistanceJoint: {connectedAnchor: [0, 1], distance: 6, maxDistanceOnly: true}", {0, -5}},
+               {"HingeJoint: {anchor: [2, 0]}", {2, -2}},
+               {"HingeJoint: {anchor: [2, 0], limits: [0, 30]}", {0.27f, -1}},
+               {"FixedJoint: {anchor: [2, 0]}", {0, 0}},
+               {"RelativeJoint: {measureOffset: false, linearOffset: [4, 5]}", {4, 5}},
+               {"SliderJoint: {angle: 45, limits: [-2, 0]}", {-1.41f, -1.41f}},
+               {"SliderJoint: {limits: [0, 3]}, ConstantForce: {force: [0, 50]}", {0, 3}}};
+  for (const auto& [components, rest] : cases) {
+    TestWorld world;
+    world.LoadText(
+        fmt::format("- {{name: W, components: {{Body: {{drag: 3}}, CircleCollider: 0.5, {}}}}}", components));
+    world.RunSeconds(8);
+    EXPECT_LT(glm::distance(world.Get<Body>("/W").position(), rest), 0.05f) << components;
+  }
+}
+
 }  // namespace
