@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "progress/inventory/BuyableObject.h"
 #include "progress/inventory/HatSO.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
 #include "ui/CanvasSpace.h"
 
@@ -36,7 +37,6 @@ void NewUIKeyAction::Describe(Type<NewUIKeyAction>& type) {
       .Required("PriceObject", &NewUIKeyAction::PriceObject)
       .Required("PriceTag", &NewUIKeyAction::PriceTag)
       .Required("ObjectWrapper", &NewUIKeyAction::ObjectWrapper)
-      .Required("ObjectRect", &NewUIKeyAction::ObjectRect)
       .Required("ObjectRenderer", &NewUIKeyAction::ObjectRenderer);
 }
 ENGINE_COMPONENT(NewUIKeyAction);
@@ -101,19 +101,16 @@ void NewUIKeyAction::SetupForPrice(const ActionModule& module) {
 }
 
 void NewUIKeyAction::SetupForObject(const ActionModule& module) {
-  const bool possessed = module.IsNeedMet(module.ObjectCount);
+  const bool possessed =
+      module.Need_HAT() ? InventoryManager::S->CheckCurrentHat(module.HatNeeded)
+                        : InventoryManager::S->Object_CheckForTypePossession(module.NeededObject, module.ObjectCount);
   if (!possessed && !module.ShowGreyedOutObject) return SetupForDefault(module);
   const InventoryItem* item =
       module.Need_HAT() ? module.HatNeeded.get() : static_cast<const InventoryItem*>(module.NeededObject.get());
   if (!item) Fail("{} doesn't say what it needs", module.object().path());
   Lay(false, true);
   Img_Icon->SetEnabled(possessed || module.AllowActivationWithoutObject);
-  ObjectRenderer->mesh = item->Mesh;
-  ObjectRenderer->material = item->Materials.empty() ? nullptr : item->Materials.front();
-  ObjectRenderer->otherMaterials.assign(item->Materials.begin() + !item->Materials.empty(), item->Materials.end());
-  ObjectRect->SetAnchoredPosition(XY(item->InventoryOffset));
-  ObjectRect->transform().SetLocalScale(item->InventoryScale);
-  ObjectRect->transform().SetLocalEuler(item->InventoryRotation);
+  InventoryItem::Show(item, *ObjectRenderer);
   ObjectRenderer->color = possessed ? Color::white : GreyColor;
 }
 

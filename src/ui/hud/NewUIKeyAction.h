@@ -39,7 +39,7 @@ class NewUIKeyAction : public engine::Component {
   float speed = 25;
   engine::Color GreyColor{0.35f, 0.33f, 0.4f, 0.5f};  ///< Of an object that the player lacks.
 
-  engine::Ref<engine::Box> selfRect, canvas, RectTransform_Icon, ObjectRect;
+  engine::Ref<engine::Box> selfRect, canvas, RectTransform_Icon;
   engine::Ref<engine::Image> Img_Icon, arrowImg;
   engine::Ref<engine::MeshImage> ObjectRenderer;
   engine::Ref<engine::Transform> arrowRect, PriceObject, ObjectWrapper;

@@ -21,6 +21,14 @@ bool IsNearView(Vec2 viewport) {
   return viewport.x > -0.05f && viewport.x < 1.05f && viewport.y > -0.05f && viewport.y < 1.05f;
 }
 
+/// That of its material, or, for a body drawn in its own colours, that of its first sheet of paper.
+Color BodyColor(const MeshRenderer& body) {
+  if (body.material) return body.material->color;
+  if (!body.mesh) return Color::white;
+  const auto sheet = std::ranges::find(body.mesh->colors, 1.f, &Color::a);
+  return sheet == body.mesh->colors.end() ? Color::white : *sheet;
+}
+
 }  // namespace
 
 void PositionIndicator_Capsule::Describe(Type<PositionIndicator_Capsule>& type) {
@@ -40,8 +48,7 @@ void PositionIndicator_Capsule::Launch(Ref<Transform> transformToTrack, AssetPtr
 
 void PositionIndicator_Capsule::Launch(const NPC& npcToTrack) {
   head->sprite = nullptr;
-  const AssetPtr<Material>& material = npcToTrack.bodyRenderer->material;
-  SetColor(material ? material->color : Color::white);
+  SetColor(BodyColor(*npcToTrack.bodyRenderer));
   Begin(npcToTrack.bodyTransform, true);
 }
 
