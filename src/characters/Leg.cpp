@@ -51,6 +51,18 @@ void Leg::OnStart() {
   if (startTuckedIn) InstantTuckedIn();
 }
 
+// A foot on the ground is outside the body's tree, yet has to come and go with it.
+
+void Leg::OnEnabled() { footTransform->object().SetActive(true); }
+
+void Leg::OnDisabled() {
+  if (!object().active() && footTransform && !footTransform->parent()) footTransform->object().SetActive(false);
+}
+
+void Leg::OnDestroy() {
+  if (footTransform) footTransform->object().Destroy();
+}
+
 void Leg::OnAfterFrame() {
   RideGround();
   UpdateKnee();

@@ -88,6 +88,9 @@ class Leg : public engine::Component {
 
  private:
   void OnStart() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroy() override;
   void OnAfterFrame() override;
   void RideGround();
   engine::Sequence _RideThroughSteps();

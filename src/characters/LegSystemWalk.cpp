@@ -21,6 +21,8 @@ float ShareOfTopSpeed(const NPC& npc, float speed) {
   return npc.maxSpeed == 0 ? 0 : Clamp01(std::abs(speed) / npc.maxSpeed);
 }
 
+LayerMask ObstaclesOf(const TwoLeggedNPC& npc) { return npc.Underfoot(GameManager::Layer_AllObstacles); }
+
 }  // namespace
 
 void LegSystem::wl_StartLoop() {
@@ -99,23 +101,22 @@ Vec2 LegSystem::FootholdRayOrigin(const Leg& leg) const {
   const Vec2 belowHip{hip.x, npc->bodyBounds().min.y};
   const Vec2 ahead = Perpendicular(npc->bodyRay.normal) * static_cast<float>(-step_.heading);
   const Vec2 origin = belowHip + up2 * 0.1f + ahead * (anticipation + 0.2f) * step_.pace;
-  if (npc->IsObstructed(origin)) return belowHip;
+  if (npc->IsObstructed(origin, ObstaclesOf(*npc))) return belowHip;
   RayHit between;
   const Vec2 toHip = hip - origin;
-  const bool blocked =
-      npc->CastPastSelf(origin, Normalized(toHip), glm::length(toHip), GameManager::Layer_AllObstacles, between);
+  const bool blocked = npc->CastPastSelf(origin, Normalized(toHip), glm::length(toHip), ObstaclesOf(*npc), between);
   return blocked ? hip : origin;
 }
 
 std::optional<Vec2> LegSystem::FindFoothold(const Leg& leg) {
   const float reach = npc->rayWalk + 0.5f - npc->bodyBounds().extents().x;
   RayHit& hit = step_.foothold;
-  if (!npc->CastPastSelf(FootholdRayOrigin(leg), -up2, reach, GameManager::Layer_AllObstacles, hit))
-    return std::nullopt;
+  if (!npc->CastPastSelf(FootholdRayOrigin(leg), -up2, reach, ObstaclesOf(*npc), hit)) return std::nullopt;
   if (!npc->walkLayer.Has(hit.collider->object().layer())) return std::nullopt;
 
   const Vec2 toToes = right2 * wallClearance * static_cast<float>(step_.heading);
-  const bool facesWall = Approximately(hit.normal.y, 1) && npc->IsObstructed(hit.point + toToes + up2 * 0.1f);
+  const bool facesWall =
+      Approximately(hit.normal.y, 1) && npc->IsObstructed(hit.point + toToes + up2 * 0.1f, ObstaclesOf(*npc));
   return facesWall ? hit.point - toToes : hit.point;
 }
 

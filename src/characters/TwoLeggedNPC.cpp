@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/DebugDraw.h"
 #include "services/sound/SFX.h"
+#include "services/util/Layers.h"
 
 using namespace engine;
 
@@ -37,7 +38,7 @@ ENGINE_COMPONENT(TwoLeggedNPC);
 void TwoLeggedNPC::Teleport(Vec2 position, bool forceGround, bool setTargetPos) {
   for (int attempt = 0; attempt < teleportAttempts; ++attempt) {
     const Vec2 testPoint = position + up2 * static_cast<float>(attempt);
-    if (IsObstructed(testPoint)) continue;
+    if (IsObstructed(testPoint, GameManager::Layer_AllObstacles)) continue;
     const std::optional<Vec2> destination = forceGround ? StandingPointBelow(testPoint, teleportGroundReach) : position;
     if (!destination) continue;
     Arrive(*destination, forceGround);
@@ -81,8 +82,8 @@ bool TwoLeggedNPC::IsOwn(const Collider& collider) const {
   return &collider == bodyCollider.get() || (bodyRb && collider.body() == bodyRb.get());
 }
 
-bool TwoLeggedNPC::IsObstructed(Vec2 point) const {
-  return std::ranges::any_of(Physics::OverlapPoint(point, GameManager::Layer_AllObstacles),
+bool TwoLeggedNPC::IsObstructed(Vec2 point, LayerMask layers) const {
+  return std::ranges::any_of(Physics::OverlapPoint(point, layers),
                              [this](const Collider* found) { return !IsOwn(*found); });
 }
 
@@ -101,7 +102,19 @@ bool TwoLeggedNPC::CastFromBody(Vec2 heading, float length, LayerMask layers, Ra
   return CastPastSelf(bodyCollider->bounds().center(), heading, length, layers, hit);
 }
 
-bool TwoLeggedNPC::ProbeGround(float length, LayerMask layers) { return CastFromBody(-up2, length, layers, bodyRay); }
+bool TwoLeggedNPC::ProbeGround(float length, LayerMask layers) {
+  return CastFromBody(-up2, length, Underfoot(layers), bodyRay);
+}
+
+LayerMask TwoLeggedNPC::Underfoot(LayerMask layers) const {
+  if (currentMovementState != movementEnum::Walk) return layers;
+  for (const int characters : {Layers::Integer::Player, Layers::Integer::NPC}) {
+    const bool standsOnOne = bodyRay && bodyRay.collider->object().layer() == characters;
+    if (standsOnOne || Physics::LayersMeet(bodyCollider->object().layer(), characters)) continue;
+    layers = layers & ~LayerMask::Of({characters});
+  }
+  return layers;
+}
 
 void TwoLeggedNPC::FollowGround() {
   Body* ground = bodyRay.collider->body();

@@ -32,8 +32,10 @@ class TwoLeggedNPC : public NPC {
                     engine::RayHit& hit) const;
   /// The same from the body's centre.
   bool CastFromBody(engine::Vec2 heading, float length, engine::LayerMask layers, engine::RayHit& hit) const;
-  /// An obstacle other than this body covers the point.
-  bool IsObstructed(engine::Vec2 point) const;
+  /// Something other than this body covers the point.
+  bool IsObstructed(engine::Vec2 point, engine::LayerMask layers) const;
+  /// Without the characters that a walking body passes through: it may land on one, but doesn't trip over it.
+  engine::LayerMask Underfoot(engine::LayerMask layers) const;
   /// The tilt of ground with that normal, anticlockwise.
   static float SlopeOf(engine::Vec2 normal);
   /// Casts straight down into `bodyRay`.

@@ -87,6 +87,35 @@ TEST_F(VillagerTest, OneThatATeleportWokeKeepsItsNewOrders) {
   EXPECT_EQ(villager.behaviourState, NPC::behaviourEnum::Follow);
 }
 
+TEST_F(VillagerTest, ItsFeetComeAndGoWithIt) {
+  Build("- {name: Ann, prefab: npcs/villagers/farmer, position: [4, 1.4]}\n");
+  Object& ann = world.Find("/Ann");
+  const Ref<Transform> annsFoot = ann.Require<Villager>().legSystem->legs[0]->footTransform;
+  ASSERT_FALSE(annsFoot->IsUnder(ann.transform()));
+  for (const bool shown : {false, true}) {
+    ann.SetActive(shown);
+    world.Run();
+    EXPECT_EQ(annsFoot->object().active(), shown);
+  }
+  ann.Destroy();
+  world.Run(2);
+  EXPECT_FALSE(annsFoot);
+}
+
+TEST_F(VillagerTest, ThePlayerWalksPastWithoutTrippingButCanLandOnItsHead) {
+  std::string crowd;
+  for (int i = 1; i <= 8; ++i) {
+    crowd += fmt::format("- {{name: Farmer{}, prefab: npcs/villagers/farmer, position: [{}, 1.4]}}\n", i, 2.5f * i);
+  }
+  Build(crowd);
+  world.Hold("Horizontal");
+  EXPECT_FALSE(world.RunUntil([&] { return position().y > 1.53f; }, 4));
+  world.Hold("Horizontal", 0);
+  bobo->Teleport({20, 5}, false);
+  world.RunSeconds(2);
+  EXPECT_NEAR(position().y, 3.5f, 0.1f);
+}
+
 TEST_F(VillagerTest, CanDabWhileWalking) {
   Villager& villager = Place(4);
   villager.Dab();
