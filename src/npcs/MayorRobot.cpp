@@ -295,7 +295,8 @@ void MayorRobot::SetLayers(int bodyLayer, int legLayer) {
 
 void MayorRobot::Explode(bool instant) {
   StateBeforeExplosion = GetStatePack();
-  SetLayers(Layers::Integer::RigidbodyNoCollision, Layers::Integer::RigidbodyNoCollision);
+  // Only the ground stops the pieces. RigidbodyNoCollision would drop them out of the world.
+  SetLayers(Layers::Integer::TransparentFX, Layers::Integer::TransparentFX);
   CustomMove(nullptr);
   CustomBehavior(nullptr);
   bodyRb->SetMass(50);

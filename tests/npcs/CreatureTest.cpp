@@ -60,7 +60,9 @@ TEST_F(CreatureTest, ARobotWalksAgainAfterItIsPutBackTogetherButNotAsAWreck) {
   robot.WalkTo(Vec2(10, 0));
   ASSERT_TRUE(world.RunUntil([&] { return robot.onTarget; }));
   robot.Explode(false);
-  world.RunSeconds(0.5f);
+  world.RunSeconds(2);
+  EXPECT_GT(robot.bodyRb->position().y, 0);
+  EXPECT_GT(robot.legs[0]->position().y, 0);
   robot.Sleep_GoToSleep();
   robot.Sleep_WakeUp();
   EXPECT_FALSE(robot.BehaviorUpdate);
