@@ -113,7 +113,7 @@ TEST_F(VillagerTest, ThePlayerWalksPastWithoutTrippingButCanLandOnItsHead) {
   world.Hold("Horizontal", 0);
   bobo->Teleport({20, 5}, false);
   world.RunSeconds(2);
-  EXPECT_NEAR(position().y, 3.5f, 0.1f);
+  EXPECT_NEAR(position().y, 3.5f - 0.18f, 0.1f) << "the villager sags under his weight";
 }
 
 TEST_F(VillagerTest, CanDabWhileWalking) {
