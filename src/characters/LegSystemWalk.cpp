@@ -155,7 +155,7 @@ bool LegSystem::wl_Update_Animation(Leg& leg) {
   const float progress = step_.fullyDone ? 1 : step_.time / step_.duration;
 
   step_.curve.back() = WithZ(XY(step_.ground->PointToWorld(WithZ(step_.localTarget))), step_.curve.front().z);
-  const Vec2 position = XY(CubicBezier(step_.curve, Ease::OutQuad(progress)));
+  const Vec2 position = XY(Bezier::Cubic(step_.curve, Ease::OutQuad(progress)));
 
   const float lifted = toeLiftAngle * static_cast<float>(step_.heading);
   const float quarterLoop = loopTime * 0.25f;

@@ -2,7 +2,7 @@
 
 #include "engine/content/Type.h"
 #include "engine/render/LineRenderer.h"
-#include "geometry/Bezier.h"
+#include "services/util/Bezier.h"
 
 using namespace engine;
 
@@ -93,9 +93,7 @@ void LineCurveTest::UpdateCurve() {
   curvePoints = {Vec2(0), local(from.x, peak), local(to.x, peak), local(to.x, to.y + 2)};
 }
 
-Vec2 LineCurveTest::GetPoint(float t) const {
-  return Bezier::Cubic(curvePoints[0], curvePoints[1], curvePoints[2], curvePoints[3], t);
-}
+Vec2 LineCurveTest::GetPoint(float t) const { return Bezier::Cubic(curvePoints, t); }
 
 void LineCurveTest::UpdateLineRenderer() {
   std::vector<Vec3>& points = lineRendo->points;

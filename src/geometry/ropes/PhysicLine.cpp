@@ -6,9 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/render/LineRenderer.h"
-#include "geometry/Bezier.h"
 #include "geometry/ScreenEffects.h"
 #include "services/sound/SoundSystem.h"
+#include "services/util/Bezier.h"
 #include "services/util/CustomBounds.h"
 #include "services/util/Layers.h"
 

@@ -34,7 +34,7 @@ Path_BezierSpline::Place Path_BezierSpline::Locate(float t) const {
 
 Vec2 Path_BezierSpline::GetPoint(float t) const {
   const auto [p, u] = Locate(t);
-  return transform().PointToWorld(CubicBezier({p[0], p[1], p[2], p[3]}, u));
+  return transform().PointToWorld(Bezier::Cubic<Vec3>({p[0], p[1], p[2], p[3]}, u));
 }
 
 Vec3 Path_BezierSpline::GetVelocity(float t) const {

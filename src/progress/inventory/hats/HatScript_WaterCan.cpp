@@ -107,7 +107,7 @@ void HatScript_WaterCan::OnAfterFrame() {
 
   std::vector<Vec3>& points = lineRendo->points;
   points.resize(PointsNbr);
-  for (int i = 0; i < PointsNbr; ++i) points[i] = CubicBezier(curve, CurrentLerp * i / (PointsNbr - 1));
+  for (int i = 0; i < PointsNbr; ++i) points[i] = Bezier::Cubic(curve, CurrentLerp * i / (PointsNbr - 1));
   waterCan_Top->SetLocalPosition(points.back());
   const Vec2 heading = XY(points.back() - points[PointsNbr - 2]);
   waterCan_Top->SetLocalAngle(SignedAngle(up2, heading));
