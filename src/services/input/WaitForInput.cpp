@@ -88,6 +88,8 @@ void WaitForInput::Describe(Type<WaitForInput>& type) {
 }
 ENGINE_COMPONENT(WaitForInput);
 
+bool WaitForInput::IsOpen() { return PlayerManager::S->wfi && PlayerManager::S->wfi->isRunning; }
+
 void WaitForInput::Transition_FromSingleToMulti() { Input::player(1).isPlaying = true; }
 
 void WaitForInput::Transition_FromMultiToSingle() {

@@ -34,6 +34,8 @@ class WaitForInput : public engine::Component {
   };
 
   static void Describe(engine::Type<WaitForInput>& type);
+  /// Whether the run has such a window, and it is up.
+  static bool IsOpen();
 
   /// With `launchedFromPause` the window waits for the pause to end. While it runs, these only interrupt it.
   void LaunchApplet_SinglePlayer(bool launchedFromPause);

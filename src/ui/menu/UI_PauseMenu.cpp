@@ -31,8 +31,6 @@ namespace {
 /// Each half of a slide on the title takes this share of `transition_duration`.
 constexpr float titleSlideShare = 0.35f;
 
-bool IsAssigningControllers() { return PlayerManager::S->wfi && PlayerManager::S->wfi->isRunning; }
-
 void CutCameraTo(const engine::Transform& place) { LevelSpecific::S->BoboCam->InstantMove(place.position2(), false); }
 
 /// Whoever pressed the button at the title is the first player.
@@ -136,7 +134,7 @@ void UI_PauseMenu::OnUpdate() {
     return isTitleScreen ? UpdateTransition_TitleScreen() : UpdateTransition_Normal();
   if (!currentPanel) return;
   currentPanel->PanelUpdate();
-  if (!appletRunning_ && IsAssigningControllers()) StartSequence(_LaunchAppletIfLostInMenu());
+  if (!appletRunning_ && WaitForInput::IsOpen()) StartSequence(_LaunchAppletIfLostInMenu());
 }
 
 void UI_PauseMenu::UpdateTransition_Normal() {
@@ -175,7 +173,7 @@ engine::Sequence UI_PauseMenu::_LaunchAppletIfLostInMenu() {
   appletRunning_ = true;
   const bool wasInteractable = currentPanel->interactable();
   currentPanel->SetInteractable(false);
-  co_await engine::WaitWhile(IsAssigningControllers);
+  co_await engine::WaitWhile(WaitForInput::IsOpen);
   currentPanel->SetInteractable(wasInteractable);
   appletRunning_ = false;
 }

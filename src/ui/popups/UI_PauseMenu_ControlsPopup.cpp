@@ -11,12 +11,6 @@
 
 using namespace engine;
 
-namespace {
-
-bool IsAssigningControllers() { return PlayerManager::S->wfi && PlayerManager::S->wfi->isRunning; }
-
-}  // namespace
-
 void UI_PauseMenu_ControlsPopup::ControllerWrapper::Describe(Type<ControllerWrapper>& type) {
   type.Required("go", &ControllerWrapper::go).Required("spriteMap", &ControllerWrapper::spriteMap);
 }
@@ -62,7 +56,7 @@ Sequence UI_PauseMenu_ControlsPopup::_Launch() {
 }
 
 void UI_PauseMenu_ControlsPopup::SubmitBack() {
-  if (!IsAssigningControllers()) hasPushedBack = true;
+  if (!WaitForInput::IsOpen()) hasPushedBack = true;
 }
 
 Sequence UI_PauseMenu_ControlsPopup::_LaunchApplet_PC() {
@@ -70,7 +64,7 @@ Sequence UI_PauseMenu_ControlsPopup::_LaunchApplet_PC() {
   WaitForInput& window = *PlayerManager::S->wfi;
   GameManager::CurrentPlayMode == PlayMode::COOP ? window.LaunchApplet_MultiPlayer(false)
                                                  : window.LaunchApplet_SinglePlayer(false);
-  co_await WaitWhile(&IsAssigningControllers);
+  co_await WaitWhile(WaitForInput::IsOpen);
   canvasGroup->interactable = true;
 }
 
