@@ -94,6 +94,7 @@ void BoboPaint::CloseIt() {
 
 void BoboPaint::OnUpdate() {
   if (!CurrentDrawingArea) return CloseIt();
+  if (Time::now() == LaunchCooldown.startTime) return;  // The press that opened it is not for the brush.
   const DrawingInputs& inputs = GetInputForController(CurrentController);
   const InputPlayer& player = GameManager::players(0);
   if (player.GetButtonDown(inputs.SwitchColor)) SwitchColor();

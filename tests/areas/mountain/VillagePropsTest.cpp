@@ -1,0 +1,96 @@
+#include "areas/mountain/CornEater.h"
+#include "areas/mountain/MountainVillage_GiantRobot.h"
+#include "areas/mountain/MountainVillage_Pottery.h"
+#include "areas/mountain/MountainVillage_Scarecrow.h"
+#include "characters/interaction/KickModule.h"
+#include "core/GameManager.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Texture.h"
+#include "geometry/DrawingArea.h"
+#include "minigames/paint/BoboPaint.h"
+#include "progress/inventory/InventoryManager.h"
+#include "support/Playthrough.h"
+
+using namespace engine;
+using Bobolulu::Drawing::DrawingArea;
+
+namespace {
+
+constexpr const char* props = "workshop/village_props";
+
+TEST(VillageProps, ThePaintingEndsUpOnTheScarecrow) {
+  Playthrough play("painting", {.scene = props, .story = 9}, {.drawing = true});
+  const DrawingArea& easel = play.world.Get<DrawingArea>("/Easel");
+  play.bobo.Interact("/Easel");
+  play.WaitUntil("the overlay", [] { return BoboPaint::S->isOpen(); });
+  play.bobo.Tap("Dialogue");
+  EXPECT_TRUE(BoboPaint::S->isOpen()) << "it can't be closed at once";
+  EXPECT_TRUE(easel.IsEmpty());
+
+  play.bobo.Hold("Jump");
+  play.bobo.Hold("Vertical");
+  play.Wait(3);
+  EXPECT_EQ(BoboPaint::S->cursorPosition, Vec2(75, 150));
+  play.bobo.Hold("Vertical", 0);
+  play.bobo.Hold("Jump", 0);
+  EXPECT_LT(easel.Texture->GetPixel({75, 120}).r, 0.3f) << "up on the stick is up on the sheet";
+  play.world.Shoot("/tmp/canvas/v1.png");
+  play.bobo.Tap("Dialogue");
+  EXPECT_TRUE(easel.hasBeenOpenedOnce);
+  EXPECT_EQ(GameManager::OpenedMenu, 0);
+
+  const MountainVillage_Scarecrow& scarecrow = play.world.First<MountainVillage_Scarecrow>();
+  InventoryManager::S->Object_Add(scarecrow.ScarecrowFace, "Face");
+  play.bobo.Interact("/Scarecrow");
+  play.Wait(1);
+  play.world.Shoot("/tmp/canvas/v2.png");
+  EXPECT_TRUE(scarecrow.hasPlayerFace);
+  EXPECT_FALSE(InventoryManager::S->Object_CheckForTypePossession(scarecrow.ScarecrowFace));
+  EXPECT_FALSE(scarecrow.PlayerFace->Require<DrawingArea>().IsEmpty());
+}
+
+TEST(VillageProps, TheTelescopeAndTheTelevisionGiveControlBackAndAPotBreaksOnce) {
+  Playthrough play("props", {.scene = props}, {.drawing = true});
+  MountainVillage_Pottery& pot = play.world.First<MountainVillage_Pottery>();
+  int breaks = 0;
+  pot.Event_OnPotteryDestroyed.Add([&] { ++breaks; });
+  play.bobo.Kick("/Pottery");
+  pot.Explode(nullptr, {}, {});
+  play.Wait(1);
+  EXPECT_EQ(breaks, 1);
+  for (const Ref<Body> shard : pot.parts_rb) EXPECT_LT(shard->position().x, -2.4f) << "it was kicked from the right";
+
+  for (const char* prop : {"/Telescope", "/Television"}) {
+    play.bobo.Interact(prop);
+    play.Wait(2.5f);
+    EXPECT_FALSE(play.bobo.hasControl());
+    play.world.Shoot("/tmp/canvas/v3.png");
+    play.bobo.WaitForControl(30);
+  }
+}
+
+TEST(GiantRobot, ArrivesLandsEatsCornAndWaitsToBeKicked) {
+  Playthrough play("giant_robot", {.scene = props, .at = Vec2(46, 1.5f)}, {.drawing = true});
+  MountainVillage_GiantRobot& robot = play.world.First<MountainVillage_GiantRobot>();
+  robot.Launch_Arrival();
+  play.WaitUntil("its arrival", [&] { return robot.intro_hasArrived; });
+  robot.Launch_Landing();
+  play.WaitUntil("its landing", [&] { return robot.intro_hasLanded; });
+
+  robot.Launch_Wander();
+  const auto& cobs = robot.cornField_bottom->cornAnimation;
+  const auto allResting = [&] { return std::ranges::all_of(cobs, [](auto cob) { return cob->isResting(); }); };
+  play.WaitUntil("a cob to go", [&] { return !allResting(); });
+  play.Wait(1.3f);
+  play.world.Shoot("/tmp/canvas/v4.png");
+  play.WaitUntil("the field to grow back", allResting);
+  for (const Ref<CornEater_Animation> cob : cobs)
+    EXPECT_EQ(cob->transform_corn->position(), cob->transform_parent->position());
+
+  robot.Launch_BossWaiting();
+  play.bobo.Kick("/GiantRobot/Colliders");
+  play.world.Shoot("/tmp/canvas/v5.png");
+  EXPECT_EQ(robot.km->kickedCount, 1);
+}
+
+}  // namespace
