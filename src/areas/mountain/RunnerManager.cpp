@@ -24,9 +24,9 @@
 #include "services/sound/LoopingAudioSource.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Ease.h"
+#include "services/util/StepTween.h"
 #include "services/util/Yields.h"
 #include "ui/popups/RetryPanel.h"
-#include "world/OverSteps.h"
 #include "world/weather/WeatherManager.h"
 
 using namespace engine;

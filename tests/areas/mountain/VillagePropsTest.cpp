@@ -19,7 +19,7 @@ namespace {
 constexpr const char* props = "workshop/village_props";
 
 TEST(VillageProps, ThePaintingEndsUpOnTheScarecrow) {
-  Playthrough play("painting", {.scene = props, .story = 9}, {.drawing = true});
+  Playthrough play("painting", {.scene = props, .story = 9});
   const DrawingArea& easel = play.world.Get<DrawingArea>("/Easel");
   play.bobo.Interact("/Easel");
   play.WaitUntil("the overlay", [] { return BoboPaint::S->isOpen(); });
@@ -34,7 +34,6 @@ TEST(VillageProps, ThePaintingEndsUpOnTheScarecrow) {
   play.bobo.Hold("Vertical", 0);
   play.bobo.Hold("Jump", 0);
   EXPECT_LT(easel.Texture->GetPixel({75, 120}).r, 0.3f) << "up on the stick is up on the sheet";
-  play.world.Shoot("/tmp/canvas/v1.png");
   play.bobo.Tap("Dialogue");
   EXPECT_TRUE(easel.hasBeenOpenedOnce);
   EXPECT_EQ(GameManager::OpenedMenu, 0);
@@ -43,14 +42,13 @@ TEST(VillageProps, ThePaintingEndsUpOnTheScarecrow) {
   InventoryManager::S->Object_Add(scarecrow.ScarecrowFace, "Face");
   play.bobo.Interact("/Scarecrow");
   play.Wait(1);
-  play.world.Shoot("/tmp/canvas/v2.png");
   EXPECT_TRUE(scarecrow.hasPlayerFace);
   EXPECT_FALSE(InventoryManager::S->Object_CheckForTypePossession(scarecrow.ScarecrowFace));
   EXPECT_FALSE(scarecrow.PlayerFace->Require<DrawingArea>().IsEmpty());
 }
 
 TEST(VillageProps, TheTelescopeAndTheTelevisionGiveControlBackAndAPotBreaksOnce) {
-  Playthrough play("props", {.scene = props}, {.drawing = true});
+  Playthrough play("props", {.scene = props});
   MountainVillage_Pottery& pot = play.world.First<MountainVillage_Pottery>();
   int breaks = 0;
   pot.Event_OnPotteryDestroyed.Add([&] { ++breaks; });
@@ -64,13 +62,12 @@ TEST(VillageProps, TheTelescopeAndTheTelevisionGiveControlBackAndAPotBreaksOnce)
     play.bobo.Interact(prop);
     play.Wait(2.5f);
     EXPECT_FALSE(play.bobo.hasControl());
-    play.world.Shoot("/tmp/canvas/v3.png");
     play.bobo.WaitForControl(30);
   }
 }
 
 TEST(GiantRobot, ArrivesLandsEatsCornAndWaitsToBeKicked) {
-  Playthrough play("giant_robot", {.scene = props, .at = Vec2(46, 1.5f)}, {.drawing = true});
+  Playthrough play("giant_robot", {.scene = props, .at = Vec2(46, 1.5f)});
   MountainVillage_GiantRobot& robot = play.world.First<MountainVillage_GiantRobot>();
   robot.Launch_Arrival();
   play.WaitUntil("its arrival", [&] { return robot.intro_hasArrived; });
@@ -82,14 +79,12 @@ TEST(GiantRobot, ArrivesLandsEatsCornAndWaitsToBeKicked) {
   const auto allResting = [&] { return std::ranges::all_of(cobs, [](auto cob) { return cob->isResting(); }); };
   play.WaitUntil("a cob to go", [&] { return !allResting(); });
   play.Wait(1.3f);
-  play.world.Shoot("/tmp/canvas/v4.png");
   play.WaitUntil("the field to grow back", allResting);
   for (const Ref<CornEater_Animation> cob : cobs)
     EXPECT_EQ(cob->transform_corn->position(), cob->transform_parent->position());
 
   robot.Launch_BossWaiting();
   play.bobo.Kick("/GiantRobot/Colliders");
-  play.world.Shoot("/tmp/canvas/v5.png");
   EXPECT_EQ(robot.km->kickedCount, 1);
 }
 
