@@ -81,6 +81,14 @@ TEST(CoopPlaythrough, TheCourseLeadsOnToTheRace) {
   SailAway(play, "UI_Submit", "COOP_RACE");
 }
 
+TEST(CoopPlaythrough, WhoeverFallsIntoTheWaterGetsOutAgain) {
+  for (const auto [water, shore] : {std::pair(Vec2(146, 3), 126.f), {Vec2(252.5f, -2), 246}}) {
+    Playthrough play("coop_swim", {.scene = "COOP_COURSE", .at = water});
+    play.TakeSeats();
+    play.bobo.WalkTo(shore, 20);
+  }
+}
+
 /// Returns how often the car turned over.
 float Drive(Playthrough& play, Pilot& pilot, const std::string& car) {
   const Ref<Body> chassis = play.world.Get<NewBoboCar>(car).rb;

@@ -85,6 +85,37 @@ TEST_F(Rides, TheBoatKeepsToItsLimitsAndItsHeight) {
   EXPECT_FALSE(boat.passenger || bobo->CurrentVehicle);
 }
 
+TEST_F(Rides, AHitThrowsThePassengerBackOffTheBoat) {
+  Board("- {prefab: vehicles/pedal_boat, position: [2.8, 0.8]}\n");
+  PedalBoat& boat = world.First<PedalBoat>();
+  ASSERT_TRUE(world.RunUntil([&] { return boat.active; }, 1));
+  boat.OnHit();
+  EXPECT_TRUE(Reaches(State::Walk));
+  world.RunSeconds(1);
+  EXPECT_LT(position().x, -2);
+  EXPECT_LT(glm::distance(foot(0), position()), 2.5f) << "his feet left the pedals too";
+}
+
+TEST_F(Rides, TheClawPicksUpABallAndCarriesItAlong) {
+  Build("- {prefab: vehicles/claw, position: [-40, 8]}\n- {prefab: interaction/ball, position: [-40, 0.6]}\n");
+  const auto holdFor = [&](std::string_view axis, float value, float seconds) {
+    world.Hold(axis, value);
+    world.RunSeconds(seconds);
+    world.Hold(axis, 0);
+  };
+  holdFor("Vertical", -1, 3);
+  world.Hold("Action");
+  world.RunSeconds(1);
+  holdFor("Vertical", 1, 2);
+  holdFor("Horizontal", 1, 1);
+  Body& ball = world.Get<Body>("/Ball");
+  EXPECT_GT(ball.position().y, 2.5f);
+  EXPECT_GT(ball.position().x, -37);
+  world.Hold("Action", 0);
+  world.RunSeconds(3);
+  EXPECT_LT(ball.position().y, 1);
+}
+
 TEST_F(Rides, TheBucketLiftsItsRiderAndTurnsBackFromACeiling) {
   Build("- {prefab: vehicles/bucket, position: [5, 0]}\n" + Block("Ceiling", 20, 6, 30, 7) +
         "- {name: Blocked, prefab: vehicles/bucket, position: [25, 0]}\n");

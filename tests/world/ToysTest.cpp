@@ -53,6 +53,31 @@ TEST_F(Toys, AJetLiftsAPlayerForOneCycle) {
   EXPECT_TRUE(Reaches(State::Walk));
 }
 
+TEST_F(Toys, AContinuousJetFollowsItsPlate) {
+  Build(R"(- {prefab: switches/plate, position: [10, 0]}
+- {prefab: water/jet, position: [20, 0], components: {WaterJet: {BehaviourType: CONTINUOUS, groundButton: /Plate}}}
+)");
+  const WaterJet& jet = world.First<WaterJet>();
+  for (const auto [x, state] :
+       {std::pair(10.f, WaterJet::WaterJetState::PAUSING), {0, WaterJet::WaterJetState::RESTING}}) {
+    bobo->Teleport(Vec2(x, 3), false);
+    world.RunSeconds(3);
+    EXPECT_EQ(jet.CurrentState, state);
+  }
+}
+
+TEST_F(Toys, ABallBumperFiresOnlyItsTargets) {
+  Build(R"(- {name: Chosen, prefab: interaction/ball, position: [10, 4]}
+- {name: Other, prefab: interaction/ball, position: [20, 4]}
+- {name: A, prefab: bouncers/ball_bumper, position: [10, 0], rotation: 90,
+   components: {CustomBumper: {targets: [{rb: /Chosen, collider: /Chosen, force: 25}]}}}
+- {name: B, prefab: bouncers/ball_bumper, position: [20, 0], rotation: 90,
+   components: {CustomBumper: {targets: [{rb: /Chosen, collider: /Chosen, force: 25}]}}}
+)");
+  EXPECT_TRUE(world.RunUntil([&] { return world.Get<Body>("/Chosen").position().y > 7; }, 3));
+  EXPECT_LT(world.Get<Body>("/Other").position().y, 3);
+}
+
 TEST_F(Toys, TheCascadeFillsItsPoolUntilAPlayerSwims) {
   Build("- {prefab: water/cascade}\n");
   EXPECT_EQ(bobo->waterCount, 0);

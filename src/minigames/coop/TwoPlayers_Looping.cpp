@@ -1,6 +1,5 @@
 #include "minigames/coop/TwoPlayers_Looping.h"
 
-#include "characters/NPC.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Physics.h"
 

@@ -68,6 +68,8 @@ void NewBoboCar::OnStart() {
   actionModule->Event_Activation.Add(this, &NewBoboCar::ActionOn);
 }
 
+void NewBoboCar::ActionOn(NPC* npc, int /*param*/) { StartSequence(_EnterCar(npc)); }
+
 void NewBoboCar::OnPhysicsStep() {
   if (active) Move();
 }

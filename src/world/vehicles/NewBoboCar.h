@@ -24,7 +24,7 @@ class NewBoboCar : public Vehicle {
  public:
   static void Describe(engine::Type<NewBoboCar>& type);
 
-  void ActionOn(NPC* npc, int /*param*/) { StartSequence(_EnterCar(npc)); }
+  void ActionOn(NPC* npc, int param);
   void Move();
   void Honk(int side);
   /// Puts the passenger back on foot.
