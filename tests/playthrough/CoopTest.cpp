@@ -56,7 +56,9 @@ void SailAway(Playthrough& play, std::string_view choice, std::string_view desti
   play.WaitUntil("the choice is offered", [&] { return ending.PromptWrapper->active(); });
   play.Wait(1);
   EXPECT_GT(play.bobo.position().x, boat + 6);
+  play.bobo.Hold("Pause", choice == "UI_Cancel");  // The Escape key is both.
   play.bobo.Tap(choice);
+  play.bobo.Hold("Pause", 0);
   play.WaitForScene(destination);
 }
 
