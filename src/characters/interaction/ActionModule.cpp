@@ -6,6 +6,7 @@
 #include "core/LevelSpecific.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
+#include "progress/inventory/BuyableObject.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
@@ -31,6 +32,7 @@ void ActionModule::Describe(Type<ActionModule>& type) {
       .Field("CustomTrackingPoint", &ActionModule::CustomTrackingPoint)
       .Field("LookAtTarget", &ActionModule::LookAtTarget)
       .Field("trackPosition", &ActionModule::trackPosition)
+      .Field("buyableObject", &ActionModule::buyableObject)
       .Field("ActivatedBy", &ActionModule::ActivatedBy)
       .Field("isOn", &ActionModule::isOn)
       .Field("isEnabled", &ActionModule::isEnabled)

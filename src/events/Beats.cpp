@@ -1,0 +1,53 @@
+#include "events/Beats.h"
+
+#include "characters/TwoLeggedNPC.h"
+#include "characters/camera/BoboCamera.h"
+#include "characters/interaction/KickModule.h"
+#include "core/LevelSpecific.h"
+#include "core/TransitionModule.h"
+#include "progress/dialogue/dialogueSegment.h"
+
+using namespace engine;
+
+namespace Bobolulu::Event {
+
+Sequence Say(Ref<NPC> talker, std::string line, Ref<NPC> listener, DialMove move) {
+  return talker->_WaitForDialogue(std::move(line), dialogueType::SceneSpecific, listener.get(), move);
+}
+
+Sequence Say(Ref<NPC> talker, std::string line, Ref<NPC> listener) {
+  return Say(talker, std::move(line), listener, DialMove::None);
+}
+
+void OfferLine(NPC& talker, const std::string& line) {
+  talker.SetDialogues(line, dialogueType::SceneSpecific);
+  talker.SetCanTalk(true);
+}
+
+void ValidateLines(const Object& event, Problems& problems, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) dialogueSegment{line}.Validate(event, problems);
+}
+
+WaitUntil Arrival(Ref<NPC> walker) {
+  return WaitUntil([walker] { return walker->onTarget; });
+}
+
+WaitUntil TransitionOver() {
+  return WaitWhile([] { return TransitionModule::S->isPlaying; });
+}
+
+WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {
+  return WaitWhile([character] { return LevelSpecific::S->BoboCam->IsVisible(character->BoundsWithLegs()); });
+}
+
+Sequence KickUntilItCounts(Ref<NPC> kicker, Ref<KickModule> target, Callback<int()> counter) {
+  constexpr float secondsPerTry = 1.5f;
+  const int before = counter();
+  while (counter() == before) {
+    kicker->Kick(target.get());
+    const float nextTry = Time::now() + secondsPerTry;
+    co_await WaitUntil([&] { return counter() != before || Time::now() >= nextTry; });
+  }
+}
+
+}  // namespace Bobolulu::Event

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class KickModule;
+class NPC;
+class TwoLeggedNPC;
+enum class DialMove;
+
+/// The small steps that many scenes of the story are made of. Lines are keys of the scene's own sheet.
+namespace Bobolulu::Event {
+
+engine::Sequence Say(engine::Ref<NPC> talker, std::string line, engine::Ref<NPC> listener, DialMove move);
+/// Nobody walks.
+engine::Sequence Say(engine::Ref<NPC> talker, std::string line, engine::Ref<NPC> listener = nullptr);
+/// Makes it what the character says when spoken to.
+void OfferLine(NPC& talker, const std::string& line);
+/// For an event's `Validate`.
+void ValidateLines(const engine::Object& event, engine::Problems& problems, std::initializer_list<const char*> lines);
+
+engine::WaitUntil Arrival(engine::Ref<NPC> walker);
+engine::WaitUntil TransitionOver();
+/// Until no part of it is in the first player's view.
+engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);
+/// A kick can miss or be refused, so it tries again until `counter` has moved.
+engine::Sequence KickUntilItCounts(engine::Ref<NPC> kicker, engine::Ref<KickModule> target,
+                                   engine::Callback<int()> counter);
+
+}  // namespace Bobolulu::Event
