@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
-#include "geometry/Bezier.h"
+#include "services/util/Bezier.h"
 #include "geometry/ropes/PhysicLine.h"
 
 using namespace engine;
