@@ -162,7 +162,7 @@ bool LegSystem::wl_Update_Animation(Leg& leg) {
   const float angle = progress < 0.25f ? LerpAngle(step_.footRotOnStart, lifted, 4 * progress)
                                        : LerpAngle(lifted, step_.footRotOnEnd, (progress - quarterLoop) / quarterLoop);
   if (step_.groundIsBody) {
-    leg.footTransform->SetPosition(WithZ(position));
+    leg.footTransform->SetPosition2(position);
     leg.footTransform->SetAngle(angle);
   } else {
     leg.footRb->MovePosition(position);
@@ -187,7 +187,7 @@ void LegSystem::wl_OnStepEnd(Leg& leg, bool isDone) {
 void LegSystem::PlantFoot(Leg& leg) {
   leg.isOnGround = true;
   if (!hasTeleported) {
-    leg.footTransform->SetPosition(step_.curve.back());
+    leg.footTransform->SetPosition2(XY(step_.curve.back()));
     leg.footTransform->SetAngle(step_.footRotOnEnd);
     if (step_.groundIsBody) leg.StandOn(*step_.ground);
   }

@@ -123,7 +123,13 @@ void TwoLeggedNPC::FollowGround() {
 
 float TwoLeggedNPC::SlopeOf(Vec2 normal) { return normal.x > 0 ? -Angle(normal, up2) : Angle(normal, up2); }
 
-void TwoLeggedNPC::SetDepth(float zDepth) { bodyTransform->SetPosition(WithZ(bodyTransform->position2(), zDepth)); }
+void TwoLeggedNPC::SetDepth(float zDepth) {
+  bodyTransform->SetPosition(WithZ(bodyTransform->position2(), zDepth));
+  // The feet live outside the body's tree, and would be left in front of a door that closes on it.
+  for (const Ref<Leg> leg : legSystem->legs) {
+    leg->footTransform->SetPosition(WithZ(leg->footTransform->position2(), leg->transform().position().z));
+  }
+}
 
 void TwoLeggedNPC::DrawDebug() const {
   if (!bodyCollider) return;
