@@ -1,17 +1,15 @@
 #include "characters/Bobo.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Body.h"
-#include "events/mountain/MountainVillage_PotteryGallery.h"
 #include "minigames/basket/BasketCourt.h"
 #include "npcs/Bird.h"
-#include "npcs/Villager.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
 #include "progress/story/QuestManager.h"
+#include "services/util/VisibilityDetector.h"
 #include "support/Playthrough.h"
-#include "world/breakables/BirdEgg.h"
 
 using namespace engine;
 using Bobolulu::Quest::QuestManager;
