@@ -68,11 +68,13 @@ void COOP_Baskick::Announce(std::string text) {
 
 Sequence COOP_Baskick::_OfferRematch() {
   canvas_inputs->SetEnabled(true);
+  GameManager::CanOpenMenu = false;  // On the keyboard, cancel and pause are one key.
   AssetPtr<SceneSO> next;
   while (!next) {
     next = ChosenScene();
     co_await NextFrame;
   }
+  GameManager::CanOpenMenu = true;
   canvas_inputs->SetEnabled(false);
   TransitionModule::S->SceneTransition_Smooth(next, false);
 }

@@ -1,0 +1,77 @@
+#include "events/mountain/MountainVillage_PotteryGallery.h"
+
+#include "areas/mountain/MountainVillage_Pottery.h"
+#include "areas/mountain/MountainVillage_Slime.h"
+#include "characters/Bobo.h"
+#include "characters/NPC.h"
+#include "characters/face/Expression.h"
+#include "core/TransitionModule.h"
+#include "core/persistence/DataManager.h"
+#include "engine/content/Problems.h"
+#include "engine/content/Type.h"
+#include "services/platform/AchievementManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto dial_potteryStart = "potteryStart";
+constexpr auto dial_potteryAgain = "pottery_again";
+constexpr auto dial_potteryReminder = "potteryReminder";
+constexpr auto dial_potteryAcc1 = "potteryAcc1";
+constexpr auto dial_potteryAcc2 = "potteryAcc2";
+constexpr auto dial_potteryAcc3 = "potteryAcc3";
+constexpr auto dial_potteryAcc4 = "potteryAcc4";
+
+constexpr auto hasBrokenAll = "destroyedPotteries";
+
+}  // namespace
+
+void MountainVillage_PotteryGallery::Describe(Type<MountainVillage_PotteryGallery>& type) {
+  type.Base<SideEvent>()
+      .Required("slime", &MountainVillage_PotteryGallery::slime)
+      .Required("trigger_insideHouse", &MountainVillage_PotteryGallery::trigger_insideHouse)
+      .Required("potteries", &MountainVillage_PotteryGallery::potteries)
+      .Required("object_trophy", &MountainVillage_PotteryGallery::object_trophy);
+}
+ENGINE_COMPONENT(MountainVillage_PotteryGallery);
+
+void MountainVillage_PotteryGallery::Validate(Problems& problems) const {
+  ValidateLines({dial_potteryStart, dial_potteryAgain, dial_potteryReminder, dial_potteryAcc1, dial_potteryAcc2,
+                 dial_potteryAcc3, dial_potteryAcc4},
+                problems);
+}
+
+void MountainVillage_PotteryGallery::OnStart() {
+  SideEvent::OnStart();
+  hasDestroyedPotteries = DataManager::Get(hasBrokenAll, false);
+  if (hasDestroyedPotteries) object_trophy->SetActive(true);
+  for (const Ref<MountainVillage_Pottery> pot : potteries) {
+    pot->Event_OnPotteryDestroyed.Add(this, &MountainVillage_PotteryGallery::OnPotteryDestroyed);
+  }
+}
+
+Sequence MountainVillage_PotteryGallery::EventsCoroutine() {
+  co_await trigger_insideHouse->WaitUntilInside(Ref<NPC>(bobo));
+  co_await WaitWhile([] { return TransitionModule::S->isPlaying; });
+  co_await slime->_WaitForDialogue(dialogueSegment{hasDestroyedPotteries ? dial_potteryAgain : dial_potteryStart},
+                                   bobo.get(), DialMove::None);
+  co_await _AfterBreaking(0, dial_potteryReminder);
+  co_await _AfterBreaking(1, dial_potteryAcc1);
+  co_await _AfterBreaking(2, dial_potteryAcc2);
+  slime->Act(expressionEnum::none);
+  co_await _AfterBreaking(4, dial_potteryAcc3);
+  slime->Act(expressionEnum::sad);
+  co_await _AfterBreaking(6, dial_potteryAcc4);
+  slime->Act(expressionEnum::sad);
+  if (hasDestroyedPotteries) co_return;
+  Bobolulu::Achievements::AchievementManager::S->PotteriesBroken(true);
+  DataManager::Set(hasBrokenAll, true);
+  object_trophy->SetActive(true);
+}
+
+Sequence MountainVillage_PotteryGallery::_AfterBreaking(int count, const char* line) {
+  co_await WaitUntil([&] { return destroyedCount >= count; });
+  slime->SetDialogues({{line}});
+  slime->SetCanTalk(true);
+}
