@@ -13,19 +13,6 @@ using Bobolulu::Quest::Task;
 
 void SideEvent::Describe(Type<SideEvent>& type) { type.Base<EventScript>().Required("bobo", &SideEvent::bobo); }
 
-void SideEvent::OfferLine(NPC& npc, const char* line) {
-  npc.SetDialogues({{line}});
-  npc.SetCanTalk(true);
-}
-
-Sequence SideEvent::_Say(Ref<NPC> npc, const char* line, DialMove whoMoves) const {
-  return npc->_WaitForDialogue(dialogueSegment{line}, bobo.get(), whoMoves);
-}
-
-void SideEvent::ValidateLines(std::initializer_list<const char*> lines, Problems& problems) const {
-  for (const char* line : lines) dialogueSegment{line}.Validate(object(), problems);
-}
-
 void QuestEvent::Describe(Type<QuestEvent>& type) {
   type.Base<SideEvent>().Required("questObject", &QuestEvent::questObject);
 }

@@ -4,24 +4,17 @@
 
 #include "engine/content/Asset.h"
 #include "events/EventScript.h"
-#include "progress/dialogue/dialogueSegment.h"
 #include "progress/story/Quest.h"
 
 class Bobo;
 class NPC;
 
-/// An event beside the main story, between the first player and the characters of its scene's own sheet.
+/// An event beside the main story, for the first player.
 class SideEvent : public Bobolulu::Event::EventScript {
  public:
   static void Describe(engine::Type<SideEvent>& type);
 
   engine::Ref<Bobo> bobo;
-
- protected:
-  /// From now on this is what the character says when talked to.
-  static void OfferLine(NPC& npc, const char* line);
-  engine::Sequence _Say(engine::Ref<NPC> npc, const char* line, DialMove whoMoves = DialMove::None) const;
-  void ValidateLines(std::initializer_list<const char*> lines, engine::Problems& problems) const;
 };
 
 /// A side event whose progress is kept as a quest.

@@ -6,12 +6,15 @@
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "events/Beats.h"
 #include "minigames/basket/MountainVillage_BasketManager.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/dialogue/dialogueModule.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -32,7 +35,7 @@ void Event_MountainVillage_Basket::Describe(Type<Event_MountainVillage_Basket>& 
 ENGINE_COMPONENT(Event_MountainVillage_Basket);
 
 void Event_MountainVillage_Basket::Validate(Problems& problems) const {
-  ValidateLines({dial_demo, dial_posterBackOn}, problems);
+  ValidateLines(object(), problems, {dial_demo, dial_posterBackOn});
 }
 
 void Event_MountainVillage_Basket::OnStart() {
@@ -49,7 +52,7 @@ Sequence Event_MountainVillage_Basket::EventsCoroutine() {
 }
 
 Sequence Event_MountainVillage_Basket::_DialDemo(Ref<NPC> listener) {
-  co_await villager->_WaitForDialogue(dialogueSegment{dial_demo}, listener.get(), DialMove::Listener);
+  co_await Say(villager, dial_demo, listener, DialMove::Listener);
   if (DialogueManager::S->LastChoice == 0) co_await basketManager->_StartMatch();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
+#include "events/Beats.h"
 #include "npcs/Villager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "services/input/RumbleAsset.h"
@@ -25,6 +26,7 @@
 #include "world/platforms/WateredFlowers.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -54,7 +56,7 @@ void Event_MountainVillage_GardenHouse::Describe(Type<Event_MountainVillage_Gard
 ENGINE_COMPONENT(Event_MountainVillage_GardenHouse);
 
 void Event_MountainVillage_GardenHouse::Validate(Problems& problems) const {
-  ValidateLines({dial_normal, dial_question, dial_nice, dial_done}, problems);
+  ValidateLines(object(), problems, {dial_normal, dial_question, dial_nice, dial_done});
 }
 
 Sequence Event_MountainVillage_GardenHouse::EventsCoroutine() {
@@ -69,7 +71,7 @@ Sequence Event_MountainVillage_GardenHouse::EventsCoroutine() {
   co_await WaitUntil([this] { return flower->isOpen; });
   co_await _NoticeTheFlower();
   co_await _Grow();
-  co_await _Say(villager, dial_nice);
+  co_await Say(villager, dial_nice, bobo);
   bobo->LookStopIntense();
   villager->LookStopIntense();
   DataManager::Set(hasGrown, true);

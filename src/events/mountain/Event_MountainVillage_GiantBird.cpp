@@ -9,6 +9,7 @@
 #include "core/persistence/DataManager.h"
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "events/Beats.h"
 #include "npcs/Bird.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/dialogue/dialogueModule.h"
@@ -25,6 +26,7 @@
 #include "world/breakables/BirdEgg.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -65,8 +67,8 @@ void Event_MountainVillage_GiantBird::Describe(Type<Event_MountainVillage_GiantB
 ENGINE_COMPONENT(Event_MountainVillage_GiantBird);
 
 void Event_MountainVillage_GiantBird::Validate(Problems& problems) const {
-  ValidateLines({dial_FirstBird, dial_SecondBird, dial_momAngry, dial_momReminder, dial_momBack, dial_momDone},
-                problems);
+  ValidateLines(object(), problems,
+                {dial_FirstBird, dial_SecondBird, dial_momAngry, dial_momReminder, dial_momBack, dial_momDone});
 }
 
 Sequence Event_MountainVillage_GiantBird::EventsCoroutine() {
@@ -118,7 +120,7 @@ Sequence Event_MountainVillage_GiantBird::_MotherArrives() {
   co_await NextFrame;
   Mom->SetWingAngle(false);
   co_await WaitSeconds(0.5f);
-  co_await _Say(Mom, dial_momAngry);
+  co_await Say(Mom, dial_momAngry, bobo);
   bobo->LookStopIntense(Mom->Mouth_Down);
   bobo->PlayerInput();
   OfferLine(*Mom, dial_momReminder);

@@ -5,8 +5,10 @@
 #include "characters/face/NewFace.h"
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "events/Beats.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/dialogueModule.h"
+#include "progress/dialogue/dialogueSegment.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_GiveObject.h"
@@ -17,6 +19,7 @@
 #include "services/util/AutoJuicer.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -40,8 +43,8 @@ ENGINE_COMPONENT(Event_MountainVillage_Wizard);
 
 void Event_MountainVillage_Wizard::Validate(Problems& problems) const {
   ValidateLines(
-      {dial_wizard1, dial_wizardReminder, dial_wizard2, dial_wizard3, dial_wizard4, dial_wizard5, dial_wizardDone},
-      problems);
+      object(), problems,
+      {dial_wizard1, dial_wizardReminder, dial_wizard2, dial_wizard3, dial_wizard4, dial_wizard5, dial_wizardDone});
 }
 
 Sequence Event_MountainVillage_Wizard::EventsCoroutine() {
@@ -74,7 +77,7 @@ Sequence Event_MountainVillage_Wizard::_customDial_GiveTooth() {
   InventoryManager::S->Object_Remove(obj_tooth);
   co_await InventoryManager::S->GiveObject->_GiveObject(obj_tooth, bobo->bodyTransform->position2(),
                                                         wizard->Face()->wrapper->position2());
-  co_await _Say(wizard, dial_wizard2, DialMove::Listener);
+  co_await Say(wizard, dial_wizard2, bobo, DialMove::Listener);
   co_await _Conjure();
   bobo->LookStopIntense(Ref<NPC>(wizard));
   wizard->LookStopIntense(Ref<NPC>(bobo));
@@ -89,18 +92,18 @@ Sequence Event_MountainVillage_Wizard::_Conjure() {
   co_await WaitSeconds(1);
   shudder(0.1f);
   co_await WaitSeconds(0.5f);
-  co_await _Say(wizard, dial_wizard3, DialMove::NoneAndNoDirection);
+  co_await Say(wizard, dial_wizard3, bobo, DialMove::NoneAndNoDirection);
   co_await WaitSeconds(1);
   shudder(0.1f);
   co_await WaitSeconds(0.5f);
   wizard->LookIntenselyAt(Ref<NPC>(bobo));
   shudder(0.2f);
-  co_await _Say(wizard, dial_wizard4, DialMove::Listener);
+  co_await Say(wizard, dial_wizard4, bobo, DialMove::Listener);
 }
 
 Sequence Event_MountainVillage_Wizard::_Reward() {
   co_await InventoryManager::S->_AddHatWithAnimation(hat_arms);
-  co_await _Say(wizard, dial_wizard5);
+  co_await Say(wizard, dial_wizard5, bobo);
   Bobolulu::Achievements::AchievementManager::S->FoundArms(true);
   bobo->PlayerInput();
   OfferLine(*wizard, dial_wizardDone);

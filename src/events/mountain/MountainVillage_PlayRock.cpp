@@ -12,6 +12,7 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/render/ParticleSystem.h"
+#include "events/Beats.h"
 #include "geometry/ScreenEffects.h"
 #include "npcs/Talkers.h"
 #include "progress/inventory/InventoryManager.h"
@@ -23,6 +24,7 @@
 #include "world/platforms/SpecialPlatform.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -55,7 +57,8 @@ void MountainVillage_PlayRock::Describe(Type<MountainVillage_PlayRock>& type) {
 ENGINE_COMPONENT(MountainVillage_PlayRock);
 
 void MountainVillage_PlayRock::Validate(Problems& problems) const {
-  ValidateLines({dial_firstEncounter, dial_FirstFound, dial_SecondFound, dial_ThirdFound, dial_isDone}, problems);
+  ValidateLines(object(), problems,
+                {dial_firstEncounter, dial_FirstFound, dial_SecondFound, dial_ThirdFound, dial_isDone});
 }
 
 Sequence MountainVillage_PlayRock::EventsCoroutine() {
@@ -102,7 +105,7 @@ Sequence MountainVillage_PlayRock::_MeetTheRock() {
   ShowBrokenTable();
   talkingRock->Face()->eyes->Appear();
   co_await WaitSeconds(1);
-  co_await _Say(talkingRock, dial_firstEncounter);
+  co_await Say(talkingRock, dial_firstEncounter, bobo);
   bobo->PlayerInput();
   Puff();
   PlayVanishSound();
@@ -124,7 +127,7 @@ Sequence MountainVillage_PlayRock::_HideAndSeek(Ref<Transform> place, const char
   co_await WaitUntil([this] { return hasBeenKicked; });
   talkingRock->kickModule->Event_Kicked.Remove(listening);
   talkingRock->Face()->eyes->Appear();
-  co_await _Say(talkingRock, foundLine);
+  co_await Say(talkingRock, foundLine, bobo);
 }
 
 void MountainVillage_PlayRock::ShowBrokenTable() {

@@ -5,13 +5,15 @@
 #include "characters/Bobo.h"
 #include "characters/NPC.h"
 #include "characters/face/Expression.h"
-#include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "events/Beats.h"
+#include "progress/dialogue/dialogueSegment.h"
 #include "services/platform/AchievementManager.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -37,9 +39,9 @@ void MountainVillage_PotteryGallery::Describe(Type<MountainVillage_PotteryGaller
 ENGINE_COMPONENT(MountainVillage_PotteryGallery);
 
 void MountainVillage_PotteryGallery::Validate(Problems& problems) const {
-  ValidateLines({dial_potteryStart, dial_potteryAgain, dial_potteryReminder, dial_potteryAcc1, dial_potteryAcc2,
-                 dial_potteryAcc3, dial_potteryAcc4},
-                problems);
+  ValidateLines(object(), problems,
+                {dial_potteryStart, dial_potteryAgain, dial_potteryReminder, dial_potteryAcc1, dial_potteryAcc2,
+                 dial_potteryAcc3, dial_potteryAcc4});
 }
 
 void MountainVillage_PotteryGallery::OnStart() {
@@ -53,7 +55,7 @@ void MountainVillage_PotteryGallery::OnStart() {
 
 Sequence MountainVillage_PotteryGallery::EventsCoroutine() {
   co_await trigger_insideHouse->WaitUntilInside(Ref<NPC>(bobo));
-  co_await WaitWhile([] { return TransitionModule::S->isPlaying; });
+  co_await TransitionOver();
   co_await slime->_WaitForDialogue(dialogueSegment{hasDestroyedPotteries ? dial_potteryAgain : dial_potteryStart},
                                    bobo.get(), DialMove::None);
   co_await _AfterBreaking(0, dial_potteryReminder);

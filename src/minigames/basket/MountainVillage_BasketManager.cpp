@@ -13,6 +13,7 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "events/Beats.h"
 #include "events/mountain/Event_MountainVillage_Basket.h"
 #include "minigames/basket/BasketCourt.h"
 #include "npcs/Villager.h"
@@ -23,6 +24,7 @@
 #include "services/sound/SoundSystem.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 using Bobolulu::Achievements::AchievementManager;
 
@@ -39,13 +41,9 @@ constexpr float decisionInterval = 0.7f;
 
 void OpenDoors() { TransitionModule::S->Open(1, TransitionModule::S->TFX_HorizontalDoors); }
 
-WaitUntil DoorsAtRest() {
-  return WaitWhile([] { return TransitionModule::S->isPlaying; });
-}
-
 Sequence CloseDoors() {
   TransitionModule::S->Close(1, TransitionModule::S->TFX_HorizontalDoors);
-  co_await DoorsAtRest();
+  co_await TransitionOver();
 }
 
 }  // namespace
@@ -63,7 +61,7 @@ void MountainVillage_BasketManager::Describe(Type<MountainVillage_BasketManager>
 ENGINE_COMPONENT(MountainVillage_BasketManager);
 
 void MountainVillage_BasketManager::Validate(Problems& problems) const {
-  for (const char* line : {MatchRules, basketWin, basketLose}) dialogueSegment{line}.Validate(object(), problems);
+  ValidateLines(object(), problems, {MatchRules, basketWin, basketLose});
 }
 
 Sequence MountainVillage_BasketManager::_StartMatch() {
@@ -91,7 +89,7 @@ Sequence MountainVillage_BasketManager::_EnterCourt() {
   co_await WaitSeconds(1);
   OpenDoors();
   co_await court->_RaisePlatforms();
-  co_await Player2->_WaitForDialogue(dialogueSegment{MatchRules}, Player1.get(), DialMove::NoneAndNoDirection);
+  co_await Say(Player2, MatchRules, Player1, DialMove::NoneAndNoDirection);
   co_await WaitSeconds(0.5f);
 }
 
@@ -118,13 +116,13 @@ Sequence MountainVillage_BasketManager::_LeaveCourt() {
   court->ResetBall();
   LevelSpecific::S->ResumeWorldMusic(musicFade);
   OpenDoors();
-  co_await DoorsAtRest();
+  co_await TransitionOver();
 }
 
 Sequence MountainVillage_BasketManager::_Debrief() {
   const bool won = court->leftHasWon();
   CountStreak(won);
-  co_await Player2->_WaitForDialogue(dialogueSegment{won ? basketWin : basketLose}, Player1.get(), DialMove::Talker);
+  co_await Say(Player2, won ? basketWin : basketLose, Player1, DialMove::Talker);
   if (won) CoinsManager::S->AddCredit(prize);
   co_await NextFrame;
 }
