@@ -179,7 +179,7 @@ void Event_MountainVillage_GiantBird::BringHome(const Chick& chick) {
 Sequence Event_MountainVillage_GiantBird::_FindBird(size_t index) {
   Chick& chick = chicks_[index];
   bobo->BehaviorStart_StickToWithOrientation(chick.bird->Head);
-  co_await _Say(chick.bird, chick.line);
+  co_await Say(chick.bird, chick.line, bobo);
   if (DialogueManager::S->LastChoice == 0) {
     chick.bird->FlyAway(-1);
     co_await WaitWhile([&] { return chick.bird->vd->isVisible; });
