@@ -1,9 +1,11 @@
 #include "core/PauseManager.h"
 
 #include "core/GameManager.h"
+#include "core/PlayerManager.h"
 #include "core/SceneSO.h"
 #include "core/TransitionModule.h"
 #include "engine/content/Type.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -18,7 +20,9 @@ void PauseManager::Describe(Type<PauseManager>& type) {
 ENGINE_COMPONENT(PauseManager);
 
 void PauseManager::OnUpdate() {
-  if (input_pause.GetButtonDown(0) && !GameManager::isPausing) Pause();
+  const bool unplugged = controller_ && !controller_->connected();
+  controller_ = PlayerManager::S->GetPlayer(0).ActiveController;
+  if ((input_pause.GetButtonDown(0) || unplugged || Input::focusLost()) && !GameManager::isPausing) Pause();
 }
 
 void PauseManager::Pause() {

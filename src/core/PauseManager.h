@@ -4,6 +4,9 @@
 #include "engine/scene/Component.h"
 #include "services/input/InputStruct.h"
 
+namespace engine {
+class Controller;
+}
 class SceneSO;
 
 /// Stops the clock and loads the pause menu on top of the scene when the first player asks for it.
@@ -24,4 +27,6 @@ class PauseManager : public engine::Component {
   void OnCreate() override { S = this; }
   void OnUpdate() override;
   engine::Sequence _Unpause();
+
+  const engine::Controller* controller_ = nullptr;  ///< The first player's, a frame ago: losing it pauses the game.
 };

@@ -50,6 +50,7 @@ class InputSystem : public System {
   Pointer pointer;
   std::vector<Touch> touches;
   bool screenWasTouched = false;
+  bool focusLost = false;
 
  private:
   void OnEvent(const SDL_Event& event);
@@ -66,6 +67,7 @@ class InputSystem : public System {
   const bool usesRealDevices_ = Engine::current().options().display == Engine::Display::Window;
   Subscription platformEvents_ = 0;
   Controller* scriptedJoystick_ = nullptr;
+  bool nextFocusLost_ = false;
   Pointer nextPointer_;
   std::vector<Touch> nextTouches_;
   std::vector<int64_t> liftedFingers_;
@@ -99,6 +101,7 @@ void InputSystem::BeginFrame() {
     if (joystick.justUsed()) lastActiveJoystick = &joystick;
   }
   AdvancePointer();
+  focusLost = std::exchange(nextFocusLost_, false);
   for (InputPlayer& player : players) player.NoteActivity();
 }
 
@@ -119,6 +122,10 @@ void InputSystem::OnEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return keyboard.SetElement(static_cast<int>(KeyAt(event.key.keysym.scancode)), event.type == SDL_KEYDOWN);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) nextFocusLost_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) nextFocusLost_ = false;
+      return;
     case SDL_MOUSEMOTION:
       return MovePointer(ShareOfPicture(Vec2(event.motion.x, event.motion.y)), false);
     case SDL_MOUSEBUTTONDOWN:
@@ -269,6 +276,7 @@ void SetAutoAssign(bool enabled) { State().autoAssign = enabled; }
 void AutoAssignJoysticks() { State().AutoAssignJoysticks(); }
 bool anyKey() { return keyboard().GetAnyButton() || (pointer().held | pointer().down) != 0; }
 bool anyKeyDown() { return keyboard().GetAnyButtonDown() || pointer().down != 0; }
+bool focusLost() { return State().focusLost; }
 const Pointer& pointer() { return State().pointer; }
 std::span<const Touch> touches() { return State().touches; }
 bool screenWasTouched() { return State().screenWasTouched; }

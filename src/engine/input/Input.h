@@ -60,6 +60,8 @@ void AutoAssignJoysticks();
 /// Any key, or pointer button, whoever holds the keyboard.
 bool anyKey();
 bool anyKeyDown();
+/// The window has just lost the keyboard to another program.
+bool focusLost();
 const Pointer& pointer();
 std::span<const Touch> touches();
 bool screenWasTouched();
