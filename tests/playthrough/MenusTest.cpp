@@ -1,10 +1,12 @@
 #include "core/GameManager.h"
 #include "core/TransitionModule.h"
 #include "core/persistence/Settings.h"
+#include "engine/canvas/Box.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Window.h"
 #include "support/MenuPilot.h"
+#include "support/PlatformEvents.h"
 
 namespace {
 
@@ -40,6 +42,42 @@ TEST(MenusPlaythrough, SettingsAreAppliedOrDiscardedFromThePauseMenu) {
   EXPECT_FLOAT_EQ(Settings::S().Volume_SFX, 1);
   EXPECT_FALSE(Settings::S().allowScreenshake);
   EXPECT_NE(engine::Window::Get().size(), engine::Window::defaultSize);
+}
+
+TEST(Menus, EveryKindOfRowWorksByMouseAndByFinger) {
+  TestWorld world;
+  world.Load("workshop/rewards");
+  world.RunSeconds(3);
+  world.Tap("Pause");
+  const auto middleOf = [&](const std::string& item) {
+    world.RunSeconds(0.6f);
+    const auto& box = world.Get<engine::Box>("/Menu/" + item);
+    return box.ToScreen(box.rect().center()) - engine::Vec2(engine::Window::Get().size()) / 2.f;
+  };
+  const auto click = [&](const std::string& item) {
+    PlatformEvents::MouseTo(middleOf(item));
+    for (const bool down : {true, false}) {
+      PlatformEvents::MouseButton(down);
+      world.Run(2);
+    }
+  };
+  const auto touch = [&](const std::string& item) {
+    const engine::Vec2 point = middleOf(item);
+    for (const SDL_EventType type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+      PlatformEvents::Finger(type, point);
+      world.Run(2);
+    }
+  };
+  click("Main/Card/Settings");
+  click("Settings/Card/Music/Less");
+  click("Settings/Card/Antialiasing/Less");
+  touch("Settings/Card/Sounds/Track");
+  touch("Settings/Card/Rumble");
+  touch("Settings/Card/Buttons/Apply");
+  EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.7f);
+  EXPECT_FLOAT_EQ(Settings::S().Volume_SFX, 0.5f);
+  EXPECT_EQ(Settings::S().antialiasing, 2);
+  EXPECT_FALSE(Settings::S().allowRumble);
 }
 
 TEST(MenusPlaythrough, TheCreditsCanBeChosenDuringAPause) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "events/EventScript.h"
 #include "npcs/Ghost.h"
+#include "playthrough/VillageSteps.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "support/MenuPilot.h"
 #include "support/Programs.h"
@@ -70,8 +71,9 @@ void StartNewGame(Playthrough& play) {
 
 void ExpectAnotherProcessToContinueInTheCave(const Programs& programs) {
   // Any key, Adventure, Continue.
-  programs.Write("keys", "400 UI_Submit 1\n402 UI_Submit 0\n500 UI_Submit 1\n502 UI_Submit 0\n"
-                         "600 UI_Submit 1\n602 UI_Submit 0\n");
+  programs.Write("keys",
+                 "400 UI_Submit 1\n402 UI_Submit 0\n500 UI_Submit 1\n502 UI_Submit 0\n"
+                 "600 UI_Submit 1\n602 UI_Submit 0\n");
   const nlohmann::json summary =
       programs.Run("bobolulu-dev run --scene 00_TITLESCREEN --save-dir saves --input keys --frames 1000").summary();
   EXPECT_EQ(summary["scene"], "01_INTRO");
@@ -109,6 +111,19 @@ TEST(Opening, FromTheSplashToTheMouthOfTheCave) {
   BreakTheRock(play);
   BreakTheFloor(play);
   SayGoodbye(play);
+}
+
+TEST(Opening, TheWholeFirstChapter) {
+  Playthrough play("story", {.scene = "SPLASH"});
+  StartNewGame(play);
+  WakeAndFollowTheGhost(play);
+  BreakTheRock(play);
+  BreakTheFloor(play);
+  SayGoodbye(play);
+  play.bobo.WalkTo("/ToVillage");
+  play.WaitForScene("02_VILLAGE");
+  PlayTheVillage(play);
+  EXPECT_EQ(CurrentStoryIndex(), 11);
 }
 
 TEST(Opening, WhatWasBrokenStaysBroken) {

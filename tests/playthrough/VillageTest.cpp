@@ -1,5 +1,6 @@
 #include "playthrough/VillageSteps.h"
 #include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/SpeechBubble.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
@@ -27,7 +28,8 @@ TEST(Village, RefusingTheCaptainOnlyBringsTheQuestionBack) {
   play.bobo.Kick("/CaveDoor");
   const Object& jury = play.world.Find("/Arrival/Jury");
   play.bobo.WalkUntil(1, "the trial begins", [&] { return jury.active(); }, 200);
-  while (DialogueManager::S->LastChoice != 1) play.bobo.ReadDialogue({1});
+  play.bobo.WatchUntil("the question", [] { return DialogueManager::S->speechBubble->addChoice; });
+  play.bobo.ReadDialogue({1});
   play.bobo.Jump();
   play.bobo.ReadDialogue({1});
   EXPECT_GT(play.bobo.position().y, 4) << "he is still in the cage";
