@@ -6,7 +6,7 @@ uniform vec4 _FadingFrom;
 uniform vec4 _FadingTo;
 uniform float _FadingStart;
 
-const vec3 night = vec3(0.42, 0.46, 0.72);
+const vec3 night = vec3(0.66, 0.69, 0.88);
 const float fadeSeconds = 1.0;
 
 vec4 InDaylight(vec4 color) {

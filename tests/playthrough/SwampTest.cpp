@@ -1,0 +1,108 @@
+#include "characters/Bobo.h"
+#include "core/LevelSpecific.h"
+#include "core/persistence/DataManager.h"
+#include "support/Playthrough.h"
+
+namespace {
+
+constexpr int onTheWayToTheForest = 11;
+int shot = 0;
+#define SHOT play.world.Shoot(fmt::format("/tmp/canvas/w{:02}.png", shot++))
+
+/// Rides whatever lifts him until he is above `height`, then steers that way until he stands past `x`.
+void RiseAndLand(Playthrough& play, float height, int side, float x) {
+  play.WaitUntil("the lift", [&] { return play.bobo.position().y > height; });
+  play.bobo.Hold("Horizontal", side);
+  play.WaitUntil("the ledge", [&] { return (play.bobo.position().x - x) * side > 0; });
+  play.bobo.Hold("Horizontal", 0);
+  play.bobo.WaitToLand();
+}
+
+void CrossThePondAndTheGorge(Playthrough& play) {
+  play.bobo.WalkTo(8);
+  SHOT;
+  play.bobo.TalkTo("/Folk/Fisher");
+  SHOT;
+  for (const char* lily : {"/Pond/First", "/Pond/Second", "/Pond/Third", "/Pond/Fourth"}) play.bobo.JumpTo(lily);
+  SHOT;
+  play.bobo.JumpTo({65, 0});
+  play.bobo.WalkTo(83);
+  SHOT;
+  play.bobo.Hold("Horizontal");
+  play.bobo.Tap("Jump");
+  play.WaitUntil("the mushroom's cap", [&] { return play.bobo.position().x > 85; });
+  play.bobo.Hold("Horizontal", 0);
+  RiseAndLand(play, 11.5f, 1, 92);
+  play.bobo.WalkTo(112);
+  SHOT;
+  EXPECT_GT(play.bobo.position().y, 9.5f) << "the bridge carries him";
+}
+
+void ClearTheTreeAndRideDown(Playthrough& play) {
+  play.bobo.WalkTo(129);
+  SHOT;
+  play.bobo.Kick("/Boulder/Rock");
+  play.WaitUntil("the boulder's fall", [] { return DataManager::Get<bool>("SWAMP_Boulder"); });
+  play.Wait(1.5f);
+  SHOT;
+  play.bobo.Interact("/Zipline/A");
+  play.Wait(1.6f);
+  SHOT;
+  play.WaitUntil("the far shore", [&] { return play.bobo.position().x > 197 && play.bobo.hasControl(); });
+}
+
+void PassTheCrag(Playthrough& play) {
+  play.bobo.WalkTo("/CliffFlower");
+  play.Wait(1);
+  play.bobo.Jump();
+  play.bobo.WaitToLand();
+  SHOT;
+  play.bobo.JumpTo({233, 10});
+  play.bobo.TalkTo("/Folk/Plumber");
+  SHOT;
+  play.bobo.Interact("/Pipe/MouthA");
+  play.WaitUntil("the pipe's other end", [&] { return play.bobo.position().x > 264 && play.bobo.hasControl(); });
+}
+
+void FindTheInsect(Playthrough& play) {
+  play.bobo.Kick("/HeliFlower/Bud");
+  play.bobo.Hold("Horizontal", -1);
+  RiseAndLand(play, 20.5f, -1, 256);
+  SHOT;
+  play.bobo.Interact("/Insect");
+  play.bobo.WatchUntil("the insect", [] { return DataManager::Get<bool>("INSECT_SWAMP"); });
+}
+
+TEST(Swamp, IsCrossedToTheBrambles) {
+  Playthrough play("swamp", {.scene = "02_SWAMP", .story = onTheWayToTheForest}, {.drawing = true});
+  CrossThePondAndTheGorge(play);
+  ClearTheTreeAndRideDown(play);
+  PassTheCrag(play);
+  FindTheInsect(play);
+  play.bobo.WalkTo(280);
+  SHOT;
+  play.bobo.TalkTo("/Folk/Gardener");
+  SHOT;
+  EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("gardener_hello"));
+}
+
+TEST(Swamp, HasAWayBackOutOfTheLongPondAndTheGorge) {
+  Playthrough play("swamp_pond", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(180, 0)});
+  play.bobo.WalkTo(166);
+  play.bobo.Hold("Horizontal", -1);
+  RiseAndLand(play, 11.5f, -1, 160);
+  play.bobo.WalkTo(141);
+  play.bobo.WalkTo(147);
+  EXPECT_GT(play.bobo.position().y, 11);
+}
+
+TEST(Swamp, TheFlowerLiftsHimOutOfTheGorge) {
+  Playthrough play("swamp_gorge", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(110, 4.5f)});
+  play.bobo.WalkTo("/GorgeFlower");
+  play.Wait(1);
+  play.bobo.Jump();
+  play.bobo.WaitToLand();
+  play.bobo.JumpTo({122, 10});
+}
+
+}  // namespace
