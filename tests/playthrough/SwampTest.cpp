@@ -1,6 +1,6 @@
-#include "characters/Bobo.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
+#include "progress/inventory/Collectible.h"
 #include "support/Playthrough.h"
 
 namespace {
@@ -49,6 +49,7 @@ void ClearTheTreeAndRideDown(Playthrough& play) {
   play.Wait(1.6f);
   SHOT;
   play.WaitUntil("the far shore", [&] { return play.bobo.position().x > 197 && play.bobo.hasControl(); });
+  EXPECT_TRUE(play.world.Get<Collectible>("/Treasure/OnZiplineMiddle").Collected);
 }
 
 void PassTheCrag(Playthrough& play) {
@@ -86,23 +87,24 @@ TEST(Swamp, IsCrossedToTheBrambles) {
   EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("gardener_hello"));
 }
 
-TEST(Swamp, HasAWayBackOutOfTheLongPondAndTheGorge) {
+TEST(Swamp, HasAWayBackOutOfTheLongPondAndTheBouldersPit) {
   Playthrough play("swamp_pond", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(180, 0)});
-  play.bobo.WalkTo(166);
-  play.bobo.Hold("Horizontal", -1);
+  play.bobo.WalkUntil(-1, "the vent", [&] { return play.bobo.position().x < 165; });
+  play.bobo.Tap("Jump");
   RiseAndLand(play, 11.5f, -1, 160);
   play.bobo.WalkTo(141);
   play.bobo.WalkTo(147);
   EXPECT_GT(play.bobo.position().y, 11);
 }
 
-TEST(Swamp, TheFlowerLiftsHimOutOfTheGorge) {
-  Playthrough play("swamp_gorge", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(110, 4.5f)});
-  play.bobo.WalkTo("/GorgeFlower");
-  play.Wait(1);
-  play.bobo.Jump();
-  play.bobo.WaitToLand();
-  play.bobo.JumpTo({122, 10});
+TEST(Swamp, LeadsIntoTheGorgeAndOutAgainAndBackToTheVillage) {
+  Playthrough play("swamp_back", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(89, 1.5f)});
+  play.bobo.WalkTo(117);
+  EXPECT_TRUE(play.world.Get<Collectible>("/Treasure/DeepInGorge").Collected);
+  play.bobo.WalkTo(-10, 90);
+  play.WaitForScene("02_VILLAGE");
+  play.bobo.WalkTo(570);
+  play.WaitForScene("02_SWAMP");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "events/Beats.h"
 #include "events/EventTrigger.h"
 #include "geometry/ScreenEffects.h"
 #include "npcs/Villager.h"
@@ -30,6 +31,7 @@
 #include "world/weather/WeatherManager.h"
 
 using namespace engine;
+using namespace Bobolulu::Event;
 
 namespace {
 
@@ -86,7 +88,7 @@ void RunnerManager::Describe(Type<RunnerManager>& type) {
 ENGINE_COMPONENT(RunnerManager);
 
 void RunnerManager::Validate(Problems& problems) const {
-  for (const char* line : {dial_bossStart, dial_bossEnd}) dialogueSegment{line}.Validate(object(), problems);
+  ValidateLines(object(), problems, {dial_bossStart, dial_bossEnd});
 }
 
 Sequence RunnerManager::EventsCoroutine() {
@@ -123,9 +125,9 @@ void RunnerManager::SetTheStage() {
 }
 
 Sequence RunnerManager::_ShowTheGoal() {
-  co_await WaitWhile([] { return TransitionModule::S->isPlaying; });
+  co_await TransitionOver();
   co_await Yields::WaitFor2Secs;
-  co_await villager1->_WaitForDialogue({dial_bossStart}, bobo.get(), DialMove::None);
+  co_await Say(villager1, dial_bossStart, bobo);
   co_await Over(startPan_Duration, [&](float t) { CamBounds_Ending->Influence = 1 - t; });
   CamBounds_Ending->ForceUnregister();
   co_await Yields::WaitFor2Secs;
@@ -202,7 +204,7 @@ Sequence RunnerManager::_RollToSafety() {
   co_await Over(
       2, [&](float t) { follower->SetPosition2(Lerp(from, Pos_RobotEndPosition->position2(), Ease::OutQuad(t))); });
 
-  co_await WaitUntil([this] { return bobo->onTarget; });
+  co_await Arrival(bobo);
   bobo->ForceRoll = false;
   bobo->BehaviorStart_StickTo(direction::left);
   bobo->LookIntenselyAt(MouthTarget);
@@ -216,15 +218,10 @@ Sequence RunnerManager::_ChargeThePole() {
 }
 
 Sequence RunnerManager::_KickTheButton() {
-  const auto isStanding = [this] { return villager1->isStandingUp; };
-  co_await WaitUntil(isStanding);
-  co_await villager1->_WaitForDialogue({dial_bossEnd}, bobo.get(), DialMove::NoneAndNoDirection);
-  // A kick may miss or be refused, and the player has no control until one counts.
-  while (km_button->kickedCount == 0) {
-    co_await Yields::WaitForAQuarterSec;
-    if (km_button->kickedCount == 0) villager1->Kick(km_button.get());
-    co_await WaitWhile([this] { return villager1->isKicking && km_button->kickedCount == 0; });
-  }
+  co_await WaitUntil([this] { return villager1->isStandingUp; });
+  co_await Say(villager1, dial_bossEnd, bobo, DialMove::NoneAndNoDirection);
+  co_await Yields::WaitForAQuarterSec;
+  co_await KickUntilItCounts(villager1, km_button, [this] { return km_button->kickedCount; });
 }
 
 Sequence RunnerManager::_Shoot() {

@@ -1,0 +1,68 @@
+#include "areas/mountain/RunnerManager.h"
+#include "characters/Bobo.h"
+#include "core/TransitionModule.h"
+#include "core/persistence/DataManager.h"
+#include "support/Playthrough.h"
+#include "ui/popups/RetryPanel.h"
+
+namespace {
+
+constexpr int stormIsUp = 27;
+
+void GetSwallowed(Playthrough& play) {
+  play.bobo.WaitForControl();
+  play.WaitUntil("the question", [&] { return play.world.First<RetryPanel>().isAsking(); });
+}
+
+void RunTheCourse(Playthrough& play) {
+  play.bobo.WalkTo(20);
+  play.world.Shoot("/tmp/canvas/c2.png");
+  play.bobo.WalkTo(91);
+  play.world.Shoot("/tmp/canvas/c3.png");
+  play.bobo.RollTo(107);
+  play.bobo.Unroll();
+  play.bobo.WalkUntil(1, "the hill", [&] { return !play.bobo.hasControl(); });
+}
+
+TEST(Chase, IsLostThenTriedAgainAndWon) {
+  Playthrough play("chase", {.scene = "02_CHASE", .story = stormIsUp}, {.drawing = true});
+  play.Wait(4.5f);
+  play.world.Shoot("/tmp/canvas/c0.png");
+  GetSwallowed(play);
+  play.world.Shoot("/tmp/canvas/c1.png");
+  play.bobo.Tap("Action");
+  play.WaitUntil("the second try", [&] { return !play.world.First<RetryPanel>().gameover_wrapper->active(); });
+  EXPECT_EQ(DataManager::Get<int>("MountainBoss_Attempts"), 1);
+
+  RunTheCourse(play);
+  play.bobo.WatchUntil("x", [&] { return play.world.Find("/Pursuer/Wreck").active(); });
+  play.Step(3);
+  play.world.Shoot("/tmp/canvas/c4.png");
+  play.bobo.WatchUntil("the robot's end", [] { return CurrentStoryIndex() == stormIsUp + 1; });
+  play.world.Shoot("/tmp/canvas/c5.png");
+  play.WaitForScene("02_VILLAGE");
+}
+
+TEST(Chase, CanBeGivenUpAndStillCounts) {
+  Playthrough play("chase_lost", {.scene = "02_CHASE", .story = stormIsUp});
+  GetSwallowed(play);
+  play.bobo.Hold("Action");
+  play.bobo.Tap("Dialogue");
+  play.bobo.Hold("Action", 0);
+  play.WaitForScene("02_VILLAGE");
+  EXPECT_EQ(DataManager::Get<int>("MountainBoss_Attempts"), 1);
+  EXPECT_EQ(CurrentStoryIndex(), stormIsUp);
+}
+
+TEST(Chase, ThePursuerFallsBackBehindAPlayerWhoRespawns) {
+  Playthrough play("chase_respawn", {.scene = "02_CHASE", .story = stormIsUp});
+  RunnerManager& chase = play.world.First<RunnerManager>();
+  play.bobo.WalkTo(30);
+  chase.CatchTarget();
+  play.WaitUntil("his death", [&] { return chase.bobo->isDead; });
+  play.WaitUntil("his return", [&] { return !chase.bobo->isDead; });
+  play.Step(3);
+  EXPECT_NEAR(chase.follower->position().x, -chase.maxDistance, 0.5f);
+}
+
+}  // namespace
