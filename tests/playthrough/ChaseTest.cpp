@@ -15,31 +15,21 @@ void GetSwallowed(Playthrough& play) {
 }
 
 void RunTheCourse(Playthrough& play) {
-  play.bobo.WalkTo(20);
-  play.world.Shoot("/tmp/canvas/c2.png");
   play.bobo.WalkTo(91);
-  play.world.Shoot("/tmp/canvas/c3.png");
   play.bobo.RollTo(107);
   play.bobo.Unroll();
   play.bobo.WalkUntil(1, "the hill", [&] { return !play.bobo.hasControl(); });
 }
 
 TEST(Chase, IsLostThenTriedAgainAndWon) {
-  Playthrough play("chase", {.scene = "02_CHASE", .story = stormIsUp}, {.drawing = true});
-  play.Wait(4.5f);
-  play.world.Shoot("/tmp/canvas/c0.png");
+  Playthrough play("chase", {.scene = "02_CHASE", .story = stormIsUp});
   GetSwallowed(play);
-  play.world.Shoot("/tmp/canvas/c1.png");
   play.bobo.Tap("Action");
   play.WaitUntil("the second try", [&] { return !play.world.First<RetryPanel>().gameover_wrapper->active(); });
   EXPECT_EQ(DataManager::Get<int>("MountainBoss_Attempts"), 1);
 
   RunTheCourse(play);
-  play.bobo.WatchUntil("x", [&] { return play.world.Find("/Pursuer/Wreck").active(); });
-  play.Step(3);
-  play.world.Shoot("/tmp/canvas/c4.png");
   play.bobo.WatchUntil("the robot's end", [] { return CurrentStoryIndex() == stormIsUp + 1; });
-  play.world.Shoot("/tmp/canvas/c5.png");
   play.WaitForScene("02_VILLAGE");
 }
 

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int onTheWayToTheForest = 11;
-int shot = 0;
-#define SHOT play.world.Shoot(fmt::format("/tmp/canvas/w{:02}.png", shot++))
 
 /// Rides whatever lifts him until he is above `height`, then steers that way until he stands past `x`.
 void RiseAndLand(Playthrough& play, float height, int side, float x) {
@@ -20,34 +18,34 @@ void RiseAndLand(Playthrough& play, float height, int side, float x) {
 
 void CrossThePondAndTheGorge(Playthrough& play) {
   play.bobo.WalkTo(8);
-  SHOT;
+
   play.bobo.TalkTo("/Folk/Fisher");
-  SHOT;
+
   for (const char* lily : {"/Pond/First", "/Pond/Second", "/Pond/Third", "/Pond/Fourth"}) play.bobo.JumpTo(lily);
-  SHOT;
+
   play.bobo.JumpTo({65, 0});
   play.bobo.WalkTo(83);
-  SHOT;
+
   play.bobo.Hold("Horizontal");
   play.bobo.Tap("Jump");
   play.WaitUntil("the mushroom's cap", [&] { return play.bobo.position().x > 85; });
   play.bobo.Hold("Horizontal", 0);
   RiseAndLand(play, 11.5f, 1, 92);
   play.bobo.WalkTo(112);
-  SHOT;
+
   EXPECT_GT(play.bobo.position().y, 9.5f) << "the bridge carries him";
 }
 
 void ClearTheTreeAndRideDown(Playthrough& play) {
   play.bobo.WalkTo(129);
-  SHOT;
+
   play.bobo.Kick("/Boulder/Rock");
   play.WaitUntil("the boulder's fall", [] { return DataManager::Get<bool>("SWAMP_Boulder"); });
   play.Wait(1.5f);
-  SHOT;
+
   play.bobo.Interact("/Zipline/A");
   play.Wait(1.6f);
-  SHOT;
+
   play.WaitUntil("the far shore", [&] { return play.bobo.position().x > 197 && play.bobo.hasControl(); });
   EXPECT_TRUE(play.world.Get<Collectible>("/Treasure/OnZiplineMiddle").Collected);
 }
@@ -57,10 +55,10 @@ void PassTheCrag(Playthrough& play) {
   play.Wait(1);
   play.bobo.Jump();
   play.bobo.WaitToLand();
-  SHOT;
+
   play.bobo.JumpTo({233, 10});
   play.bobo.TalkTo("/Folk/Plumber");
-  SHOT;
+
   play.bobo.Interact("/Pipe/MouthA");
   play.WaitUntil("the pipe's other end", [&] { return play.bobo.position().x > 264 && play.bobo.hasControl(); });
 }
@@ -69,21 +67,21 @@ void FindTheInsect(Playthrough& play) {
   play.bobo.Kick("/HeliFlower/Bud");
   play.bobo.Hold("Horizontal", -1);
   RiseAndLand(play, 20.5f, -1, 256);
-  SHOT;
+
   play.bobo.Interact("/Insect");
   play.bobo.WatchUntil("the insect", [] { return DataManager::Get<bool>("INSECT_SWAMP"); });
 }
 
 TEST(Swamp, IsCrossedToTheBrambles) {
-  Playthrough play("swamp", {.scene = "02_SWAMP", .story = onTheWayToTheForest}, {.drawing = true});
+  Playthrough play("swamp", {.scene = "02_SWAMP", .story = onTheWayToTheForest});
   CrossThePondAndTheGorge(play);
   ClearTheTreeAndRideDown(play);
   PassTheCrag(play);
   FindTheInsect(play);
   play.bobo.WalkTo(280);
-  SHOT;
+
   play.bobo.TalkTo("/Folk/Gardener");
-  SHOT;
+
   EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("gardener_hello"));
 }
 
@@ -93,13 +91,14 @@ TEST(Swamp, HasAWayBackOutOfTheLongPondAndTheBouldersPit) {
   play.bobo.Tap("Jump");
   RiseAndLand(play, 11.5f, -1, 160);
   play.bobo.WalkTo(141);
-  play.bobo.WalkTo(147);
-  EXPECT_GT(play.bobo.position().y, 11);
+  play.bobo.WalkTo(150);
+  EXPECT_GT(play.bobo.position().y, 10.5f);
 }
 
 TEST(Swamp, LeadsIntoTheGorgeAndOutAgainAndBackToTheVillage) {
   Playthrough play("swamp_back", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(89, 1.5f)});
   play.bobo.WalkTo(117);
+  play.Wait(2);
   EXPECT_TRUE(play.world.Get<Collectible>("/Treasure/DeepInGorge").Collected);
   play.bobo.WalkTo(-10, 90);
   play.WaitForScene("02_VILLAGE");

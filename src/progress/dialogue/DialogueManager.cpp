@@ -173,6 +173,7 @@ Sequence DialogueManager::_LaunchDialogue(Request request) {
   if (staging) Guarded(entityId(), [&] { staging->ReleaseTalker(debugStatePack); });
   currentTalker = currentListener = nullptr;
   CurrentDialogueTarget = nullptr;
+  for (const std::string& key : std::exchange(playedKeys_, {})) LevelSpecific::S->AddDialOccurrence(key);
   ++ended_;
   GameManager::dialogueIsPlaying = false;
   forceStop = false;
@@ -183,6 +184,7 @@ Sequence DialogueManager::_PlayRows(Request request) {
   speechBubble->Launch(request.talker);
   bool opensBubble = true;
   for (const DialRow* row = request.row; row && !forceStop;) {
+    playedKeys_.push_back(row->NAME);
     speechBubble->addChoice = false;
     if (opensBubble || row->expression != DialExpression::KEEP_THE_SAME) StartingLine(*request.talker, row->expression);
     ApplyTextEffects(*row);

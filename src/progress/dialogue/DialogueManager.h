@@ -88,6 +88,7 @@ class DialogueManager : public engine::Component {
 
   int launched_ = 0;
   int ended_ = 0;
+  std::vector<std::string> playedKeys_;  ///< Of the running dialogue; the scene counts them when it ends.
   float bubbleDefaultSize = 36;
   float choiceDefaultSize = 36;
 };

@@ -17,7 +17,10 @@ class SheetLoader {
   explicit SheetLoader(dialogueSO& sheet) : sheet_(sheet) {}
 
   void Load(const std::vector<const Node*>& entries) {
-    for (const Node* entry : entries) sheet_.list[entry->key] = ReadObject(*entry);
+    for (const Node* entry : entries) {
+      DialObject& variants = sheet_.list[entry->key] = ReadObject(*entry);
+      for (DialRow& row : variants.list) row.NAME = entry->key;
+    }
     for (const Node* jump : jumps_) {
       if (!sheet_.list.contains(jump->text)) reader_.Error(*jump, "the sheet has no key '{}' to go to", jump->text);
     }

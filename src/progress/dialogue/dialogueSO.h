@@ -58,6 +58,7 @@ struct DialRow {
   const DialCell& GetLocalDial(languageEnum language) const { return CELLS[static_cast<int>(language)]; }
   bool hasChoices() const { return !CHOICES.empty(); }
 
+  std::string NAME;  ///< Its key in the sheet.
   std::vector<DialTextFX> TEXTFX;
   std::vector<DialCallback> CALLBACKS;
   std::vector<ChoiceClass> CHOICES;
