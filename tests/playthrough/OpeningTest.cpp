@@ -123,6 +123,8 @@ TEST(Opening, TheWholeFirstChapter) {
   play.bobo.WalkTo("/ToVillage");
   play.WaitForScene("02_VILLAGE");
   PlayTheVillage(play);
+  play.bobo.WalkTo("/ToSwamp", 120);
+  play.WaitForScene("02_SWAMP");
   EXPECT_EQ(CurrentStoryIndex(), 11);
 }
 
