@@ -70,8 +70,8 @@ void BasketCourt::LowerPlatforms() {
 
 void BasketCourt::LineUp(NPC& left, NPC& right) {
   sides_ = {&left, &right};
-  left.Teleport(PlatformL_HidePosition->position2() + up2, true, true);
-  right.Teleport(PlatformR_HidePosition->position2() + up2, true, true);
+  left.Teleport(PlatformL_HidePosition->position2() + up2, true, false);
+  right.Teleport(PlatformR_HidePosition->position2() + up2, true, false);
   left.BehaviorStart_StickTo(direction::right);
   right.BehaviorStart_StickTo(direction::left);
   LevelSpecific::S->BoboCam->InstantBounds(camBounds.get());

@@ -108,8 +108,8 @@ Sequence MountainVillage_BasketManager::_Play() {
 Sequence MountainVillage_BasketManager::_LeaveCourt() {
   co_await CloseDoors();
   court->EndCelebration();
-  Player1->Teleport(HousePos1->position2() + up2);
-  Player2->Teleport(HousePos2->position2() + up2);
+  Player1->Teleport(HousePos1->position2() + up2, true, false);
+  Player2->Teleport(HousePos2->position2() + up2, true, false);
   co_await WaitSeconds(1);
   eventScript->OnGameEnd(court->leftHasWon());
   co_await WaitSeconds(1);

@@ -152,12 +152,14 @@ Sequence TwoPlayers_Ending::_ShowTime(float seconds) {
 
 Sequence TwoPlayers_Ending::_OfferNextLevel() {
   PromptWrapper->SetActive(true);
-  ++GameManager::OpenedMenu;  // On a keyboard, cancel and pause are the same key.
+  GameManager::CanOpenMenu = false;  // On the keyboard, cancel and pause are one key.
+  ++GameManager::OpenedMenu;         // On a keyboard, cancel and pause are the same key.
   const InputPlayer& input = GameManager::players(0);
   co_await WaitUntil([&input] {
     if (GameManager::isPausing || TransitionModule::S->isPlaying) return false;
     return input.GetButtonDown(InputWorld::UI_Submit) || input.GetButtonDown(InputWorld::UI_Cancel);
   });
+  GameManager::CanOpenMenu = true;
   PromptWrapper->SetActive(false);
   --GameManager::OpenedMenu;
   co_await _LeaveFor(input.GetButtonDown(InputWorld::UI_Submit) ? nextScene : titleScene);
