@@ -8,8 +8,9 @@ namespace sounds {
 namespace {
 
 constexpr int channels = 2;
-/// Every piece, with all its layers, is brought to this mean level, unless its peak would then pass the other.
-constexpr float meanLevel = -21, loudestPeak = -2;
+/// Every piece, with all its layers, is brought to a mean level, unless it would then pass the loudest peak.
+/// Loops stay low enough for footsteps and voices to be heard over them.
+constexpr float loopLevel = -25, jingleLevel = -21, loudestPeak = -2;
 constexpr std::string_view layerMark = "% layer ", onceMark = "% once";
 
 struct Score {
@@ -116,7 +117,7 @@ Samples FoldIntoLoop(const Samples& samples, size_t frames) {
 }
 
 /// The gain that makes the piece as loud as the others.
-float Level(const std::vector<Samples>& layers) {
+float Level(const std::vector<Samples>& layers, float meanLevel) {
   Samples sum;
   float peak = 0;
   for (const Samples& layer : layers) {
@@ -141,7 +142,7 @@ void Render(const Workshop& workshop, const std::string& name, const Score& scor
     if (!score.loops) TrimSilence(samples, channels, Peak(samples) * Gain(-50));
     layers.push_back(score.loops ? FoldIntoLoop(samples, MeasureMidi(wholeMidi)) : std::move(samples));
   }
-  const float gain = Level(layers);
+  const float gain = Level(layers, score.loops ? loopLevel : jingleLevel);
   for (size_t i = 0; i < layers.size(); ++i) {
     Scale(layers[i], gain);
     const std::string& layer = score.layers[i].name;
