@@ -1,5 +1,6 @@
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
+#include "core/persistence/SlotManager.h"
 #include "progress/inventory/Collectible.h"
 #include "support/Playthrough.h"
 
@@ -104,6 +105,31 @@ TEST(Swamp, LeadsIntoTheGorgeAndOutAgainAndBackToTheVillage) {
   play.WaitForScene("02_VILLAGE");
   play.bobo.WalkTo(570);
   play.WaitForScene("02_SWAMP");
+}
+
+TEST(Swamp, CanBeCrossedBackOnALaterVisit) {
+  const TemporaryFolder saves;
+  {
+    Playthrough play("swamp_boulder",
+                     {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(122, 11.5f)},
+                     {.saveDir = saves.path()});
+    ClearTheTreeAndRideDown(play);
+    SlotManager::S->Save({});
+  }
+  Playthrough play("swamp_return", {.scene = "02_SWAMP", .at = engine::Vec2(300, 2)}, {.saveDir = saves.path()});
+  play.bobo.Interact("/Pipe/MouthB", 60);
+  play.WaitUntil("the pipe's first end", [&] { return play.bobo.position().x < 244 && play.bobo.hasControl(); });
+  play.bobo.WalkTo(204);
+  play.bobo.Interact("/Zipline/B");
+  play.WaitUntil("the near shore", [&] { return play.bobo.position().x < 160 && play.bobo.hasControl(); });
+  play.bobo.WalkTo(66, 90);
+
+  play.bobo.WalkTo(60);
+  play.bobo.RollTo(47);
+  play.WaitUntil(
+      "the coin on the bed", [&] { return play.world.Get<Collectible>("/Treasure/OnPondBed").Collected; }, 5);
+  play.bobo.Unroll();
+  play.bobo.WalkTo(10);
 }
 
 }  // namespace
