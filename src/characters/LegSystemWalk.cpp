@@ -15,10 +15,16 @@ namespace {
 
 constexpr float wallClearance = 0.3f;  ///< Room for the toes.
 constexpr float inPlaceDistance = 0.025f;
+constexpr float settingOffPace = 0.5f;
 constexpr float toeLiftAngle = 50;
 
 float ShareOfTopSpeed(const NPC& npc, float speed) {
   return npc.maxSpeed == 0 ? 0 : Clamp01(std::abs(speed) / npc.maxSpeed);
+}
+
+float PaceOf(const NPC& npc) {
+  const float groundSpeed = npc.toFollow ? npc.toFollow->velocity().x : 0;
+  return ShareOfTopSpeed(npc, npc.bodyRb->velocity().x - groundSpeed);
 }
 
 LayerMask ObstaclesOf(const TwoLeggedNPC& npc) { return npc.Underfoot(GameManager::Layer_AllObstacles); }
@@ -71,16 +77,17 @@ void LegSystem::wl_Update() {
 bool LegSystem::wl_WaitForNextStep() {
   if (std::exchange(isForcingNextStep, false) || std::exchange(ForceKillWalk, false)) return true;
   hasTeleported = false;
+  // A body that has set off doesn't sit out the rest of its idle wait, or it would drag both legs behind it.
+  if (step_.alreadyInPlace && PaceOf(*npc) > settingOffPace) return true;
   if (step_.time >= step_.duration) return true;
   step_.time += Time::step();
   return false;
 }
 
 bool LegSystem::wl_LaunchNextStep(Leg& leg) {
-  const float groundSpeed = npc->toFollow ? npc->toFollow->velocity().x : 0;
   step_ = {.duration = loopTime * 0.5f,
            .heading = npc->velocityDirection,
-           .pace = ShareOfTopSpeed(*npc, npc->bodyRb->velocity().x - groundSpeed)};
+           .pace = PaceOf(*npc)};
   if (wl_ShouldShutDown() || !leg.isFree() || leg.isTuckedIn || leg.isWalking || ForceKillWalk) return false;
 
   const std::optional<Vec2> foothold = FindFoothold(leg);

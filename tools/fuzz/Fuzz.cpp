@@ -48,12 +48,14 @@ void ReadSave(std::string_view input) {
 
 void ReadDrawing(std::string_view input) { Texture::DecodePng(Bytes(input.begin(), input.end()), 1024); }
 
-void ReadScene(std::string_view input) {
-  const std::string file = fmt::format("scenes/fuzz{}.yaml", inputCount);
+/// A list is a scene, and anything else a prefab.
+void ReadObjects(std::string_view input) {
+  const std::string name = fmt::format("fuzz{}", inputCount);
+  const std::string file = TreeBuilder::FileOfPrefab(name);
   System::Get<ContentStore>().AddFile(file, std::string(input));
   Scene scene("", -1);
   TreeBuilder builder(scene);
-  builder.BuildScene(file);
+  input.starts_with('-') ? builder.BuildScene(file) : void(builder.BuildPrefab(name, nullptr));
   builder.Link();
   builder.Validate();
 }
@@ -86,7 +88,7 @@ void (*readInput)(std::string_view input);
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
   const std::map<std::string, decltype(readInput)> targets{
-      {"save", ReadSave}, {"drawing", ReadDrawing}, {"scene", ReadScene}, {"art", ReadArt}};
+      {"save", ReadSave}, {"drawing", ReadDrawing}, {"scene", ReadObjects}, {"art", ReadArt}};
   const char* target = std::getenv("BOBOLULU_FUZZ");
   readInput = targets.at(target ? target : "save");
   Log::SetSink([](Log::Level, std::string_view) {});

@@ -11,7 +11,7 @@ build build-fuzz bobolulu-fuzz -DBOBOLULU_SANITIZE=ON -DBOBOLULU_FUZZ=ON -DBOBOL
 corpus=build-fuzz/corpus/$target
 mkdir -p "$corpus"
 case $target in
-  scene) examples=(content/scenes) ;;
+  scene) examples=(content/prefabs content/scenes/kit) ;;
   art) examples=(content/art) ;;
   *) examples=() ;;
 esac
