@@ -10,6 +10,7 @@
 #include "app/TemporaryFolder.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LevelMap.h"
 #include "engine/scene/Scenes.h"
@@ -106,6 +107,7 @@ int DevCommands::Run(const RunOptions& options) {
   engineOptions.seed = options.seed;
   Engine game(std::move(engineOptions));
   InputScript script = ReadScript(options.inputFile);
+  DebugDraw::SetShown(options.start.scene.starts_with("workshop/"));
   const double loadMs = MillisecondsOf([&] { options.start.Enter(game); });
 
   const int unlimited = std::numeric_limits<int>::max();
