@@ -16,6 +16,32 @@ namespace {
 constexpr int channels = 4;
 constexpr int largestDrawnSide = 2048;
 
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+
+/// The compressed pixels of a PNG; nothing if a chunk claims more bytes than the file has.
+std::optional<std::string> PackedPixelsOf(std::string_view png) {
+  constexpr size_t headSize = 8, checksumSize = 4;
+  std::string packed;
+  for (png.remove_prefix(pngSignature.size()); !png.empty();) {
+    if (png.size() < headSize + checksumSize) return std::nullopt;
+    size_t length = 0;
+    for (const char byte : png.substr(0, 4)) length = length << 8 | static_cast<uint8_t>(byte);
+    if (length > png.size() - headSize - checksumSize) return std::nullopt;
+    if (png.substr(4, 4) == "IDAT") packed += png.substr(headSize, length);
+    png.remove_prefix(headSize + length + checksumSize);
+  }
+  return packed;
+}
+
+/// The decoder believes any chunk length, and unpacks without limit.
+bool UnpacksWithinItsSize(std::string_view png, Vec2i size) {
+  constexpr size_t mostBytesPerPixel = 8;
+  const std::optional<std::string> packed = PackedPixelsOf(png);
+  std::vector<char> room(mostBytesPerPixel * (size.x + 1) * (size.y + 1));
+  return packed && stbi_zlib_decode_buffer(room.data(), static_cast<int>(room.size()), packed->data(),
+                                           static_cast<int>(packed->size())) >= 0;
+}
+
 void FillTriangle(Texture& texture, const std::array<Vec2, 3>& at, const std::array<Color, 3>& colors) {
   const float area = Cross(at[1] - at[0], at[2] - at[0]);
   if (area == 0) return;
@@ -130,11 +156,11 @@ void Texture::SavePng(const std::string& path) const {
 }
 
 AssetPtr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes, int longestSide) {
-  constexpr std::array<uint8_t, 4> signature{0x89, 'P', 'N', 'G'};
-  if (bytes.size() < signature.size() || !std::ranges::equal(bytes.first(signature.size()), signature)) return nullptr;
+  const std::string_view png(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!png.starts_with(pngSignature)) return nullptr;
   Vec2i size;
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) return nullptr;
-  if (std::max(size.x, size.y) > longestSide) return nullptr;
+  if (std::max(size.x, size.y) > longestSide || !UnpacksWithinItsSize(png, size)) return nullptr;
   stbi_set_flip_vertically_on_load(true);
   const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
       stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, channels),

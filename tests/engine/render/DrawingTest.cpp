@@ -1,3 +1,4 @@
+#include "engine/base/Base64.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "support/TestWorld.h"
@@ -59,6 +60,16 @@ TEST(Drawing, FaultsAreReportedWithTheirLine) {
     LoadAsset<Mesh>("test/a");
     EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::StartsWith("art/test/a.svg:2: "))) << shapes;
   }
+}
+
+TEST(Drawing, APngThatClaimsMoreThanItsSizeNeedsIsRefused) {
+  constexpr size_t lastByteOfHeight = 23, lengthOfPixels = 33;
+  Bytes tooManyRows = Texture(Vec2i(200)).EncodePng();
+  Bytes twoGigabytes = tooManyRows;
+  tooManyRows[lastByteOfHeight] = 1;
+  twoGigabytes[lengthOfPixels] = 0x7f;
+  EXPECT_FALSE(Texture::DecodePng(tooManyRows));
+  EXPECT_FALSE(Texture::DecodePng(twoGigabytes));
 }
 
 TEST(Drawing, AGradientPassesThroughEveryStopAndSurvivesPng) {
