@@ -17,7 +17,6 @@
 #include "services/input/RumbleAsset.h"
 #include "services/sound/SFX.h"
 #include "services/sound/SoundSystem.h"
-#include "services/util/AutoJuicer.h"
 
 using namespace engine;
 
@@ -42,16 +41,10 @@ void Bobo::Describe(Type<Bobo>& type) {
   type.Base<TwoLeggedNPC>()
       .Order(Order::Players)
       .Field("PlayerID", &Bobo::PlayerID)
-      .Field("stabiPower", &Bobo::stabiPower)
       .Field("Acceleration", &Bobo::Acceleration)
-      .Field("horizontalDrag", &Bobo::horizontalDrag)
       .Field("FallDrag", &Bobo::FallDrag)
-      .Field("hoverDamping", &Bobo::hoverDamping)
-      .Field("hoverForce", &Bobo::hoverForce)
       .Field("RollSpeedMultiplier", &Bobo::RollSpeedMultiplier)
-      .Field("AirSpeedMultiplier", &Bobo::AirSpeedMultiplier)
       .Field("externalSpeedMultiplier", &Bobo::externalSpeedMultiplier)
-      .Field("swimAnimationSpeed", &Bobo::swimAnimationSpeed)
       .Field("ForceRoll", &Bobo::ForceRoll)
       .Field("canSwitchRoll", &Bobo::canSwitchRoll)
       .Field("visualSleep_delay", &Bobo::visualSleep_delay)
@@ -83,21 +76,13 @@ void Bobo::Describe(Type<Bobo>& type) {
 ENGINE_COMPONENT(Bobo);
 
 void Bobo::StartUp() {
-  RecordDefaults();
+  SetDefaultProperties();
+  WearMaterial(custom_bodyMaterial);
   TwoLeggedNPC::StartUp();
   velocityDirection = lastAxisHorizontal = ToSign(startOrientation);
   if (currentMovementState == movementEnum::Walk) ProbeGround(rayWalk, walkLayer);
   legSystem->Detach();
-  if (!isRolling) ApplyFirstHoverPush();
-}
-
-void Bobo::RecordDefaults() {
-  default_height = height;
-  default_bodyMass = bodyRb->mass();
-  custom_bodyMaterial = bodyRenderer->material->Copy();
-  WearMaterial(custom_bodyMaterial);
-  default_bodyColor = custom_bodyMaterial->color;
-  zOnStart = bodyTransform->position().z;
+  if (!isRolling) SettleOnFirstGround();
 }
 
 void Bobo::OnUpdate() {
@@ -105,16 +90,6 @@ void Bobo::OnUpdate() {
   speedMultiplier = 1;
   RunBehaviourAndMovement();
   UpdateFacing();
-}
-
-void Bobo::UpdateFacing() {
-  if (forceOrientation != direction::none && ToSign(forceOrientation) != lastAxisHorizontal) {
-    lastAxisHorizontal = ToSign(forceOrientation);
-  } else if (axisHorizontal != 0) {
-    lastAxisHorizontal = ToSign(SideOf(axisHorizontal));
-  }
-  const float speed = bodyRb->velocity().x;
-  if (std::abs(speed) > 0.01f) velocityDirection = ToSign(SideOf(speed));
 }
 
 void Bobo::ResetInputs() {
@@ -176,14 +151,6 @@ void Bobo::VisualSleep_WakeUp(bool) {
   Act(expressionEnum::surprised, 0.5f);
 }
 
-void Bobo::Set_BodyColor(Color color) { custom_bodyMaterial->color = color; }
-
-void Bobo::Set_BodyMass(float mass) { bodyRb->SetMass(mass); }
-
-void Bobo::Reset_RigidbodyMass() {
-  if (bodyRb->mass() != default_bodyMass) bodyRb->SetMass(default_bodyMass);
-}
-
 void Bobo::Fading_SetLerp(float value) { custom_bodyMaterial->SetFloat("_FadingTime", value); }
 
 void Bobo::WearMaterial(const AssetPtr<Material>& material) {
@@ -195,15 +162,7 @@ void Bobo::PlaySound(const AssetPtr<SFX_Object>& sound, float volume) const {
   if (sound) GameManager::SoundSystem->PlayW_SFX(sound, volume);
 }
 
-void Bobo::PlaySoundHere(const AssetPtr<SFX_Object>& sound) const {
-  if (sound) GameManager::SoundSystem->PlayW_SFX(sound, bodyRb->position(), 1);
-}
-
 void Bobo::PlayRumble(const TimedRumble& rumble) const {
   if (allowVibrations && rumble.asset)
     PlayerManager::S->GetPlayer(PlayerID).Vibrate_OneShot(rumble.asset, rumble.duration);
-}
-
-void Bobo::Wiggle(Vec2 amplitude, float speed, float duration) const {
-  if (autoJuicer) autoJuicer->Launch_Wiggle(amplitude.x, amplitude.y, speed, duration, AutoJuicer::EasingTypes::LINEAR);
 }

@@ -17,7 +17,7 @@ class Leg;
 class RumbleAsset;
 
 /// A player's body, Bobo's or Lulu's. It floats over the ground on a spring and leaves the walking to its legs.
-/// Its sources are split by subject: Bobo (frame, input, dozing, looks), BoboMovement, BoboForces, BoboRoll,
+/// Its sources are split by subject: Bobo (frame, input, dozing, looks), BoboMovement, BoboRoll,
 /// BoboActions (kick, hook, gestures), BoboDeath and BoboBehaviours (scripted walks).
 class Bobo : public TwoLeggedNPC {
  public:
@@ -59,7 +59,6 @@ class Bobo : public TwoLeggedNPC {
   void Stop_FallPanick();
   bool cooldown_graceJump_isDone() const { return engine::Time::now() > cooldown_graceJump; }
   bool cooldown_switchRoll_isDone() const { return engine::Time::now() > cooldown_switchRoll; }
-  bool cooldown_switchJump_isDone() const { return engine::Time::now() > cooldown_swimJump; }
 
   // Actions.
 
@@ -69,8 +68,6 @@ class Bobo : public TwoLeggedNPC {
   /// Grabs the best hook in reach, if there is one and a leg is free.
   bool CheckHook();
   void Dab() override;
-  void Dance(bool ShouldDance, int tempBPM = 144) override;
-  void DanceUpdate();
 
   // Death.
 
@@ -96,31 +93,14 @@ class Bobo : public TwoLeggedNPC {
   /// A behaviour update that now and then jumps or kicks, for `CustomBehavior`.
   void RandomUpdate();
 
-  // Looks. The defaults are the values at the start.
-
-  void Set_BodyColor(engine::Color color);
-  engine::Color Get_DefaultBodyColor() const { return default_bodyColor; }
-  void Reset_BodyColor() { Set_BodyColor(default_bodyColor); }
-  void Set_BodyMass(float mass);
-  float Get_DefaultBodyMass() const { return default_bodyMass; }
-  void Reset_RigidbodyMass();
-  void Set_BodyHeight(float newHeight) { height = newHeight; }
-  float Get_DefaultBodyHeight() const { return default_height; }
-  void Reset_BodyHeight() { height = default_height; }
   /// 0 is fully visible.
   void Fading_SetLerp(float value);
 
   // Tuning.
   int PlayerID = 0;
-  float stabiPower = 5;
   float Acceleration = 100;
-  float horizontalDrag = 1000;
   float FallDrag = 75;
-  float hoverDamping = 1000;
-  float hoverForce = 10000;
   float RollSpeedMultiplier = 1.8f;
-  float AirSpeedMultiplier = 1.3f;
-  float swimAnimationSpeed = 7;
   float visualSleep_delay = 60;
   float Kill_TravelDuration = 1;
   float Kill_PauseDuration = 0.5f;
@@ -131,7 +111,6 @@ class Bobo : public TwoLeggedNPC {
   engine::Ref<engine::ParticleSystem> particles_visualSleep;
   engine::Ref<engine::ParticleSystem> KillParticles;
   engine::AssetPtr<engine::Material> KillMaterial;
-  engine::AssetPtr<engine::Material> custom_bodyMaterial;  ///< This body's own copy, shared with its legs.
   engine::AssetPtr<SFX_Object> SFX_Kicked, SFX_GetHooked, SFX_RollOn, SFX_RollOff, SFX_Rolling, SFX_OutOfWater;
   engine::AssetPtr<SFX_Object> SFX_Kill_Part1, SFX_Kill_Part2;
   bool allowVibrations = true;
@@ -145,20 +124,14 @@ class Bobo : public TwoLeggedNPC {
   int lastBumper = 0;
 
   // State.
-  float speedMultiplier = 1;  ///< Back to 1 each frame; air, water and rolling raise it.
-  float topWalkSpeed = 0;     ///< Any faster, and walking gives way to falling.
-  float angVelocity = 0;      ///< The spin that the physics step steers to.
-  float slopeAngle = 0;
   engine::Vec2 LastWalkHit{0};
   engine::Ref<engine::Collider> CurrentPlatform;
   int waterCount = 0;
   float cooldown_graceJump = 0;
   float cooldown_switchRoll = 0;
-  float cooldown_swimJump = 0;
   float timeOfLastInput = 0;
   bool fall_isPanicking = false;
   bool visualSleep_isSleeping = false;
-  bool ShouldStopDancing = false;
   bool isHooked = false;
   bool isDead = false;
   bool isBeingKilled = false;
@@ -169,15 +142,11 @@ class Bobo : public TwoLeggedNPC {
 
   void OnUpdate() override;
   void OnPhysicsStep() override { Movement(); }
-  void RecordDefaults();
-  void UpdateFacing();
   void PlayerInputUpdate();
   bool IsActionHeld() const;
   void WearMaterial(const engine::AssetPtr<engine::Material>& material);
   void PlaySound(const engine::AssetPtr<SFX_Object>& sound, float volume = 1) const;
-  void PlaySoundHere(const engine::AssetPtr<SFX_Object>& sound) const;
   void PlayRumble(const TimedRumble& rumble) const;
-  void Wiggle(engine::Vec2 amplitude, float speed, float duration) const;
 
   void EnterState(movementEnum state, void (Bobo::*update)());
   void LeaveGround();
@@ -192,20 +161,11 @@ class Bobo : public TwoLeggedNPC {
   void UpdateFallPanic();
   void EndFallPanic();
   bool CanLand();
-  bool FindLanding(float reach);
   bool WantsToSwitchRoll() const { return buttonRoll && cooldown_switchRoll_isDone(); }
   bool TouchesWater() const;
   bool IsInWater() const { return waterCount > 0 && TouchesWater(); }
   void RaiseJumpDust() const;
   engine::Sequence _OutOfWater();
-
-  void ApplyHorizontalDrive();
-  void ApplyHoverSpring();
-  void ApplyFirstHoverPush();
-  void PushHoverSpring(float stretch);
-  float DistanceFromTopToGround() const;
-  void SwimStroke();
-  void SteerRotationTo(float degrees);
 
   void RollUp();
   void Unroll();
@@ -223,7 +183,6 @@ class Bobo : public TwoLeggedNPC {
   void DropHook();
   void SwingFrom(engine::Vec2 anchor);
   bool ShouldLetGo(engine::Vec2 anchor) const;
-  engine::Sequence _Dab();
 
   engine::Sequence _KillSequence(std::optional<engine::Vec2> respawnPos);
   void Die();
@@ -248,14 +207,8 @@ class Bobo : public TwoLeggedNPC {
   float FaceTargetFrom(float gap);
 
   engine::Ref<engine::SpringJoint> rope;  ///< Of the hook last grabbed.
-  float default_height = 1;
-  float default_bodyMass = 1;
-  engine::Color default_bodyColor;
   bool WalkNoInput = false;
   bool rollRotationGround = false;  ///< The top or the bottom of the rolling body is on the ground.
-  float swimAnimationTime = 0;
-  float swimAnimationSpeedLerp = 0;
-  float swimAnimation_jumpLerp = 0;  ///< Quicker strokes just after jumping in.
   float visualSleep_nextTick = 0;
   Timer wanderTimer;
   float stickToPos_NextRefresh = 0;

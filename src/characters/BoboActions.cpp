@@ -116,22 +116,3 @@ void Bobo::Dab() {
   Event_OnDab.Raise();
   StartSequence(_Dab());
 }
-
-Sequence Bobo::_Dab() {
-  height = default_height * 0.5f;
-  co_await WaitSeconds(0.1f);
-  height = default_height;
-  co_await WaitSeconds(0.2f);
-  isDabbing = false;
-}
-
-void Bobo::Dance(bool ShouldDance, int) { (ShouldDance ? isDancing : ShouldStopDancing) = true; }
-
-void Bobo::DanceUpdate() {
-  if (std::exchange(ShouldStopDancing, false)) {
-    isDancing = false;
-    height = default_height;
-    return;
-  }
-  height = default_height - PingPong(Time::now() * 1.5f, (default_height - bodyBounds().height()) * 0.5f);
-}

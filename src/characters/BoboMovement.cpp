@@ -19,6 +19,9 @@ constexpr float graceJumpTime = 0.1f;
 constexpr float panicStartSpeed = -17;
 constexpr float panicEndSpeed = -16.75f;
 constexpr float tumblePerSpeed = 90;
+constexpr float rollSpinPerSpeed = 90 * 0.8f;
+constexpr float crouchDepth = 0.85f;
+constexpr float dozeDepth = 0.55f;
 }  // namespace
 
 void Bobo::EnterState(movementEnum state, void (Bobo::*update)()) {
@@ -88,10 +91,8 @@ void Bobo::MoveStart_Fall(movementEnum prevState) {
 void Bobo::MoveStart_Swim(movementEnum prevState) {
   EnterState(movementEnum::Swim, &Bobo::MoveUpdate_Swim);
   LeaveGround();
-  cooldown_swimJump = Time::now() + 0.25f;
-  PlaySoundHere(SFX_WaterSplash);
+  BeginSwimming(prevState);
   isRolling ? Set_BodyMass(sinkingMass) : legSystem->SetBend(false, false);
-  swimAnimationSpeedLerp = swimAnimation_jumpLerp = prevState == movementEnum::Jump ? 1 : 0;
 }
 
 void Bobo::MoveStart_Custom(movementEnum prevState) {
@@ -187,10 +188,6 @@ bool Bobo::CanLand() {
   return slowEnough && FindLanding(bodyBounds().extents().y + 0.3f);
 }
 
-bool Bobo::FindLanding(float reach) {
-  return ProbeGround(reach, walkLayer) && bodyRay.collider->object().layer() != Layers::Integer::Trampoline;
-}
-
 void Bobo::MoveUpdate_Swim() {
   if (isRolling) return MoveUpdate_SwimRoll();
   if (!TouchesWater()) return MoveStart_Fall(movementEnum::Swim);
@@ -257,4 +254,26 @@ Sequence Bobo::_OutOfWater() {
   ScreenEffects::S->LaunchWaterParticle(WithZ(bodyBounds().center()));
   co_await Yields::WaitForASemiSec;
   meshTransform->SetLocalRotation(noRotation);
+}
+
+void Bobo::Movement() {
+  // After a teleport a rope would fling him back to its hook.
+  if (std::exchange(hasTeleported, false)) return DropHook();
+  if (!isHooked) {
+    PushHorizontally(Acceleration, externalSpeedMultiplier);
+    BrakeFall(FallDrag);
+  }
+  const bool walking = currentMovementState == movementEnum::Walk;
+  const bool airborne = currentMovementState == movementEnum::Jump || currentMovementState == movementEnum::Fall;
+  if (currentMovementState == movementEnum::Swim) {
+    UpdateLegsSwim(Time::step());
+  } else if (isRolling && (walking || airborne)) {
+    const float slopeSpin = walking ? slopeAngle * 0.1f : 0;
+    angVelocity = axisHorizontal == 0 ? 0 : slopeSpin - bodyRb->velocity().x * rollSpinPerSpeed;
+  } else if (walking) {
+    const float crouch = 2 * crouchDepth * std::min(axisVertical + 0.5f, 0.f);
+    Hover(height + (visualSleep_isSleeping ? -dozeDepth : crouch));
+  }
+  isStandingUp = walking;
+  if (angVelocity != 0) bodyRb->AddTorque(Time::step() * (angVelocity - bodyRb->angularVelocity()) * 2);
 }

@@ -124,6 +124,23 @@ void NPC::RunBehaviourAndMovement() {
   if (MovementUpdate) MovementUpdate();
 }
 
+void NPC::UpdateFacing() {
+  if (forceOrientation != direction::none && ToSign(forceOrientation) != lastAxisHorizontal) {
+    lastAxisHorizontal = ToSign(forceOrientation);
+  } else if (axisHorizontal != 0) {
+    lastAxisHorizontal = ToSign(SideOf(axisHorizontal));
+  }
+  const float speed = bodyRb->velocity().x;
+  if (std::abs(speed) > 0.01f) velocityDirection = ToSign(SideOf(speed));
+}
+
+void NPC::Drive(float acceleration, float speedLimit, float dragForce) {
+  const float speed = bodyRb->velocity().x;
+  if (axisHorizontal == 0 || std::abs(speed) >= speedLimit) return;
+  const float reached = speed / speedLimit * Sign(axisHorizontal);
+  bodyRb->AddForce({axisHorizontal * acceleration * (1 - reached) - dragForce, 0});
+}
+
 void NPC::MoveStart_Custom(movementEnum) {
   currentMovementState = movementEnum::Custom;
   MovementUpdate = nullptr;

@@ -265,6 +265,10 @@ class NPC : public engine::Component {
   void OnStart() override { StartUp(); }
   /// Clears the inputs, then runs the behaviour and the movement. A body calls it once a frame.
   void RunBehaviourAndMovement();
+  /// Brings `velocityDirection` and `lastAxisHorizontal` up to date, after the behaviour has run.
+  void UpdateFacing();
+  /// Adds the force of the horizontal input, which cancels `dragForce` and fades out at `speedLimit`.
+  void Drive(float acceleration, float speedLimit, float dragForce);
   /// For after a jump in place within one physics step.
   void ForgetBounds() { boundsTime_ = -1; }
 

@@ -8,7 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DebugDraw.h"
-#include "services/sound/SFX.h"
+#include "engine/render/MeshRenderer.h"
+#include "services/sound/SoundSystem.h"
+#include "services/util/AutoJuicer.h"
 #include "services/util/Layers.h"
 
 using namespace engine;
@@ -26,6 +28,12 @@ void TwoLeggedNPC::Describe(Type<TwoLeggedNPC>& type) {
       .Field("walkLayer", &TwoLeggedNPC::walkLayer)
       .Field("kickLayer", &TwoLeggedNPC::kickLayer)
       .Field("rayWalk", &TwoLeggedNPC::rayWalk)
+      .Field("stabiPower", &TwoLeggedNPC::stabiPower)
+      .Field("horizontalDrag", &TwoLeggedNPC::horizontalDrag)
+      .Field("hoverDamping", &TwoLeggedNPC::hoverDamping)
+      .Field("hoverForce", &TwoLeggedNPC::hoverForce)
+      .Field("AirSpeedMultiplier", &TwoLeggedNPC::AirSpeedMultiplier)
+      .Field("swimAnimationSpeed", &TwoLeggedNPC::swimAnimationSpeed)
       .Field("isRolling", &TwoLeggedNPC::isRolling)
       .Field("SFX_Jump", &TwoLeggedNPC::SFX_Jump)
       .Field("SFX_FallBump", &TwoLeggedNPC::SFX_FallBump)
@@ -116,6 +124,10 @@ LayerMask TwoLeggedNPC::Underfoot(LayerMask layers) const {
   return layers;
 }
 
+bool TwoLeggedNPC::FindLanding(float reach) {
+  return ProbeGround(reach, walkLayer) && bodyRay.collider->object().layer() != Layers::Integer::Trampoline;
+}
+
 void TwoLeggedNPC::FollowGround() {
   Body* ground = bodyRay.collider->body();
   if (!ground || ground->object().tag() == GameManager::MovingPlatformTag) toFollow = ground;
@@ -153,4 +165,45 @@ void TwoLeggedNPC::Disable() {
 void TwoLeggedNPC::Destroy() {
   legSystem->Regroup();
   object().Destroy();
+}
+
+void TwoLeggedNPC::Dance(bool ShouldDance, int) { (ShouldDance ? isDancing : ShouldStopDancing) = true; }
+
+void TwoLeggedNPC::DanceUpdate() {
+  if (std::exchange(ShouldStopDancing, false)) isDancing = false;
+  const float deepest = (default_height - bodyBounds().height()) / 2;
+  height = default_height - (isDancing ? PingPong(1.5f * Time::now(), deepest) : 0);
+}
+
+Sequence TwoLeggedNPC::_Dab() {
+  isDabbing = true;
+  height = default_height * 0.5f;
+  co_await WaitSeconds(0.1f);
+  height = default_height;
+  co_await WaitSeconds(0.2f);
+  isDabbing = false;
+}
+
+void TwoLeggedNPC::SetDefaultProperties() {
+  zOnStart = bodyTransform->position().z;
+  default_height = height;
+  default_bodyMass = bodyRb->mass();
+  custom_bodyMaterial = bodyRenderer->OwnMaterial();
+  default_bodyColor = custom_bodyMaterial->color;
+}
+
+void TwoLeggedNPC::Set_BodyColor(Color color) { custom_bodyMaterial->color = color; }
+
+void TwoLeggedNPC::Set_BodyMass(float mass) { bodyRb->SetMass(mass); }
+
+void TwoLeggedNPC::Reset_RigidbodyMass() {
+  if (bodyRb->mass() != default_bodyMass) bodyRb->SetMass(default_bodyMass);
+}
+
+void TwoLeggedNPC::PlaySoundHere(const AssetPtr<SFX_Object>& sound) const {
+  if (sound) GameManager::SoundSystem->PlayW_SFX(sound, bodyRb->position());
+}
+
+void TwoLeggedNPC::Wiggle(Vec2 amplitude, float speed, float duration) const {
+  if (autoJuicer) autoJuicer->Launch_Wiggle(amplitude.x, amplitude.y, speed, duration, AutoJuicer::EasingTypes::LINEAR);
 }

@@ -118,7 +118,7 @@ void MayorRobot::OnUpdate() {
   speedMultiplier = 1;
   AnimateMouth();
   RunBehaviourAndMovement();
-  Steering::UpdateFacing(*this);
+  UpdateFacing();
   if (Steering::ShouldFallAsleep(*this)) Sleep_GoToSleep();
 }
 
@@ -128,7 +128,7 @@ void MayorRobot::OnPhysicsStep() {
   const float limit = maxSpeed * speedMultiplier;
   const float dragForce = horizontalDrag * Clamp(-velocity.x, -limit, limit) * Time::step();
   bodyRb->AddForce({dragForce, Time::step() * std::max(-velocity.y, 0.f) * 130});
-  Steering::Drive(*this, acceleration, limit, dragForce);
+  Drive(acceleration, limit, dragForce);
 }
 
 void MayorRobot::OnKicked(NPC* kicker, Vec2, Vec2) {

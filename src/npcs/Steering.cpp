@@ -62,23 +62,6 @@ void Steering::Face(NPC& npc, const NPC& other) {
   npc.forceOrientation = SideOf(other.bodyRb->position().x - npc.bodyRb->position().x);
 }
 
-void Steering::UpdateFacing(NPC& npc) {
-  const float speed = npc.bodyRb->velocity().x;
-  if (std::abs(speed) > 0.01f) npc.velocityDirection = ToSign(SideOf(speed));
-  if (npc.forceOrientation != direction::none && ToSign(npc.forceOrientation) != npc.lastAxisHorizontal) {
-    npc.lastAxisHorizontal = ToSign(npc.forceOrientation);
-  } else if (npc.axisHorizontal != 0) {
-    npc.lastAxisHorizontal = ToSign(SideOf(npc.axisHorizontal));
-  }
-}
-
-void Steering::Drive(NPC& npc, float acceleration, float speedLimit, float dragForce) {
-  const float speed = npc.bodyRb->velocity().x;
-  if (npc.axisHorizontal == 0 || std::abs(speed) >= speedLimit) return;
-  const float reached = speed / speedLimit * Sign(npc.axisHorizontal);
-  npc.bodyRb->AddForce({npc.axisHorizontal * acceleration * (1 - reached) - dragForce, 0});
-}
-
 bool Steering::ShouldFallAsleep(const NPC& npc) {
   if (npc.isSleeping || !npc.canSleep || npc.bodyRenderer->isVisible()) return false;
   return glm::distance(npc.bodyRb->position(), LevelSpecific::S->BoboCam->camRig->position2()) > 30;

@@ -28,10 +28,6 @@ engine::Collider* ObstacleAhead(const NPC& npc, int side, float length, bool til
 engine::RayHit CastFromBody(const NPC& npc, engine::Vec2 heading, float length, engine::LayerMask layers);
 
 void Face(NPC& npc, const NPC& other);
-/// Brings `velocityDirection` and `lastAxisHorizontal` up to date, after the behaviour has run.
-void UpdateFacing(NPC& npc);
-/// Adds the drive, which cancels `dragForce` and fades out at `speedLimit`.
-void Drive(NPC& npc, float acceleration, float speedLimit, float dragForce);
 
 bool ShouldFallAsleep(const NPC& npc);
 /// Takes the body out of the world and hands the character to the sleepers' manager.

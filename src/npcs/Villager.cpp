@@ -28,10 +28,8 @@ constexpr size_t mostKickCandidates = 10;
 void Villager::Describe(Type<Villager>& type) {
   using V = Villager;
   type.Base<TwoLeggedNPC>().Order(Order::Default);
-  type.Field("acceleration", &V::acceleration).Field("horizontalDrag", &V::horizontalDrag);
-  type.Field("AirSpeedMultiplier", &V::AirSpeedMultiplier).Field("stabiPower", &V::stabiPower);
-  type.Field("hoverDamping", &V::hoverDamping).Field("hoverForce", &V::hoverForce);
-  type.Field("swimAnimationSpeed", &V::swimAnimationSpeed).Field("WhatToKick", &V::WhatToKick);
+  type.Field("acceleration", &V::acceleration);
+  type.Field("WhatToKick", &V::WhatToKick);
   type.Field("canAnnoyedByKick", &V::canAnnoyedByKick).Field("canAnger", &V::canAnger);
   type.Field("SFX_Kick1", &V::SFX_Kick1).Field("SFX_Kick2", &V::SFX_Kick2).Field("SFX_Kick3", &V::SFX_Kick3);
   type.Action("Dab", &V::Dab);
@@ -40,7 +38,6 @@ ENGINE_COMPONENT(Villager);
 
 void Villager::StartUp() {
   TwoLeggedNPC::StartUp();
-  zOnStart = bodyTransform->position().z;
   SetDefaultProperties();
   if (LevelSpecific::S) LevelSpecific::S->VillagersInScene.emplace_back(this);
 
@@ -51,15 +48,9 @@ void Villager::StartUp() {
     dialogueModule->actionModule->Event_OnTargeted.Add(this, &Villager::OnDetected);
     dialogueModule->actionModule->Event_OnUntargeted.Add(this, &Villager::OnUndetection);
   }
-  if (currentMovementState == movementEnum::Walk) SettleOnFirstGround();
-}
-
-void Villager::SettleOnFirstGround() {
+  if (currentMovementState != movementEnum::Walk) return;
   legSystem->Detach();
-  if (!ProbeGround(rayWalk, walkLayer) || std::abs(bodyRb->velocity().x) >= maxSpeed * AirSpeedMultiplier) return;
-  const float gap = GapToHoverHeight() + 1.75f * std::min(axisVertical, 0.f);
-  isStandingUp = std::abs(gap) < 0.1f;
-  AddHoverForce(gap + 0.3f);
+  SettleOnFirstGround();
 }
 
 void Villager::OnDestroy() {
@@ -74,7 +65,7 @@ void Villager::ResetInputs() {
 
 void Villager::OnUpdate() {
   RunBehaviourAndMovement();
-  Steering::UpdateFacing(*this);
+  UpdateFacing();
   CheckForSleep();
 }
 
@@ -82,52 +73,16 @@ void Villager::OnUpdate() {
 
 void Villager::Movement() {
   if (std::exchange(hasTeleported, false) || isSleeping || bodyRb->type() == BodyType::Kinematic) return;
-  PushHorizontally();
-  const float rise = bodyRb->velocity().y;
-  if (rise < 0) bodyRb->AddForce({0, Time::step() * -rise * 75});
-
-  if (currentMovementState == movementEnum::Walk) {
-    Hover();
-  } else {
-    isStandingUp = false;
-  }
+  PushHorizontally(acceleration);
+  BrakeFall(75);
+  const bool walking = currentMovementState == movementEnum::Walk;
+  if (walking) Hover(height);
+  isStandingUp = walking && bodyRay && std::abs(GapToHeight(height)) < 0.1f;
   if (currentMovementState == movementEnum::Jump || currentMovementState == movementEnum::Fall) {
     legSystem->Update_BendKnees();
   }
   if (currentMovementState == movementEnum::Swim) UpdateLegsSwim(Time::step());
   if (angVelocity != 0) bodyRb->AddTorque((angVelocity - bodyRb->angularVelocity()) * 0.2f);
-}
-
-void Villager::PushHorizontally() {
-  const float dt = Time::step();
-  const float speed = bodyRb->velocity().x;
-  const float limit = maxSpeed * speedMultiplier;
-  topWalkSpeed = maxSpeed * AirSpeedMultiplier;
-  if (toFollow) {
-    const float carried = toFollow->velocity().x;
-    bodyRb->AddForce({(carried - speed + axisHorizontal * limit) / dt, 0});
-    topWalkSpeed += maxSpeed + std::abs(carried);
-    return;
-  }
-  const bool flung = std::abs(speed) - 2 > limit;
-  const float drag = flung ? -speed * 100 + axisHorizontal * 25 : horizontalDrag * Clamp(-speed, -limit, limit);
-  bodyRb->AddForce({dt * drag, 0});
-  Steering::Drive(*this, acceleration, limit, dt * drag);
-}
-
-float Villager::GapToHoverHeight() const { return height - std::abs(bodyRay.point.y - bodyBounds().max.y); }
-
-void Villager::AddHoverForce(float lift) {
-  bodyRb->AddForce({0, Time::step() * (hoverForce * lift - bodyRb->velocity().y * hoverDamping)});
-}
-
-void Villager::Hover() {
-  // A villager that has never found ground has no height to spring to.
-  if (!bodyRay) return;
-  const float gap = GapToHoverHeight();
-  isStandingUp = std::abs(gap) < 0.1f;
-  AddHoverForce(gap + 0.18f + (toFollow ? 0.1f * toFollow->velocity().y : 0));
-  if (Body* ground = bodyRay.collider->body()) ground->AddForceAt(Physics::gravity * bodyRb->mass(), bodyRay.point);
 }
 
 // Walking.
@@ -140,7 +95,7 @@ void Villager::MoveStart_Walk(movementEnum prevState) {
   legSystem->Regroup();
   legSystem->ForceNextStep();
   if (prevState != movementEnum::Fall) return;
-  if (bodyRb->velocity().y < -5) Wiggle(0.2f, 0.25f, 1.5f, 0.25f);
+  if (bodyRb->velocity().y < -5) Wiggle({0.2f, 0.25f}, 1.5f, 0.25f);
   PlaySoundHere(SFX_FallBump);
 }
 
@@ -154,7 +109,7 @@ void Villager::MoveUpdate_Walk() {
   if (!legSystem->isWalking) legSystem->wl_StartLoop();
   FollowGround();
   SlowOnSteepSlope();
-  angVelocity = stabiPower * DeltaAngle(bodyRb->angle(), 0);
+  SteerRotationTo(0);
   if (buttonJump) {
     Jump(jumpPower);
   } else if (buttonAction) {
@@ -196,7 +151,7 @@ void Villager::LeaveGround(movementEnum state, void (Villager::*update)()) {
 void Villager::MoveStart_Jump(movementEnum prevState) {
   LeaveGround(movementEnum::Jump, &Villager::MoveUpdate_Jump);
   PlaySoundHere(SFX_Jump);
-  Wiggle(-0.3f, 0.4f, 1.25f, 0.25f);
+  Wiggle({-0.3f, 0.4f}, 1.25f, 0.25f);
   legSystem->Ragdoll();
   if (prevState == movementEnum::Walk || prevState == movementEnum::Swim) ApplyJumpVelocity(temp_jumpHeight);
 }
@@ -212,9 +167,7 @@ void Villager::MoveUpdate_Fall() {
   legSystem->ForceBodyType(BodyType::Dynamic, true);
   SpinThroughAir();
   if (isInWater()) return MoveStart_Swim(movementEnum::Fall);
-  const bool landed = std::abs(bodyRb->velocity().x) <= topWalkSpeed &&
-                      ProbeGround(bodyBounds().extents().y + 0.3f, walkLayer) &&
-                      bodyRay.collider->object().layer() != Layers::Integer::Trampoline;
+  const bool landed = std::abs(bodyRb->velocity().x) <= topWalkSpeed && FindLanding(bodyBounds().extents().y + 0.3f);
   if (landed) MoveStart_Walk(movementEnum::Fall);
 }
 
@@ -235,11 +188,8 @@ bool Villager::isInWater() const { return bodyCollider->IsTouchingLayers(Layers:
 
 void Villager::MoveStart_Swim(movementEnum prevState) {
   LeaveGround(movementEnum::Swim, &Villager::MoveUpdate_Swim);
-  cooldown_swimJump = Time::now() + 0.25f;
-  PlaySoundHere(SFX_WaterSplash);
+  BeginSwimming(prevState);
   legSystem->SetBend(false, false);
-  swimAnimation_jumpDone = prevState != movementEnum::Jump;
-  swimAnimationSpeedLerp = swimAnimation_jumpLerp = swimAnimation_jumpDone ? 0 : 1;
 }
 
 void Villager::MoveUpdate_Swim() {
@@ -252,18 +202,6 @@ void Villager::MoveUpdate_Swim() {
   } else if (buttonAction) {
     Kick();
   }
-}
-
-void Villager::UpdateLegsSwim(float timeStep) {
-  if (!swimAnimation_jumpDone) {
-    swimAnimation_jumpLerp = MoveTowards(swimAnimation_jumpLerp, 0, timeStep);
-    swimAnimation_jumpDone = swimAnimation_jumpLerp == 0;
-  }
-  swimAnimationSpeedLerp = Lerp(swimAnimationSpeedLerp, std::abs(axisHorizontal) + 1, 2 * timeStep);
-  swimAnimationTime += (swimAnimation_jumpLerp + 1) * swimAnimationSpeed * swimAnimationSpeedLerp * timeStep;
-  legSystem->legs[0]->Update_Swim(*this, swimAnimationTime);
-  legSystem->legs[1]->Update_Swim(*this, swimAnimationTime + 180);
-  angVelocity = stabiPower * DeltaAngle(bodyRb->angle(), -40 * axisHorizontal);
 }
 
 void Villager::Ragdoll() {
@@ -327,12 +265,4 @@ void Villager::Sleep_WakeUp() {
   Steering::WakeUp(*this, wasKineBeforeSleep);
   SetStatePack(statePackBeforeSleep);
   currentMovementState = movementBeforeSleep;
-}
-
-void Villager::PlaySoundHere(const AssetPtr<SFX_Object>& sound) const {
-  if (sound) GameManager::SoundSystem->PlayW_SFX(sound, bodyRb->position());
-}
-
-void Villager::Wiggle(float x, float y, float speed, float duration) const {
-  if (autoJuicer) autoJuicer->Launch_Wiggle(x, y, speed, duration, AutoJuicer::EasingTypes::LINEAR);
 }

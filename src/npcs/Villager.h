@@ -26,14 +26,12 @@ class Villager : public TwoLeggedNPC {
   void MoveUpdate_Swim();
   /// The forces of one physics step.
   void Movement();
-  void UpdateLegsSwim(float timeStep);
   void Ragdoll() override;
   void Kick(KickModule* kickM = nullptr) override;
   KickModule* FindKickableObject();
   void CheckForSleep();
   void Sleep_GoToSleep() override;
   void Sleep_WakeUp() override;
-  bool cooldown_switchJump_isDone() const { return engine::Time::now() > cooldown_swimJump; }
 
   // Behaviours: VillagerBehaviours.cpp. Those that go somewhere report their arrival in `onTarget`.
 
@@ -65,45 +63,18 @@ class Villager : public TwoLeggedNPC {
   engine::Sequence _GetAngry(engine::Ref<NPC> npc);
   void OnSpeechStart() override;
   void OnSpeechEnd() override;
-  void Dance(bool ShouldDance, int tempBPM = 144) override;
   void Dab() override;
   void OnDetected(NPC* npc, int param);
   void OnUndetection(NPC* npc, int param);
 
-  void SetDefaultProperties();
-  void Set_BodyColor(engine::Color color);
-  engine::Color Get_DefaultBodyColor() const { return default_bodyColor; }
-  void Reset_BodyColor() { Set_BodyColor(default_bodyColor); }
-  void Set_BodyMass(float mass);
-  float Get_DefaultBodyMass() const { return default_bodyMass; }
-  void Reset_RigidbodyMass() { Set_BodyMass(default_bodyMass); }
-  void Set_BodyHeight(float newHeight) { height = newHeight; }
-  float Get_DefaultBodyHeight() const { return default_height; }
-  void Reset_BodyHeight() { height = default_height; }
-
   // Tuning.
   float acceleration = 100;
-  float horizontalDrag = 1000;
-  float AirSpeedMultiplier = 1.3f;
-  float stabiPower = 5;  ///< Turns degrees off upright into a turning speed.
-  float hoverDamping = 1000;
-  float hoverForce = 10000;
-  float swimAnimationSpeed = 7;
   bool canAnnoyedByKick = true;
   bool canAnger = true;
   engine::AssetPtr<SFX_Object> SFX_Kick1, SFX_Kick2, SFX_Kick3;
   std::vector<engine::Ref<KickModule>> WhatToKick;  ///< What it kicks when it wanders into them.
 
   // Movement.
-  float speedMultiplier = 1;  ///< For this frame only.
-  float angVelocity = 0;      ///< What the upright torque steers towards.
-  float slopeAngle = 0;
-  float topWalkSpeed = 0;  ///< Any faster and it falls.
-  float cooldown_swimJump = 0;
-  float swimAnimationTime = 0;
-  float swimAnimationSpeedLerp = 0;
-  float swimAnimation_jumpLerp = 0;
-  bool swimAnimation_jumpDone = false;
 
   // Behaviour.
   float nextWanderRefresh = 0;
@@ -117,12 +88,7 @@ class Villager : public TwoLeggedNPC {
 
   // Reactions.
   int kickSFXCount = 0;
-  bool ShouldStopDancing = false;
   StatePack statePackBeforeAngry;
-  float default_height = 1;
-  float default_bodyMass = 1;
-  engine::Color default_bodyColor;
-  engine::AssetPtr<engine::Material> custom_bodyMaterial;
 
   // Sleep.
   movementEnum movementBeforeSleep = movementEnum::None;
@@ -135,11 +101,6 @@ class Villager : public TwoLeggedNPC {
   void OnDestroy() override;
 
  private:
-  void SettleOnFirstGround();
-  void PushHorizontally();
-  void Hover();
-  void AddHoverForce(float lift);
-  float GapToHoverHeight() const;
   void UpdateWalkHeight();
   void SlowOnSteepSlope();
   void LeaveGround(movementEnum state, void (Villager::*update)());
@@ -156,10 +117,6 @@ class Villager : public TwoLeggedNPC {
   bool WaitsForPlayerToTalk();
   void EndPursuit();
 
-  void DanceUpdate();
   void GetAnnoyed(NPC& kicker);
   engine::Sequence _Chase(engine::Ref<NPC> npc);
-  engine::Sequence _Dab();
-  void PlaySoundHere(const engine::AssetPtr<SFX_Object>& sound) const;
-  void Wiggle(float x, float y, float speed, float duration) const;
 };

@@ -15,7 +15,7 @@ using namespace engine;
 
 void Villager::OnKicked(NPC* kicker, Vec2, Vec2) {
   MoveStart_Fall(currentMovementState);
-  Wiggle(0.3f, 0.3f, 1.2f, 0.4f);
+  Wiggle({0.3f, 0.3f}, 1.2f, 0.4f);
   if (isAngry) return;
 
   ++kickCount;
@@ -79,40 +79,12 @@ void Villager::OnSpeechEnd() {
   if (expressionModule) expressionModule->StopTalking();
 }
 
-void Villager::Dance(bool ShouldDance, int) { (ShouldDance ? isDancing : ShouldStopDancing) = true; }
-
-void Villager::DanceUpdate() {
-  if (std::exchange(ShouldStopDancing, false)) isDancing = false;
-  const float deepest = (default_height - bodyBounds().height()) / 2;
-  height = default_height - (isDancing ? PingPong(1.5f * Time::now(), deepest) : 0);
-}
-
 void Villager::Dab() {
   // Walking, the height is always a breath away from its default.
   const bool heldAtAnotherHeight = currentMovementState != movementEnum::Walk && height != default_height;
   if (!isDancing && !isDabbing && !heldAtAnotherHeight) StartSequence(_Dab());
 }
 
-Sequence Villager::_Dab() {
-  isDabbing = true;
-  height = default_height * 0.5f;
-  co_await WaitSeconds(0.1f);
-  height = default_height;
-  co_await WaitSeconds(0.2f);
-  isDabbing = false;
-}
-
 void Villager::OnDetected(NPC* npc, int) { LookIntenselyAt(Ref(npc)); }
 
 void Villager::OnUndetection(NPC* npc, int) { LookStopIntense(Ref(npc)); }
-
-void Villager::SetDefaultProperties() {
-  default_height = height;
-  default_bodyMass = bodyRb->mass();
-  custom_bodyMaterial = bodyRenderer->OwnMaterial();
-  default_bodyColor = custom_bodyMaterial->color;
-}
-
-void Villager::Set_BodyColor(Color color) { custom_bodyMaterial->color = color; }
-
-void Villager::Set_BodyMass(float mass) { bodyRb->SetMass(mass); }

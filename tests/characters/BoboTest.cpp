@@ -3,6 +3,7 @@
 #include "characters/face/Expression.h"
 #include "core/GameManager.h"
 #include "engine/base/Random.h"
+#include "services/util/WorldBounds.h"
 
 using namespace engine;
 
@@ -221,6 +222,47 @@ TEST_F(BoboTest, ScriptedWalksJumpObstaclesAndAStatePackHandsHimBack) {
 
   bobo->SetStatePack(playing);
   EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput);
+}
+
+TEST_F(BoboTest, FollowsPursuesAndWandersWithinHisArea) {
+  Build(R"(
+- {name: Friend, prefab: npcs/villagers/farmer, position: [12, 1.4]}
+- {name: Yard, components: {WorldBounds: {bounds: [-8, 0, -2, 5]}}}
+)");
+  NPC& friendly = world.Get<NPC>("/Friend");
+  bobo->BehaviorStart_Follow(&friendly);
+  world.RunSeconds(8);
+  EXPECT_NEAR(position().x, 12 - (1.4f + 1), 0.4f) << "as far off as both bodies are wide";
+
+  bobo->wanderRect = &world.Get<WorldBounds>("/Yard");
+  bobo->BehaviorStart_Pursue(&friendly, 1, nullptr);
+  world.RunSeconds(6);
+  EXPECT_NEAR(position().x, -5, 0.5f) << "a pursuit goes no further than the middle of the area";
+
+  bobo->BehaviorStart_Wander();
+  Rect visited = Rect::Nothing();
+  for (int second = 0; second < 60; ++second) {
+    world.RunSeconds(1);
+    visited.Include(position());
+  }
+  EXPECT_GT(visited.width(), 2);
+  EXPECT_TRUE(visited.min.x > -8 && visited.max.x < -2);
+}
+
+TEST_F(BoboTest, DancesUntilToldToStopAndOnlyDabsWhenNotDancing) {
+  Build();
+  int dabs = 0;
+  bobo->Event_OnDab.Add([&] { ++dabs; });
+  bobo->Dance(true);
+  EXPECT_TRUE(world.RunUntil([&] { return bobo->TopPoint().y < 1.7f; }, 1));
+  world.Tap("Dialogue");
+  EXPECT_EQ(dabs, 0);
+  bobo->Dance(false);
+  world.Run();
+  world.Tap("Dialogue");
+  world.RunSeconds(1);
+  EXPECT_EQ(dabs, 1);
+  EXPECT_NEAR(bobo->TopPoint().y, 2, 0.03f);
 }
 
 TEST_F(BoboTest, OrdersThatLackWhatTheyNeedAreLoggedAndSkipped) {

@@ -120,7 +120,7 @@ TEST_F(VillagerTest, CanDabWhileWalking) {
   Villager& villager = Place(4);
   villager.Dab();
   world.Run(3);
-  EXPECT_EQ(villager.height, villager.default_height / 2);
+  EXPECT_EQ(villager.height, villager.Get_DefaultBodyHeight() / 2);
   world.RunSeconds(0.5f);
   EXPECT_FALSE(villager.isDabbing);
 }

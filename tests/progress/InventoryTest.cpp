@@ -90,6 +90,19 @@ TEST_F(InventoryTest, TheWindowWrapsTurnsItsPagesAndUsesWhatIsHighlighted) {
   EXPECT_EQ(GameManager::OpenedMenu, 0);
 }
 
+TEST_F(InventoryTest, AnObjectThatIsHandedOverRisesFliesToItsReceiverAndVanishes) {
+  Build();
+  Inventory_GiveObject& shown = *Inventory().GiveObject;
+  shown.TryFor(Thing("tooth"));
+  shown.StartSequence(shown._GiveObject(Thing("apple"), {0, 1}, {6, 3}));
+  world.RunSeconds(0.8f);
+  EXPECT_EQ(shown.transform().position2(), Vec2(0, 2));
+  ASSERT_TRUE(world.RunUntil([&] { return !shown.isGivingObject; }, 1.4f));
+  world.Run(2);
+  EXPECT_LT(glm::distance(shown.transform().position2(), Vec2(6, 3)), 0.01f);
+  EXPECT_EQ(shown.transform().localScale().x, 0);
+}
+
 TEST_F(InventoryTest, ChangingHatsUndoesWhatTheLastOneDid) {
   Build();
   Wear("xray_glasses");
