@@ -1,4 +1,5 @@
 #include "characters/Bobo.h"
+#include "core/GameManager.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/physics/Collider.h"
 #include "events/EventScript.h"
@@ -54,6 +55,26 @@ void SayGoodbye(Playthrough& play) {
   EXPECT_TRUE(play.world.Get<Bobolulu::Event::EventScript>("/Tutorial").IsDone());
   EXPECT_EQ(play.world.Get<Ghost>("/Ghost").CurrentAlpha(), 0);
   EXPECT_EQ(CurrentStoryIndex(), 1);
+}
+
+void LeaveTheCave(Playthrough& play) {
+  if (CurrentStoryIndex() == 0) WakeAndFollowTheGhost(play);
+  if (!play.world.Get<BreakableRock>("/Rock").isDestroyed) BreakTheRock(play);
+  if (play.world.Get<DestroyableWall>("/CrackedFloor").collido->enabled()) BreakTheFloor(play);
+  if (play.bobo.position().x < 765) play.bobo.WalkTo(762.5f);
+  play.bobo.WalkTo("/ToVillage");
+  play.WaitForScene("02_VILLAGE");
+}
+
+/// From wherever a game has been left.
+void FinishTheChapter(Playthrough& play) {
+  if (Scenes::active().name() == "01_INTRO") LeaveTheCave(play);
+  if (Scenes::active().name() == "02_VILLAGE") {
+    PlayTheVillage(play);
+    play.bobo.WalkTo("/ToSwamp", 120);
+  }
+  play.WaitForScene("02_SWAMP");
+  EXPECT_EQ(CurrentStoryIndex(), 11);
 }
 
 void ChooseAdventure(Playthrough& play, std::string_view item) {
@@ -116,17 +137,42 @@ TEST(Opening, FromTheSplashToTheMouthOfTheCave) {
 TEST(Opening, TheWholeFirstChapter) {
   Playthrough play("story", {.scene = "SPLASH"});
   StartNewGame(play);
-  WakeAndFollowTheGhost(play);
-  BreakTheRock(play);
-  BreakTheFloor(play);
-  SayGoodbye(play);
-  play.bobo.WalkTo("/ToVillage");
-  play.WaitForScene("02_VILLAGE");
-  PlayTheVillage(play);
-  play.bobo.WalkTo("/ToSwamp", 120);
-  play.WaitForScene("02_SWAMP");
-  EXPECT_EQ(CurrentStoryIndex(), 11);
+  FinishTheChapter(play);
 }
+
+/// Through the pause menu, or by closing the window where that won't open. Neither saves.
+void PlayAndQuit(int frames, const std::string& saves) {
+  Playthrough play(fmt::format("story_quit_{}", frames), {.scene = "SPLASH"}, {.saveDir = saves});
+  StartNewGame(play);
+  play.BreakOffAfter(frames, [&] { FinishTheChapter(play); });
+  play.bobo.Tap("Pause");
+  if (!GameManager::isPausing) return;
+  MenuPilot menu(play);
+  menu.Press("Title");
+  menu.Answer(true);
+  play.WaitForScene("00_TITLESCREEN");
+}
+
+std::vector<int> FramesToQuitIn() {
+  constexpr int chapterFrames = 17500;
+  std::vector<int> frames(TestWorld::Setting("BOBOLULU_QUITS", 4));
+  for (int i = 0; i < std::ssize(frames); ++i) frames[i] = chapterFrames * (2 * i + 1) / (2 * std::ssize(frames));
+  return frames;
+}
+
+class QuitInFrame : public testing::TestWithParam<int> {};
+
+TEST_P(QuitInFrame, AnotherProcessFinishesTheChapter) {
+  const TemporaryFolder saves;
+  ASSERT_EXIT((PlayAndQuit(GetParam(), saves.path()), std::_Exit(HasFailure())), testing::ExitedWithCode(0), "");
+
+  Playthrough play(fmt::format("story_continue_{}", GetParam()), {.scene = "SPLASH"}, {.saveDir = saves.path()});
+  ChooseAdventure(play, "Continue");
+  play.WaitUntil("the game goes on", [] { return Scenes::active().name() != "00_TITLESCREEN"; });
+  FinishTheChapter(play);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, QuitInFrame, testing::ValuesIn(FramesToQuitIn()), testing::PrintToStringParamName());
 
 TEST(Opening, WhatWasBrokenStaysBroken) {
   const TemporaryFolder saves;

@@ -114,6 +114,18 @@ void Playthrough::Together(const std::function<void()>& first, const std::functi
   }
 }
 
+void Playthrough::BreakOffAfter(int frames, const std::function<void()>& script) {
+  for (Script played(script); frames > 0 && !played.done(); --frames) {
+    running_ = &played;
+    played.Advance();
+    running_ = nullptr;
+    Step();
+  }
+  for (const int player : {0, 1}) {
+    for (const auto& held : held_[player]) Hold(held.first, 0, player);
+  }
+}
+
 void Playthrough::TakeSeats() {
   const auto isAsking = [] { return PlayerManager::S->wfi->isRunning; };
   WaitUntil("the controller window", isAsking);

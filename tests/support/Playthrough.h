@@ -37,6 +37,8 @@ class Playthrough {
   void TakeSeats();
   /// Plays two scripts, one for each pilot, frame by frame side by side, until both are over.
   void Together(const std::function<void()>& first, const std::function<void()>& second);
+  /// Plays a script for so many frames at most, and then lets go of every button.
+  void BreakOffAfter(int frames, const std::function<void()>& script);
 
   void Hold(std::string_view action, float value, int player);
   [[noreturn]] void Fail(std::string_view what) const;
