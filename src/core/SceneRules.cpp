@@ -26,12 +26,6 @@ struct Exit {
   std::string destination;
 };
 
-template <class T>
-T* FirstIn(const CheckedScene& checked) {
-  const std::vector<T*> all = checked.scene.FindAll<T>();
-  return all.empty() ? nullptr : all.front();
-}
-
 std::vector<Exit> ExitsOf(const CheckedScene& checked) {
   std::vector<Exit> exits;
   for (const SwitchScene* exit : checked.scene.FindAll<SwitchScene>()) {
@@ -57,9 +51,9 @@ Rect AreaOf(const Exit& exit) {
 
 void CheckKit(const CheckedScene& checked, const LevelSpecific& level) {
   Problems problems(checked.SourceOf(level));
-  const DataManager* data = FirstIn<DataManager>(checked);
-  const TransitionModule* transition = FirstIn<TransitionModule>(checked);
-  if (!FirstIn<SlotManager>(checked) || !transition || !data || data->PersistentID() != "Data") {
+  const DataManager* data = checked.scene.FindFirst<DataManager>();
+  const TransitionModule* transition = checked.scene.FindFirst<TransitionModule>();
+  if (!checked.scene.FindFirst<SlotManager>() || !transition || !data || data->PersistentID() != "Data") {
     return problems.Add("{} needs the managers of kit/base, under their own names", checked.scene.name());
   }
   if (transition->shouldBeClosedOnStart && !level.TransitionOnStart) {
@@ -107,7 +101,7 @@ void CheckArrivalsAreClear(const CheckedScene& checked, const std::vector<Telepo
 }
 
 bool HasArrivalFrom(const CheckedScene& checked, const std::string& origin) {
-  const LevelSpecific* level = FirstIn<LevelSpecific>(checked);
+  const LevelSpecific* level = checked.scene.FindFirst<LevelSpecific>();
   if (!level || level->SceneType != PlayMode::SINGLE) return true;
   return level->teleportModule &&
          std::ranges::any_of(level->teleportModule->tpPoints, [&](const TeleportPoint& record) {
@@ -127,7 +121,7 @@ void CheckExitsArrive(const CheckedScene& checked, const std::vector<CheckedScen
 
 void CheckScenes(const std::vector<CheckedScene>& scenes) {
   for (const CheckedScene& checked : scenes) {
-    const LevelSpecific* level = FirstIn<LevelSpecific>(checked);
+    const LevelSpecific* level = checked.scene.FindFirst<LevelSpecific>();
     if (!level) continue;
     CheckKit(checked, *level);
     CheckMusic(checked, *level);

@@ -177,6 +177,10 @@ Sequence TransitionModule::_Open(float duration, Effect effect, Callback<void()>
   if (callback) callback();
 }
 
+WaitUntil TransitionModule::WaitUntilOver() {
+  return WaitWhile([] { return S->isPlaying; });
+}
+
 void TransitionModule::InstantClose() {
   SetUsingCamera(true);
   isPlaying = isClosed = true;

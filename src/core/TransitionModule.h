@@ -46,6 +46,7 @@ class TransitionModule : public engine::Component {
   /// Covers the screen and leaves it covered. Without an effect these two use the default one.
   void Close(float duration, Effect effect = nullptr, Easing curve = {});
   void Open(float duration, Effect effect = nullptr, engine::Callback<void()> callback = {}, Easing curve = {});
+  static engine::WaitUntil WaitUntilOver();
   void InstantClose();
   void InstantOpen();
 

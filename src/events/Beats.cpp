@@ -4,7 +4,6 @@
 #include "characters/camera/BoboCamera.h"
 #include "characters/interaction/KickModule.h"
 #include "core/LevelSpecific.h"
-#include "core/TransitionModule.h"
 #include "progress/dialogue/dialogueSegment.h"
 
 using namespace engine;
@@ -30,10 +29,6 @@ void ValidateLines(const Object& event, Problems& problems, std::initializer_lis
 
 WaitUntil Arrival(Ref<NPC> walker) {
   return WaitUntil([walker] { return walker->onTarget; });
-}
-
-WaitUntil TransitionOver() {
-  return WaitWhile([] { return TransitionModule::S->isPlaying; });
 }
 
 WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {

@@ -22,7 +22,6 @@ void OfferLine(NPC& talker, const std::string& line);
 void ValidateLines(const engine::Object& event, engine::Problems& problems, std::initializer_list<const char*> lines);
 
 engine::WaitUntil Arrival(engine::Ref<NPC> walker);
-engine::WaitUntil TransitionOver();
 /// Until no part of it is in the first player's view.
 engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);
 /// A kick can miss or be refused, so it tries again until `counter` has moved.

@@ -1,3 +1,4 @@
+#include "areas/mountain/MountainVillage_Spider.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/SlotManager.h"
@@ -86,6 +87,18 @@ TEST(Swamp, IsCrossedToTheBrambles) {
   EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("gardener_hello"));
 }
 
+TEST(Swamp, AKickedSpiderSpinsABridgeToTheTreetop) {
+  Playthrough play("swamp_spider", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(248, 20.5f)});
+  play.bobo.WalkTo(254);
+  play.Wait(2);
+  play.bobo.Kick("/BridgeSpider/Spider");
+  play.WaitUntil("its landing", [&] { return play.world.First<MountainVillage_Spider>().IsDone; });
+  play.Wait(2);
+  play.bobo.WalkTo(268);
+  play.bobo.WalkTo(277);
+  EXPECT_GT(play.bobo.position().y, 19);
+}
+
 TEST(Swamp, HasAWayBackOutOfTheLongPondAndTheBouldersPit) {
   Playthrough play("swamp_pond", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(180, 0)});
   play.bobo.WalkUntil(-1, "the vent", [&] { return play.bobo.position().x < 165; });
@@ -98,6 +111,7 @@ TEST(Swamp, HasAWayBackOutOfTheLongPondAndTheBouldersPit) {
 
 TEST(Swamp, LeadsIntoTheGorgeAndOutAgainAndBackToTheVillage) {
   Playthrough play("swamp_back", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(89, 1.5f)});
+  play.bobo.TalkTo("/ShySpider/Thread/End/Spider");
   play.bobo.WalkTo(117);
   play.Wait(2);
   EXPECT_TRUE(play.world.Get<Collectible>("/Treasure/DeepInGorge").Collected);

@@ -125,7 +125,7 @@ void RunnerManager::SetTheStage() {
 }
 
 Sequence RunnerManager::_ShowTheGoal() {
-  co_await TransitionOver();
+  co_await TransitionModule::WaitUntilOver();
   co_await Yields::WaitFor2Secs;
   co_await Say(villager1, dial_bossStart, bobo);
   co_await Over(startPan_Duration, [&](float t) { CamBounds_Ending->Influence = 1 - t; });

@@ -28,6 +28,11 @@ class Scene {
     for (const Object* object : AllObjects(inactive)) object->Collect(all);
     return all;
   }
+  template <class T>
+  T* FindFirst(Inactive inactive = Inactive::Include) const {
+    const std::vector<T*> all = FindAll<T>(inactive);
+    return all.empty() ? nullptr : all.front();
+  }
 
   Object& CreateObject(std::string name, Transform* parent = nullptr);
 

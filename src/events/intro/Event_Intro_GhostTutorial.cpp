@@ -38,10 +38,6 @@ constexpr auto dial_Ghost_End = "ghost_End";
 constexpr auto lastWakingIsDue = "FirstRestart";
 constexpr float speedGainedPerSecond = 0.7f;
 
-WaitUntil ScreenUncovered() {
-  return WaitWhile([] { return TransitionModule::S->isPlaying; });
-}
-
 }  // namespace
 
 void Event_Intro_GhostTutorial::Describe(Type<Event_Intro_GhostTutorial>& type) {
@@ -100,7 +96,7 @@ Sequence Event_Intro_GhostTutorial::_MeetTheGhost() {
   WatchBobo();
   CurlUp();
   co_await Yields::WaitFor2Secs;
-  co_await ScreenUncovered();
+  co_await TransitionModule::WaitUntilOver();
   co_await WaitWhile([] { return NotificationsManager::S->notificationUI->enabled(); });
   OpenEyes();
   co_await Yields::WaitForASec;
@@ -150,7 +146,7 @@ Sequence Event_Intro_GhostTutorial::_WakeAfterTheEnding() {
   DataManager::Set(lastWakingIsDue, false);
   bobo->Teleport(BoboStartPosition, true, false);
   CurlUp();
-  co_await ScreenUncovered();
+  co_await TransitionModule::WaitUntilOver();
   co_await Yields::WaitForASec;
   OpenEyes();
   co_await _GatherSpeed();

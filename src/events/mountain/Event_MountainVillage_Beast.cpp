@@ -247,7 +247,7 @@ Sequence Self::_VillagerAsCannonball() {
 
   Music_Panic->Stop(0.5f);
   TransitionModule::S->Close(0.5f, TransitionModule::S->TFX_HorizontalDoors);
-  co_await TransitionOver();
+  co_await TransitionModule::WaitUntilOver();
 }
 
 Sequence Self::_BuildTheCage() {
@@ -337,7 +337,7 @@ Sequence Self::_BackToEverydayLife() {
   const TransitionModule::Effect circle = TransitionModule::S->GetTransition(TransitionType::CIRCLE);
   Music_Cage->Stop(1.45f);
   TransitionModule::S->Close(1, circle);
-  co_await TransitionOver();
+  co_await TransitionModule::WaitUntilOver();
 
   PlayerCamera().UnregisterCamBounds(CamBounds_Cage.get());
   Cage_TrapL->SetLocalAngle(closedTrapAngles_[0]);

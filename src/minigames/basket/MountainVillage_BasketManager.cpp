@@ -43,7 +43,7 @@ void OpenDoors() { TransitionModule::S->Open(1, TransitionModule::S->TFX_Horizon
 
 Sequence CloseDoors() {
   TransitionModule::S->Close(1, TransitionModule::S->TFX_HorizontalDoors);
-  co_await TransitionOver();
+  co_await TransitionModule::WaitUntilOver();
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ Sequence MountainVillage_BasketManager::_LeaveCourt() {
   court->ResetBall();
   LevelSpecific::S->ResumeWorldMusic(musicFade);
   OpenDoors();
-  co_await TransitionOver();
+  co_await TransitionModule::WaitUntilOver();
 }
 
 Sequence MountainVillage_BasketManager::_Debrief() {

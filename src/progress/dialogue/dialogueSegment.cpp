@@ -23,12 +23,6 @@ dialogueSO* SheetOf(dialogueType type, const LevelSpecific& level, const CommonR
   return nullptr;
 }
 
-template <class T>
-const T* FirstIn(const Scene& scene) {
-  const std::vector<T*> all = scene.FindAll<T>();
-  return all.empty() ? nullptr : all.front();
-}
-
 }  // namespace
 
 void dialogueSegment::Describe(Type<dialogueSegment>& type) {
@@ -43,9 +37,9 @@ const DialRow* dialogueSegment::GetSegment(const LevelSpecific& levelSpecific) c
 void dialogueSegment::Validate(const Object& holder, Problems& problems) const {
   if (ID.empty()) return;
   // A prefab that is checked by itself has no sheets to look in.
-  const auto* level = FirstIn<LevelSpecific>(holder.scene());
+  const auto* level = holder.scene().FindFirst<LevelSpecific>();
   if (!level) return;
-  const auto* common = GameManager::Common ? GameManager::Common.get() : FirstIn<CommonRessources>(holder.scene());
+  const auto* common = GameManager::Common ? GameManager::Common.get() : holder.scene().FindFirst<CommonRessources>();
   const dialogueSO* sheet = SheetOf(dialType, *level, common);
   if (!sheet || !sheet->list.contains(ID)) problems.Add("the {} sheet has no dialogue '{}'", EnumName(dialType), ID);
 }

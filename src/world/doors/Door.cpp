@@ -40,10 +40,6 @@ void CutTo(const NPC& npc, Ref<CamBounds> bounds) {
   }
 }
 
-WaitUntil TransitionIsOver() {
-  return WaitUntil([] { return !TransitionModule::S->isPlaying; });
-}
-
 }  // namespace
 
 void Door::Describe(Type<Door>& type) {
@@ -116,7 +112,7 @@ Sequence Door::_Open(Ref<NPC> npc) {
   CloseScreen();
   npc->goingThroughDoor = false;
   co_await _SwingLeaf(0, 1);
-  co_await TransitionIsOver();
+  co_await TransitionModule::WaitUntilOver();
 
   if (npc->actionDetector) npc->actionDetector->Reset();
   CarryToLinkedDoor(*npc);
@@ -159,7 +155,7 @@ void Door::CloseScreen() const { TransitionModule::S->Close(1, TransitionModule:
 
 Sequence Door::_ReopenScreen() {
   TransitionModule::S->Open(1, TransitionModule::S->GetTransition(TransitionExit));
-  co_await TransitionIsOver();
+  co_await TransitionModule::WaitUntilOver();
 }
 
 void Door::CarryToLinkedDoor(NPC& npc) const {
@@ -220,7 +216,7 @@ Sequence Door_FadingDoor::_GoThrough(Ref<NPC> npc) {
   CloseScreen();
   const float depth = StepInside(*npc, 0.15f);
   co_await _Darken();
-  co_await TransitionIsOver();
+  co_await TransitionModule::WaitUntilOver();
 
   CarryToLinkedDoor(*npc);
   co_await WaitSeconds(0.5f);
