@@ -14,6 +14,10 @@ out vec4 result;
 #pragma shader
 
 void main() {
+#ifdef TEXTURED
   vec4 color = Shade(tint * texture(_MainTex, uv));
+#else
+  vec4 color = Shade(tint);
+#endif
   result = vec4(color.rgb * color.a, color.a);
 }

@@ -97,6 +97,12 @@ int DevCommands::Map(const StartPoint& start, const std::string& pngFile) {
   return ExitCode();
 }
 
+int DevCommands::Benchmark(const BenchmarkOptions& options) {
+  const TemporaryFolder saves;
+  RunBenchmark(DevOptions(options.drawing ? Engine::Display::Offscreen : Engine::Display::None, saves.path()), options);
+  return ExitCode();
+}
+
 int DevCommands::Run(const RunOptions& options) {
   using enum Engine::Display;
   const TemporaryFolder freshSaves;

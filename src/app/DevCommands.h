@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Benchmark.h"
 #include "app/StartPoint.h"
 
 /// The commands of bobolulu-dev. Each returns the exit code.
@@ -22,6 +23,7 @@ struct RunOptions {
 
 int Check(const std::string& contentDir, bool listUnused);
 int Map(const StartPoint& start, const std::string& pngFile);
+int Benchmark(const BenchmarkOptions& options);
 int Run(const RunOptions& options);
 
 }  // namespace DevCommands

@@ -8,12 +8,28 @@ void AddStartOptions(CLI::App& command, StartPoint& start) {
   command.add_option("--story", start.story, "The story index, set before the scene loads")->type_name("N");
 }
 
-void AddRunOptions(CLI::App& command, DevCommands::RunOptions& run) {
-  AddStartOptions(command, run.start);
-  const auto place = [&run](const std::array<float, 2>& at) { run.start.at = engine::Vec2(at[0], at[1]); };
+void AddPlaceOption(CLI::App& command, StartPoint& start) {
+  const auto place = [&start](const std::array<float, 2>& at) { start.at = engine::Vec2(at[0], at[1]); };
   command.add_option_function<std::array<float, 2>>("--at", place, "Places the player")
       ->type_name("X,Y")
       ->delimiter(',');
+}
+
+void AddBenchmarkOptions(CLI::App& command, BenchmarkOptions& benchmark) {
+  AddStartOptions(command, benchmark.start);
+  AddPlaceOption(command, benchmark.start);
+  command.add_option("--frames", benchmark.frames, "How many to measure")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1'000'000).description(""));
+  command.add_flag("--draw", benchmark.drawing, "Draws every frame, off screen");
+  command.add_option("--scenery-copies", benchmark.sceneryCopies, "Adds this many times the scenery, off screen")
+      ->type_name("N");
+  command.add_option("--reloads", benchmark.reloads, "Then reloads the scene, and compares the heap")->type_name("N");
+}
+
+void AddRunOptions(CLI::App& command, DevCommands::RunOptions& run) {
+  AddStartOptions(command, run.start);
+  AddPlaceOption(command, run.start);
   command.add_option("--frames", run.frames, "How long to play; by default until 2 s after the last input")
       ->type_name("N")
       ->check(CLI::Range(0, 100'000'000).description(""));
@@ -46,9 +62,14 @@ int main(int argc, char** argv) {
   DevCommands::RunOptions run;
   AddRunOptions(*app.add_subcommand("run", "Plays a scene and prints JSON lines"), run);
 
+  BenchmarkOptions measured;
+  CLI::App& benchmark = *app.add_subcommand("benchmark", "Measures loading a scene and walking through it");
+  AddBenchmarkOptions(benchmark, measured);
+
   if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
   return ExitCodeOf(app, [&] {
     if (check) return DevCommands::Check(contentDir, listUnused);
+    if (benchmark) return DevCommands::Benchmark(measured);
     return map ? DevCommands::Map(mapped, mapFile) : DevCommands::Run(run);
   });
 }

@@ -9,7 +9,7 @@ namespace {
 
 Rect DrawnBounds(const Object& object) {
   Rect bounds = Rect::Nothing();
-  for (const MeshRenderer* piece : object.GetAllInChildren<MeshRenderer>()) bounds.Include(piece->bounds());
+  for (const Renderer* piece : object.GetAllInChildren<Renderer>()) bounds.Include(piece->bounds());
   return bounds;
 }
 

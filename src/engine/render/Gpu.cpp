@@ -24,7 +24,9 @@ struct GpuTexture {
   // Of a render texture: what is drawn into buffers is resolved into the texture when that is next read.
   GLuint drawn = 0, resolved = 0;
   std::array<GLuint, 2> buffers{};
+  int samples = 0;
   bool unresolved = false;
+  bool holdsDepth = false;
 };
 
 struct GpuProgram {
@@ -49,24 +51,23 @@ namespace {
 
 constexpr size_t logLength = 1024;
 
-void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, Vec2i size, int samples) {
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+void AttachBuffer(GpuTexture& texture, size_t index, GLenum attachment, GLenum format) {
+  glGenRenderbuffers(1, &texture.buffers[index]);
+  glBindRenderbuffer(GL_RENDERBUFFER, texture.buffers[index]);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, texture.samples, format, texture.size.x, texture.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, texture.buffers[index]);
 }
 
 void MakeFramebuffers(GpuTexture& texture, int samples) {
   GLint mostSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-  samples = samples > 1 ? std::min(samples, mostSamples) : 0;
+  texture.samples = samples > 1 ? std::min(samples, mostSamples) : 0;
   glGenFramebuffers(1, &texture.resolved);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.resolved);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
   glGenFramebuffers(1, &texture.drawn);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.drawn);
-  glGenRenderbuffers(2, texture.buffers.data());
-  AttachBuffer(texture.buffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, texture.size, samples);
-  AttachBuffer(texture.buffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, texture.size, samples);
+  AttachBuffer(texture, 0, GL_COLOR_ATTACHMENT0, GL_RGBA8);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -111,11 +112,10 @@ void AttachStage(GLuint program, GLenum stage, std::string_view shaderSource, Pr
   glDeleteShader(compiled);
 }
 
-GLuint Link(const Shader& shader) {
-  Problems problems(shader.assetSource());
+GLuint Link(std::string_view source, Problems problems) {
   const GLuint program = glCreateProgram();
-  AttachStage(program, GL_VERTEX_SHADER, shader.source(), problems);
-  AttachStage(program, GL_FRAGMENT_SHADER, shader.source(), problems);
+  AttachStage(program, GL_VERTEX_SHADER, source, problems);
+  AttachStage(program, GL_FRAGMENT_SHADER, source, problems);
   glLinkProgram(program);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
@@ -143,7 +143,6 @@ std::vector<GpuProgram::Uniform> UniformsOf(GLuint program) {
 void SetNumbers(const GpuProgram::Uniform& uniform, std::span<const Vec4> values) {
   const Vec4 first = values.empty() ? Vec4(0) : values.front();
   switch (uniform.type) {
-    case GL_BOOL:
     case GL_INT:
       return glUniform1i(uniform.location, RoundToInt(first.x));
     case GL_FLOAT:
@@ -156,6 +155,10 @@ void SetNumbers(const GpuProgram::Uniform& uniform, std::span<const Vec4> values
       return glUniform4fv(uniform.location, std::clamp(static_cast<GLint>(values.size()), 1, uniform.count),
                           values.empty() ? &first.x : &values.front().x);
   }
+}
+
+const ShaderValues& ValuesFor(const Painter::State& state, std::string_view name) {
+  return state.values && !state.values->GetVectors(name).empty() ? *state.values : Shader::globals();
 }
 
 void SetBlend(Material::Blend blend) {
@@ -189,7 +192,6 @@ Gpu::Gpu() {
   DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Painter::PackedVertex, color));
   DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, uv));
   glEnable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 }
 
@@ -214,12 +216,24 @@ GpuTexture& Gpu::Prepare(const Texture& texture) {
   return made;
 }
 
-GpuProgram& Gpu::Prepare(const Shader& shader) {
-  if (shader.gpu_ && !shader.gpu_->context.expired()) return *shader.gpu_;
-  shader.gpu_ = std::make_shared<GpuProgram>();
-  GpuProgram& program = *shader.gpu_;
+GpuProgram& Gpu::Prepare(const Painter::State& state) {
+  const Shader& shader = *state.shader;
+  std::vector<bool> switches;
+  for (const std::string& flag : shader.flags_) switches.push_back(ValuesFor(state, flag).GetFlag(flag));
+  switches.push_back(state.texture != nullptr);
+  std::shared_ptr<GpuProgram>& variant = shader.variants_[switches];
+  if (variant && !variant->context.expired()) return *variant;
+
+  std::string source = shader.source() + (state.texture ? "\n#define TEXTURED" : "");
+  for (size_t i = 0; i < shader.flags_.size(); ++i) {
+    const std::string declaration = "uniform bool " + shader.flags_[i];
+    source.replace(source.find(declaration), declaration.size(),
+                   fmt::format("const bool {} = {}", shader.flags_[i], bool{switches[i]}));
+  }
+  variant = std::make_shared<GpuProgram>();
+  GpuProgram& program = *variant;
   program.context = contextAlive_;
-  program.name = Link(shader);
+  program.name = Link(source, Problems(shader.assetSource()));
   if (program.name == 0) return program;
   program.viewProjection = glGetUniformLocation(program.name, "viewProjection");
   program.uniforms = UniformsOf(program.name);
@@ -245,10 +259,23 @@ void Gpu::BindTarget(const Rect& scissor) {
 }
 
 void Gpu::Clear(std::optional<Color> color) {
+  target_->holdsDepth = false;
+  if (!color) return;
   BindTarget(viewport_);
-  if (color) glClearColor(color->r, color->g, color->b, color->a);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+  glClearColor(color->r, color->g, color->b, color->a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::UseDepth(bool writes) {
+  // Flat paper needs none, so a depth buffer is only made, cleared and tested once something solid is drawn.
+  if (writes && !std::exchange(target_->holdsDepth, true)) {
+    BindTarget(viewport_);
+    if (target_->buffers[1] == 0) AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  (target_->holdsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+  glDepthMask(writes);
 }
 
 void Gpu::BindTexture(int unit, const Texture* texture) {
@@ -276,23 +303,22 @@ void Gpu::SetUniforms(const GpuProgram& program, const Painter::State& state) {
       BindTexture(unit, texture ? texture : globals.GetTexture(uniform.name));
       glUniform1i(uniform.location, unit++);
     } else {
-      const std::span<const Vec4> values = own.GetVectors(uniform.name);
-      SetNumbers(uniform, values.empty() ? globals.GetVectors(uniform.name) : values);
+      SetNumbers(uniform, ValuesFor(state, uniform.name).GetVectors(uniform.name));
     }
   }
 }
 
 void Gpu::Draw(const Painter::State& state, const Mat4& viewProjection, std::optional<Rect> clip,
                std::span<const Painter::PackedVertex> vertices, std::span<const uint32_t> indices) {
-  const GpuProgram& program = Prepare(*state.shader);
+  const GpuProgram& program = Prepare(state);
   if (program.name == 0) return;
   glUseProgram(program.name);
   glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   SetUniforms(program, state);
   // Last, because preparing a texture binds other framebuffers.
+  UseDepth(state.writesDepth);
   BindTarget(clip.value_or(viewport_));
   SetBlend(state.blend);
-  glDepthMask(state.writesDepth);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -308,10 +334,12 @@ Texture Gpu::Read(const RenderTexture& source) {
 
 void Gpu::Show(const RenderTexture& picture, const Rect& area) {
   const GpuTexture& source = Resolved(Prepare(picture));
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (area.min != Vec2(0)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   CopyFramebuffer(source.resolved, source.size, 0, area);
 }
 

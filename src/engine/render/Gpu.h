@@ -19,7 +19,7 @@ class Gpu {
 
   /// Sends what follows to those pixels of the target.
   void Target(RenderTexture& target, const Rect& viewport);
-  /// Clears the viewport's depth, and its colour if one is given.
+  /// Forgets the target's depth, and clears the viewport if a colour is given.
   void Clear(std::optional<Color> color);
   void Draw(const Painter::State& state, const Mat4& viewProjection, std::optional<Rect> clip,
             std::span<const Painter::PackedVertex> vertices, std::span<const uint32_t> indices);
@@ -27,13 +27,17 @@ class Gpu {
   /// Copies a picture to that part of the window, and blackens the rest.
   void Show(const RenderTexture& picture, const Rect& area);
 
+  /// Lent to the painter at work, so that they keep their size from picture to picture.
+  std::vector<Painter::PackedVertex> batchVertices;
+  std::vector<uint32_t> batchIndices;
   int drawCalls = 0;
   float time = 0;  ///< `_Time` in shaders.
   int pass = 0;    ///< `_Pass` in shaders.
 
  private:
   GpuTexture& Prepare(const Texture& texture);
-  GpuProgram& Prepare(const Shader& shader);
+  GpuProgram& Prepare(const Painter::State& state);
+  void UseDepth(bool writes);
   void SetUniforms(const GpuProgram& program, const Painter::State& state);
   void BindTexture(int unit, const Texture* texture);
   void BindTarget(const Rect& scissor);

@@ -16,6 +16,7 @@ class MeshRenderer : public Renderer {
   void SetMaterials(std::span<const AssetPtr<Material>> all);
 
   Bounds localBounds() const override { return mesh ? mesh->bounds() : Bounds{}; }
+  bool hasSteadyBounds() const override { return true; }
   void Draw(Painter& painter, const Mat4& toWorld) const override;
 
   AssetPtr<Mesh> mesh;

@@ -28,7 +28,11 @@ const Material* MaterialOfPart(const MeshStyle& style, size_t slot) {
 }  // namespace
 
 Painter::Painter(Gpu& gpu, const Mat4& viewProjection, const Shader& defaultShader)
-    : gpu_(gpu), viewProjection_(viewProjection), defaultShader_(defaultShader) {}
+    : gpu_(gpu),
+      viewProjection_(viewProjection),
+      defaultShader_(defaultShader),
+      vertices_(gpu.batchVertices),
+      indices_(gpu.batchIndices) {}
 
 const Material& Painter::Use(const Material* material, const Texture* texture, bool writesDepth) {
   static const Material plain;
@@ -63,6 +67,15 @@ void Painter::Fill(const Rect& area, Color color, const Material* material, cons
   Quads(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, material, texture);
 }
 
+void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Color color, const Material* material) {
+  const Material& used = Use(material, nullptr, false);
+  const auto first = static_cast<uint32_t>(vertices_.size());
+  const Texture::Pixel packed = Texture::ToPixel(color * used.color);
+  for (const Vec2 corner : corners)
+    vertices_.push_back({Vec3(matrix * Vec4(corner, 0, 1)), packed, used.textureOffset});
+  for (uint32_t i = first + 2; i < vertices_.size(); ++i) indices_.insert(indices_.end(), {first, i - 1, i});
+}
+
 void Painter::Line(Vec3 from, Vec3 to, float width, Color color) {
   const Vec3 side = WithZ(Perpendicular(Normalized(XY(to - from))) * (width / 2));
   Quads(std::array<Vertex, 4>{{{from - side, color}, {to - side, color}, {to + side, color}, {from + side, color}}});
@@ -76,11 +89,15 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
   for (const Mesh::Part& part : mesh.parts.empty() ? std::span(&whole, 1) : mesh.parts) {
     const Material& material = Use(MaterialOfPart(style, part.material), nullptr, mesh.solid);
     const size_t first = vertices_.size();
+    // A drawing's neighbouring vertices mostly share their colour, which is then packed once.
+    std::optional<Color> lastColor;
+    Texture::Pixel packed;
     for (size_t i = done.vertexEnd; i < part.vertexEnd; ++i) {
+      const Color color = AtOr(mesh.colors, i, Color::white);
+      if (std::exchange(lastColor, color) != color) packed = Texture::ToPixel(color * style.tint * material.color);
       const Vec3 position(matrix * Vec4(Blended(mesh, i, style.blendWeights), 1));
-      Push({position + shadowShift * AtOr(mesh.lifts, i, 0.f), AtOr(mesh.colors, i, Color::white) * style.tint,
-            AtOr(mesh.uvs, i, Vec2(0))},
-           material);
+      vertices_.push_back({position + shadowShift * AtOr(mesh.lifts, i, 0.f), packed,
+                           AtOr(mesh.uvs, i, Vec2(0)) * material.textureScale + material.textureOffset});
     }
     for (size_t i = done.indexEnd; i < part.indexEnd; ++i) {
       const size_t index = mesh.triangles[i];

@@ -40,6 +40,7 @@ class Painter {
   /// Every four vertices go round one quad.
   void Quads(std::span<const Vertex> vertices, const Material* material = nullptr, const Texture* texture = nullptr);
   void Fill(const Rect& area, Color color, const Material* material = nullptr, const Texture* texture = nullptr);
+  void FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Color color, const Material* material = nullptr);
   void Line(Vec3 from, Vec3 to, float width, Color color);
   void DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style = {});
   /// Limits what follows to a rectangle of the target's pixels.
@@ -72,8 +73,8 @@ class Painter {
   const Shader& defaultShader_;
   State state_;
   std::optional<Rect> clip_;
-  std::vector<PackedVertex> vertices_;
-  std::vector<uint32_t> indices_;
+  std::vector<PackedVertex>& vertices_;
+  std::vector<uint32_t>& indices_;
 };
 
 }  // namespace engine

@@ -40,8 +40,12 @@ void Renderer::OnEnabled() {
 void Renderer::OnTransformChanged() {
   Smoothed::OnTransformChanged();
   moved_ = true;
+  if (onStage_) System::Get<Stage>().Watch(*this);
 }
 
-void Renderer::OnParentChanged() { parallax_ = object().GetInParent<Parallax>(); }
+void Renderer::OnParentChanged() {
+  parallax_ = object().GetInParent<Parallax>();
+  if (onStage_) System::Get<Stage>().Watch(*this);
+}
 
 }  // namespace engine

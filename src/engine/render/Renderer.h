@@ -28,6 +28,8 @@ class Renderer : public Smoothed {
   /// `toWorld` is the smoothed pose, or no more than parallax if `inWorldSpace`.
   virtual void Draw(Painter& painter, const Mat4& toWorld) const = 0;
   virtual bool inWorldSpace() const { return false; }
+  /// Its `localBounds` don't leap. While it stands still far from every camera, it is then only looked at now and then.
+  virtual bool hasSteadyBounds() const { return false; }
 
   AssetPtr<Material> material;  ///< Shared. Unset paints the colours as they are.
   Color color;                  ///< Multiplies the material's, for this renderer alone.
@@ -49,6 +51,7 @@ class Renderer : public Smoothed {
   mutable Bounds world_;
   mutable bool moved_ = true;
   bool onStage_ = false;
+  bool nearby_ = false;
   bool visible_ = false;
 };
 

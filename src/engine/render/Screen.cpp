@@ -62,7 +62,8 @@ RenderTexture& Screen::DrawPicture(float pictureBlend) {
   gpu_->drawCalls = 0;
   gpu_->time = Time::now() - Time::delta() * (1 - blend);
   gpu_->Target(*picture_, {Vec2(0), picture_->size()});
-  gpu_->Clear(Color::black);
+  const Camera* first = Camera::main();
+  if (!first || !first->clears || first->viewport != Rect{Vec2(0), Vec2(1)}) gpu_->Clear(Color::black);
   for (Camera* camera : System::Get<Stage>().cameras()) {
     Guarded(camera->entityId(), [&] { DrawCamera(*camera, camera->target ? *camera->target : *picture_); });
   }

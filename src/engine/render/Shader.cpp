@@ -27,6 +27,16 @@ std::string WithIncludes(std::string_view text, Problems& problems) {
   return source.append(text);
 }
 
+std::vector<std::string> FlagsIn(std::string_view source) {
+  constexpr std::string_view declaration = "uniform bool ";
+  std::vector<std::string> flags;
+  for (size_t at; (at = source.find(declaration)) != std::string_view::npos;) {
+    source.remove_prefix(at + declaration.size());
+    flags.emplace_back(source.substr(0, source.find(';')));
+  }
+  return flags;
+}
+
 }  // namespace
 
 ENGINE_SYSTEM(ShaderGlobals);
@@ -57,6 +67,7 @@ Texture* ShaderValues::GetTexture(std::string_view name) const {
 void Shader::Describe(Type<Shader>& type) {
   type.Files("shaders", ".glsl", [](Shader& shader, std::string_view text, Problems& problems) {
     shader.source_ = WithIncludes(text, problems);
+    shader.flags_ = FlagsIn(shader.source_);
   });
 }
 ENGINE_ASSET(Shader);

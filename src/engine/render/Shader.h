@@ -50,7 +50,9 @@ class Shader : public Asset {
   friend class Gpu;
 
   std::string source_;
-  mutable std::shared_ptr<GpuProgram> gpu_;
+  std::vector<std::string> flags_;  ///< Its `uniform bool`s.
+  /// Compiled once for each setting of the flags, so that what is switched off costs nothing.
+  mutable std::map<std::vector<bool>, std::shared_ptr<GpuProgram>> variants_;
 };
 
 }  // namespace engine

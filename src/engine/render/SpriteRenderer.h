@@ -9,6 +9,7 @@ class SpriteRenderer : public Renderer {
   static void Describe(Type<SpriteRenderer>& type);
 
   Bounds localBounds() const override;
+  bool hasSteadyBounds() const override { return true; }
   void Draw(Painter& painter, const Mat4& toWorld) const override;
 
   AssetPtr<Sprite> sprite;

@@ -9,11 +9,13 @@ namespace {
 /// Covers paper shadows and the smoothing of poses, which bounds leave out.
 constexpr float drawingMargin = 1;
 constexpr int mostRepeats = 16;
+constexpr float surveyMargin = 12;
+constexpr int framesBetweenSurveys = 120;
 
-bool InSight(const Bounds& bounds, const Mat4& viewProjection) {
-  if (bounds.empty()) return false;
+bool InSight(const Bounds& bounds, const View& view) {
+  if (bounds.empty() || (view.area && !view.area->Overlaps(bounds.rect()))) return false;
   // It is out of sight when all of it lies beyond one of the six planes.
-  const Mat4 rows = glm::transpose(viewProjection);
+  const Mat4 rows = glm::transpose(view.viewProjection);
   const Vec4 center(bounds.center(), 1);
   const Vec3 reach = bounds.size() * 0.5f;
   for (int axis = 0; axis < 3; ++axis) {
@@ -28,7 +30,11 @@ bool InSight(const Bounds& bounds, const Mat4& viewProjection) {
 View ViewFrom(const Camera& camera, Vec3 eye, const Mat4& projection, float size) {
   Mat4 pose = glm::mat4_cast(camera.transform().rotation());
   pose[3] = Vec4(eye, 1);
-  return {projection * glm::inverse(pose), eye, Vec3(pose[2]), size, camera.cullingMask};
+  View view{projection * glm::inverse(pose), eye, Vec3(pose[2]), size, camera.cullingMask};
+  if (camera.orthographic && view.ahead.z > 0.9999f) {
+    view.area = Bounds{Vec3(-1, -1, 0), Vec3(1, 1, 0)}.Transformed(glm::inverse(view.viewProjection)).rect();
+  }
+  return view;
 }
 
 }  // namespace
@@ -37,6 +43,38 @@ ENGINE_SYSTEM(Stage);
 
 void Stage::Add(Renderer& renderer) {
   if (!std::exchange(renderer.onStage_, true)) renderers_.emplace_back(&renderer);
+  Watch(renderer);
+}
+
+void Stage::Watch(Renderer& renderer) {
+  if (!std::exchange(renderer.nearby_, true)) nearby_.emplace_back(&renderer);
+}
+
+bool Stage::IsSurveyed(const View& view) const {
+  return view.area && std::ranges::any_of(surveyed_, [sight = view.area->Grown(drawingMargin)](const Rect& area) {
+           return area.Contains(sight.min) && area.Contains(sight.max);
+         });
+}
+
+void Stage::Survey(std::span<const View> views) {
+  nextSurveyFrame_ = Time::frame() + framesBetweenSurveys;
+  surveyed_.clear();
+  for (const View& view : views) {
+    surveyed_.push_back(view.area ? view.area->Grown(surveyMargin) : Rect{Vec2(-infinity), Vec2(infinity)});
+  }
+  nearby_.clear();
+  std::erase_if(renderers_, [&](Ref<Renderer> link) {
+    Renderer* renderer = link.get();
+    if (!renderer) return true;
+    // One that was seen stays until it has been told otherwise.
+    renderer->onStage_ = renderer->visible_ || renderer->activeAndEnabled();
+    renderer->nearby_ = false;
+    if (!renderer->onStage_) return true;
+    const auto isIn = [bounds = renderer->bounds()](const Rect& area) { return area.Overlaps(bounds); };
+    const bool mayTurnUp = renderer->parallax_ || !renderer->hasSteadyBounds() || renderer->world_.empty();
+    if (renderer->visible_ || mayTurnUp || std::ranges::any_of(surveyed_, isIn)) Watch(*renderer);
+    return false;
+  });
 }
 
 std::vector<Camera*> Stage::cameras() const {
@@ -81,11 +119,11 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
     Mat4 shift;
   };
   std::vector<Sighting> sightings;
-  for (const Ref<Renderer> link : renderers_) {
+  for (const Ref<Renderer> link : IsSurveyed(view) ? nearby_ : renderers_) {
     const Renderer* renderer = link.get();
     if (!renderer || !renderer->activeAndEnabled()) continue;
     ForEachSighting(*renderer, view, [&](const Bounds& bounds, const Mat4& shift) {
-      if (!InSight(bounds.Grown(drawingMargin), view.viewProjection)) return;
+      if (!InSight(bounds.Grown(drawingMargin), view)) return;
       // Rounded, so that things at one z keep their order as they turn.
       const float nearness = -Round(glm::dot(bounds.center(), view.ahead) * 4096);
       sightings.push_back({{renderer->sortingLayer, renderer->sortingOrder, nearness, link.id()}, renderer, shift});
@@ -103,19 +141,20 @@ void Stage::UpdateVisibility() {
   for (const Camera* camera : cameras()) {
     views.push_back(ViewFrom(*camera, camera->transform().position(), camera->Projection(), camera->orthographicSize));
   }
+  const auto isCovered = [this](const View& view) { return IsSurveyed(view); };
+  if (Time::frame() >= nextSurveyFrame_ || !std::ranges::all_of(views, isCovered)) Survey(views);
+
   std::vector<Ref<Renderer>> changed;
-  std::erase_if(renderers_, [&](Ref<Renderer> link) {
+  for (const Ref<Renderer> link : nearby_) {
     Renderer* renderer = link.get();
-    if (!renderer) return true;
-    renderer->onStage_ = renderer->activeAndEnabled();
+    if (!renderer) continue;
     bool seen = false;
-    for (size_t i = 0; i < views.size() && renderer->onStage_ && !seen; ++i) {
+    for (size_t i = 0; i < views.size() && !seen && renderer->activeAndEnabled(); ++i) {
       ForEachSighting(*renderer, views[i],
-                      [&](const Bounds& bounds, const Mat4&) { seen |= InSight(bounds, views[i].viewProjection); });
+                      [&](const Bounds& bounds, const Mat4&) { seen |= InSight(bounds, views[i]); });
     }
     if (std::exchange(renderer->visible_, seen) != seen) changed.push_back(link);
-    return !renderer->onStage_;
-  });
+  }
   for (const Ref<Renderer> renderer : changed) {
     renderer->object().Notify([seen = renderer->visible_](Component& component) {
       seen ? component.OnBecameVisible() : component.OnBecameInvisible();

@@ -15,12 +15,15 @@ struct View {
   Vec3 ahead = forward;
   float size = 0;  ///< Half the height seen, for parallax; 0 leaves the layers out.
   LayerMask layers = LayerMask::All();
+  std::optional<Rect> area;  ///< All that it can see, if that is a rectangle of the world.
 };
 
 /// The run's renderers and cameras: who sees what, and in which order it is painted.
 class Stage : public System {
  public:
   void Add(Renderer& renderer);
+  /// Counts it as near a camera until the next survey.
+  void Watch(Renderer& renderer);
   void Add(Camera& camera) { cameras_.emplace_back(&camera); }
   /// The enabled ones, in drawing order.
   std::vector<Camera*> cameras() const;
@@ -35,7 +38,14 @@ class Stage : public System {
   template <class Visit>
   static void ForEachSighting(const Renderer& renderer, const View& view, Visit visit);
 
+  bool IsSurveyed(const View& view) const;
+  void Survey(std::span<const View> views);
+
   std::vector<Ref<Renderer>> renderers_;
+  /// Every renderer that may show within `surveyed_`, so that a frame needn't look at the rest of the level.
+  std::vector<Ref<Renderer>> nearby_;
+  std::vector<Rect> surveyed_;
+  int nextSurveyFrame_ = 0;
   std::vector<Ref<Camera>> cameras_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/base/Polygon.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,24 @@ void OnCrossing(GLdouble at[3], void* [4], GLfloat[4], void** vertex, Output* ou
 
 /// Listening for edge flags makes GLU give plain triangles in place of fans and strips.
 void OnEdgeFlag(GLboolean) {}
+
+/// Whether it is one outline that turns one way, once round: most shapes are, and need no sweep.
+bool IsSimplyConvex(std::span<const Contour> contours) {
+  if (contours.size() != 1 || contours.front().size() < 3) return false;
+  const Contour& points = contours.front();
+  int leftTurns = 0, rightTurns = 0, reversals = 0;
+  Vec2 before = points.back() - points[points.size() - 2];
+  for (size_t previous = points.size() - 1, i = 0; i < points.size(); previous = i++) {
+    const Vec2 edge = points[i] - points[previous];
+    if (!IsFinite(edge)) return false;
+    if (SqrLength(edge) < 1e-12f) continue;
+    leftTurns += Cross(before, edge) > 1e-9f;
+    rightTurns += Cross(before, edge) < -1e-9f;
+    reversals += (before.x > 0) != (edge.x > 0);
+    before = edge;
+  }
+  return (leftTurns == 0) != (rightTurns == 0) && reversals <= 2;
+}
 
 Output Run(std::span<const Contour> contours, FillRule rule, bool edgesOnly) {
   const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> owner(gluNewTess(), gluDeleteTess);
@@ -61,6 +81,11 @@ Output Run(std::span<const Contour> contours, FillRule rule, bool edgesOnly) {
 }  // namespace
 
 Triangulation Tessellate(std::span<const Contour> contours, FillRule rule) {
+  if (IsSimplyConvex(contours)) {
+    Triangulation fan{contours.front(), {}};
+    for (int i = 2; i < std::ssize(fan.points); ++i) fan.triangles.insert(fan.triangles.end(), {0, i - 1, i});
+    return fan;
+  }
   Output output = Run(contours, rule, false);
   Triangulation result{std::move(output.points), {}};
   for (const std::vector<int>& run : output.runs) std::ranges::copy(run, std::back_inserter(result.triangles));
@@ -68,6 +93,11 @@ Triangulation Tessellate(std::span<const Contour> contours, FillRule rule) {
 }
 
 std::vector<Contour> Silhouette(std::span<const Contour> contours, FillRule rule) {
+  if (IsSimplyConvex(contours)) {
+    Contour edge = contours.front();
+    if (SignedArea(edge) < 0) std::ranges::reverse(edge);
+    return {edge};
+  }
   const Output output = Run(contours, rule, true);
   std::vector<Contour> edges;
   for (const std::vector<int>& run : output.runs) {

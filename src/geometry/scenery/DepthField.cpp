@@ -12,10 +12,11 @@ DepthField::DepthField(std::span<const std::vector<Vec2>> paths, float reach) {
   // Starting on a tile's corner keeps each cell within one tile.
   origin_ = glm::floor(bounds.min / PaperLayers::tileSize) * PaperLayers::tileSize;
   size_ = Vec2i((bounds.max - origin_) / cellSize) + 2;
-  depths_.assign(static_cast<size_t>(size_.x) * size_.y, reach);
+  depths_.assign(static_cast<size_t>(size_.x) * size_.y, reach * reach);
   for (const std::vector<Vec2>& path : paths) {
     for (size_t i = 0; i < path.size(); ++i) MeasureFrom(path[i], path[(i + 1) % path.size()], reach);
   }
+  for (float& depth : depths_) depth = std::sqrt(depth);
   for (int row = 0; row < size_.y; ++row) NegateOutside(paths, row);
 }
 
@@ -30,8 +31,8 @@ void DepthField::MeasureFrom(Vec2 a, Vec2 b, float reach) {
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) {
       const Vec2 point = PointOf({x, y});
-      float& depth = depths_[IndexOf({x, y})];
-      depth = std::min(depth, glm::distance(point, Lerp(a, b, glm::dot(point - a, shareOfEdge))));
+      float& squared = depths_[IndexOf({x, y})];
+      squared = std::min(squared, SqrLength(point - Lerp(a, b, glm::dot(point - a, shareOfEdge))));
     }
   }
 }

@@ -59,5 +59,5 @@ void Dressing::Put(Vec2 point, float angle, Rng& rng, PaperLayers& layers) const
   const float scale = rng.Range(size.x, size.y);
   const float side = rng.Value() < 0.5f ? -1 : 1;
   const Mat4 placed = glm::translate(Mat4(1), WithZ(point)) * glm::mat4_cast(AboutZ(angle));
-  if (mesh) layers.MeshAt(point, z).Append(*mesh, glm::scale(placed, {scale * side, scale, 1}), tint);
+  if (mesh) layers.AddCutout({mesh, glm::scale(placed, {scale * side, scale, 1}), tint}, z);
 }

@@ -28,6 +28,7 @@ constexpr std::array<Vec2i, 4> cellCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 std::vector<Vec2> PositivePart(Vec2 cellOrigin, const std::array<float, 4>& values) {
   const auto corner = [&](size_t i) { return cellOrigin + Vec2(cellCorners[i]) * DepthField::cellSize; };
   std::vector<Vec2> part;
+  part.reserve(2 * values.size());
   for (size_t i = 0; i < 4; ++i) {
     const size_t next = (i + 1) % 4;
     if (values[i] > 0) part.push_back(corner(i));
@@ -95,7 +96,15 @@ void GroundPainter::PaintStratum(const DepthField& field, const GroundStyle::Str
     return below + stratum.waviness * (2 * Clamp01(Perlin(wave.x, wave.y)) - 1);
   };
   constexpr int cellsPerTile = PaperLayers::tileSize / DepthField::cellSize;
+  std::array<std::vector<float>, 2> rows;  // The nodes below the cells, and those above.
+  const auto moveUpTo = [&](int y) {
+    std::swap(rows[0], rows[1]);
+    rows[1].resize(field.size().x);
+    for (int x = 0; x < field.size().x; ++x) rows[1][x] = depthInStratum({x, y});
+  };
+  moveUpTo(0);
   for (int y = 0; y + 1 < field.size().y; ++y) {
+    moveUpTo(y + 1);
     // Whole cells side by side are joined into one quad, up to the edge of their tile.
     int wholeSince = 0;
     const auto endWholeCells = [&](int x) {
@@ -106,12 +115,12 @@ void GroundPainter::PaintStratum(const DepthField& field, const GroundStyle::Str
     };
     for (int x = 0; x + 1 < field.size().x; ++x) {
       if (x % cellsPerTile == 0) endWholeCells(x);
-      std::array<float, 4> depths;
-      for (size_t i = 0; i < 4; ++i) depths[i] = depthInStratum(Vec2i(x, y) + cellCorners[i]);
+      const std::array depths{rows[0][x], rows[0][x + 1], rows[1][x + 1], rows[1][x]};
       if (std::ranges::min(depths) > 0) continue;
       endWholeCells(x);
       wholeSince = x + 1;
-      layers_.AddConvex(PositivePart(field.PointOf({x, y}), depths), z, stratum.color);
+      if (std::ranges::max(depths) > 0)
+        layers_.AddConvex(PositivePart(field.PointOf({x, y}), depths), z, stratum.color);
     }
   }
 }

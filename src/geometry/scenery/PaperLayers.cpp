@@ -1,37 +1,58 @@
 #include "geometry/scenery/PaperLayers.h"
 
+#include "engine/content/Type.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 
-Mesh& PaperLayers::MeshAt(Vec2 point, float z) {
-  return meshes_[{z, FloorToInt(point.x / tileSize), FloorToInt(point.y / tileSize)}];
+void PaperTile::Describe(Type<PaperTile>& type) { type.Base<Renderer>(); }
+ENGINE_COMPONENT(PaperTile);
+
+void PaperTile::Draw(Painter& painter, const Mat4& toWorld) const {
+  std::span<const Vec2> corners = contents.corners;
+  for (const auto& [count, fill] : contents.shapes) {
+    painter.FillConvex(corners.first(count), toWorld, fill * color, material.get());
+    corners = corners.subspan(count);
+  }
+  for (const auto& [mesh, placement, tint] : contents.cutouts) {
+    painter.DrawMesh(*mesh, toWorld * placement, {tint * color, material.get()});
+  }
+}
+
+PaperTile::Contents& PaperLayers::TileAt(Vec2 point, float z) {
+  return tiles_[{z, FloorToInt(point.x / tileSize), FloorToInt(point.y / tileSize)}];
 }
 
 void PaperLayers::AddConvex(std::span<const Vec2> corners, float z, Color color) {
   if (corners.size() < 3) return;
-  Mesh& mesh = MeshAt((corners[0] + corners[corners.size() / 2]) / 2.f, z);
-  const int first = mesh.AddVertex(WithZ(corners[0]), color);
-  for (int i = 1; i < std::ssize(corners); ++i) {
-    mesh.AddVertex(WithZ(corners[i]), color);
-    if (i > 1) mesh.AddTriangle(first, first + i - 1, first + i);
-  }
+  PaperTile::Contents& tile = TileAt((corners[0] + corners[corners.size() / 2]) / 2.f, z);
+  tile.corners.insert(tile.corners.end(), corners.begin(), corners.end());
+  tile.shapes.emplace_back(corners.size(), color);
+  for (const Vec2 corner : corners) tile.bounds.Include(WithZ(corner));
+}
+
+void PaperLayers::AddCutout(PaperTile::Cutout cutout, float z) {
+  const Bounds bounds = cutout.mesh->bounds().Transformed(cutout.placement);
+  if (bounds.empty()) return;
+  PaperTile::Contents& tile = TileAt(Vec2(cutout.placement[3]), z);
+  tile.bounds.Include(bounds.min);
+  tile.bounds.Include(bounds.max);
+  tile.cutouts.push_back(std::move(cutout));
 }
 
 void PaperLayers::AttachTo(Object& owner) {
   const MeshRenderer* model = owner.Get<MeshRenderer>();
-  for (auto& [place, mesh] : std::exchange(meshes_, {})) {
-    mesh.RecalculateBounds();
+  for (auto& [place, contents] : std::exchange(tiles_, {})) {
     Object& piece = Object::Create("Paper", &owner.transform());
     piece.SetLayer(owner.layer());
     piece.transform().SetLocalPosition(forward * std::get<0>(place));
-    piece.Add<MeshRenderer>([&](MeshRenderer& renderer) {
-      renderer.mesh = std::make_shared<Mesh>(std::move(mesh));
+    piece.Add<PaperTile>([&](PaperTile& tile) {
+      tile.contents = std::move(contents);
       if (!model) return;
-      renderer.material = model->material;
-      renderer.color = model->color;
-      renderer.sortingLayer = model->sortingLayer;
-      renderer.sortingOrder = model->sortingOrder;
+      tile.material = model->material;
+      tile.color = model->color;
+      tile.sortingLayer = model->sortingLayer;
+      tile.sortingOrder = model->sortingOrder;
     });
   }
 }

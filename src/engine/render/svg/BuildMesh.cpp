@@ -67,7 +67,7 @@ class MeshBuilder {
       if (piece.sheet != piece_->sheet || piece.morphs != piece_->morphs) continue;
       std::ranges::move(Silhouette(piece.contours, piece.rule), std::back_inserter(sheet));
     }
-    AddArea(Tessellate(Silhouette(sheet)), 0, Mesh::shadowColor, drawing_.lift);
+    AddArea(Tessellate(sheet.size() > 1 ? Silhouette(sheet) : sheet), 0, Mesh::shadowColor, drawing_.lift);
   }
 
   void AddSlab(float halfThickness) {
