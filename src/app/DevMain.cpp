@@ -43,6 +43,7 @@ void AddRunOptions(CLI::App& command, DevCommands::RunOptions& run) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring the options only throws for a mistake in this file.
 int main(int argc, char** argv) {
   CLI::App app("Checks, maps and plays Bobolulu's content", "bobolulu-dev");
   app.require_subcommand(1);

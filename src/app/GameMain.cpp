@@ -24,6 +24,7 @@ int Play(const std::string& saveDir) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring the options only throws for a mistake in this file.
 int main(int argc, char** argv) {
   std::string saveDir = Installation::defaultSaveDir();
   CLI::App app("Bobolulu, an adventure on two long legs", "bobolulu");
