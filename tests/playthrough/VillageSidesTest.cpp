@@ -38,7 +38,9 @@ void ClimbTheCrag(Pilot& bobo, int ledges) {
 void Attack(Playthrough& play, Pilot& pilot, const BasketCourt& court, float side) {
   const float ahead = (court.ballRb->position().x - pilot.position().x) * side;
   const bool inReach = ahead > 0.6f && glm::distance(court.ballRb->position(), pilot.position()) < 2.8f;
-  pilot.Hold("Horizontal", ahead > 1.4f ? side : ahead < 1 ? -side : 0);
+  // Two who only ever push can pin the ball in a corner for good.
+  const bool backsOff = play.frame() % 1200 < 90 && glm::length(court.ballRb->velocity()) < 2;
+  pilot.Hold("Horizontal", backsOff || ahead > 1.4f ? side : ahead < 1 ? -side : 0);
   pilot.Hold("Jump", ahead < 0 && ahead > -3 && play.frame() % 40 == 0);
   pilot.Hold("Action", inReach && play.frame() % 4 == 0);
 }
