@@ -53,6 +53,7 @@ void Event_Intro_GhostTutorial::Describe(Type<Event_Intro_GhostTutorial>& type) 
       .Required("Trigger_Ghost1", &Self::Trigger_Ghost1)
       .Required("Trigger_BeforeEnd", &Self::Trigger_BeforeEnd)
       .Required("Trigger_End", &Self::Trigger_End)
+      .Required("moveHint", &Self::moveHint)
       .Required("ghost_vd", &Self::ghost_vd)
       .Required("breakRock", &Self::breakRock);
 }
@@ -93,6 +94,7 @@ Sequence Event_Intro_GhostTutorial::EventsCoroutine() {
 }
 
 Sequence Event_Intro_GhostTutorial::_MeetTheGhost() {
+  moveHint->SetActive(false);
   WatchBobo();
   CurlUp();
   co_await Yields::WaitFor2Secs;
@@ -106,6 +108,7 @@ Sequence Event_Intro_GhostTutorial::_MeetTheGhost() {
   co_await Yields::WaitForASec;
   co_await _GhostSays(dial_Ghost2, DialMove::None);
   bobo->LookStopIntense(Ref<NPC>(ghost));
+  moveHint->SetActive(true);
 }
 
 Sequence Event_Intro_GhostTutorial::_FirstWalk() {
