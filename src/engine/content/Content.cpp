@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
+#include <mutex>
 #include <set>
-#include <sstream>
 
 #include "engine/content/ContentStore.h"
 #include "engine/content/Problems.h"
-#include "engine/content/Yaml.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layer.h"
 
@@ -45,6 +44,12 @@ std::optional<Color> FindInPalette(std::string_view name) {
   return entry ? ParseHex(entry->text) : std::nullopt;
 }
 
+ReadAhead::File TakeFromDisk(const std::string& path) {
+  ReadAhead::File file = Store().disk->Take(path);
+  if (!file.text) Problems::At(Content::LineOf(path, 1), "the file can't be read");
+  return file;
+}
+
 }  // namespace
 
 ENGINE_SYSTEM(ContentStore);
@@ -57,8 +62,17 @@ ContentStore::ContentStore() {
     if (entry->is_regular_file(error)) files[entry->path().string().substr(root.string().size())];
   }
   if (!files.contains("scenes/order.yaml")) Fail("there is no game content in {}", options.contentDir);
+  std::vector<std::string> paths;
+  for (const auto& [path, file] : files) paths.push_back(path);
+  disk = std::make_unique<ReadAhead>(root, paths);
   for (const auto& [path, text] : options.extraFiles) AddFile(path, text);
+  // What every scene starts from is read while the window opens.
+  for (const std::string& path : paths) {
+    if (options.display != Engine::Display::None && path.starts_with("scenes/kit/")) disk->Expect(path);
+  }
 }
+
+ContentStore::~ContentStore() = default;
 
 void Problems::Report(SourceLine where, const std::string& message) {
   ++Store().reportCount;
@@ -84,23 +98,26 @@ std::optional<std::string> Content::ReadText(std::string_view path) {
   const auto file = Store().files.find(path);
   if (file == Store().files.end()) return std::nullopt;
   if (file->second.givenText) return file->second.givenText;
-  const std::ifstream stream(fs::path(Engine::current().options().contentDir) / path, std::ios::binary);
-  if (!stream) Problems::At(LineOf(path, 1), "the file can't be read");
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
+  return TakeFromDisk(file->first).text.value_or("");
 }
 
 const Node* Content::ReadYaml(std::string_view path) {
   const auto found = Store().files.find(path);
   if (found == Store().files.end()) return nullptr;
   ContentStore::File& file = found->second;
-  if (!std::exchange(file.parsed, true)) file.yaml = ParseYaml(ReadText(path).value_or(""), LineOf(path, 1).file);
+  if (!std::exchange(file.parsed, true)) {
+    ParsedYaml parsed =
+        file.givenText ? ParseYaml(*file.givenText, LineOf(path, 1).file) : TakeFromDisk(found->first).yaml;
+    for (const auto& [where, message] : parsed.errors) Problems::At(where, "{}", message);
+    file.yaml = std::move(parsed.root);
+  }
   return file.yaml ? &*file.yaml : nullptr;
 }
 
 SourceLine Content::LineOf(std::string_view path, int line) {
   static std::set<std::string, std::less<>> paths;
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
   return {*paths.emplace(path).first, line};
 }
 

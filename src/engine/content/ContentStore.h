@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ReadAhead;
+
 /// The state behind `Content`.
 class ContentStore : public System {
  public:
@@ -20,9 +22,11 @@ class ContentStore : public System {
   };
 
   ContentStore();
+  ~ContentStore() override;
   void AddFile(const std::string& path, std::string text) { files[path] = {std::move(text)}; }
 
   std::map<std::string, File, std::less<>> files;
+  std::unique_ptr<ReadAhead> disk;
   std::vector<std::string> errors;
   /// Counts repeats of an error too, so that a load can tell whether it went wrong.
   int reportCount = 0;

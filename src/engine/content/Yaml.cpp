@@ -7,8 +7,6 @@
 #include <map>
 #include <sstream>
 
-#include "engine/content/Problems.h"
-
 namespace engine {
 namespace {
 
@@ -55,6 +53,7 @@ class NodeAssembler : public YAML::EventHandler {
   void OnMapEnd() override { Close(); }
 
   Node root;
+  std::vector<std::pair<SourceLine, std::string>> errors;
 
  private:
   struct Level {
@@ -91,9 +90,9 @@ class NodeAssembler : public YAML::EventHandler {
     }
   }
 
-  static void AddEntry(Node& map, Node key, Node value) {
-    if (!key.isScalar()) return Problems::At(key.where, "a key must be a word");
-    if (map.Find(key.text)) return Problems::At(key.where, "the key '{}' is given twice", key.text);
+  void AddEntry(Node& map, Node key, Node value) {
+    if (!key.isScalar()) return errors.push_back({key.where, "a key must be a word"});
+    if (map.Find(key.text)) return errors.push_back({key.where, "the key '" + key.text + "' is given twice"});
     value.key = std::move(key.text);
     value.where = key.where;
     map.items.push_back(std::move(value));
@@ -108,7 +107,7 @@ class NodeAssembler : public YAML::EventHandler {
 
 }  // namespace
 
-std::optional<Node> ParseYaml(const std::string& text, std::string_view file) {
+ParsedYaml ParseYaml(const std::string& text, std::string_view file) {
   std::istringstream stream(text);
   NodeAssembler assembler(file);
   try {
@@ -116,10 +115,10 @@ std::optional<Node> ParseYaml(const std::string& text, std::string_view file) {
     while (parser.HandleNextDocument(assembler)) {
     }
   } catch (const YAML::Exception& error) {
-    Problems::At({file, std::max(error.mark.line + 1, 1)}, "{}", error.msg);
-    return std::nullopt;
+    assembler.errors.push_back({{file, std::max(error.mark.line + 1, 1)}, error.msg});
+    return {std::nullopt, std::move(assembler.errors)};
   }
-  return std::move(assembler.root);
+  return {std::move(assembler.root), std::move(assembler.errors)};
 }
 
 }  // namespace engine

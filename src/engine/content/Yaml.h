@@ -2,12 +2,20 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Node.h"
 
 namespace engine {
 
-/// Nothing if the text is malformed, which is reported. `file` must live as long as the nodes.
-std::optional<Node> ParseYaml(const std::string& text, std::string_view file);
+struct ParsedYaml {
+  std::optional<Node> root;  ///< Nothing if the text is malformed.
+  std::vector<std::pair<SourceLine, std::string>> errors;
+};
+
+/// `file` must outlive the nodes. It touches no state, so any thread may call it.
+ParsedYaml ParseYaml(const std::string& text, std::string_view file);
 
 }  // namespace engine

@@ -111,6 +111,11 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
   }
 }
 
+bool Painter::Sees(const Bounds& bounds, const Mat4& matrix) const {
+  const bool inPerspective = viewProjection_[2].w != 0 || viewProjection_[3].w != 1;
+  return inPerspective || bounds.Transformed(viewProjection_ * matrix).rect().Overlaps({Vec2(-1), Vec2(1)});
+}
+
 void Painter::SetClip(std::optional<Rect> pixels) {
   if (pixels != clip_) Flush();
   clip_ = pixels;

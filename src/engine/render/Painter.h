@@ -11,6 +11,7 @@ namespace engine {
 
 class Gpu;
 class Mesh;
+struct Bounds;
 
 struct Vertex {
   Vec3 position{0};
@@ -43,6 +44,8 @@ class Painter {
   void FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Color color, const Material* material = nullptr);
   void Line(Vec3 from, Vec3 to, float width, Color color);
   void DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style = {});
+  /// False if nothing within those bounds would show.
+  bool Sees(const Bounds& bounds, const Mat4& matrix) const;
   /// Limits what follows to a rectangle of the target's pixels.
   void SetClip(std::optional<Rect> pixels);
   void Flush();

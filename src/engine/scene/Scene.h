@@ -30,8 +30,11 @@ class Scene {
   }
   template <class T>
   T* FindFirst(Inactive inactive = Inactive::Include) const {
-    const std::vector<T*> all = FindAll<T>(inactive);
-    return all.empty() ? nullptr : all.front();
+    for (const Transform* root : roots_) {
+      if (inactive == Inactive::Skip && !root->object().active()) continue;
+      if (T* found = root->object().GetInChildren<T>(inactive)) return found;
+    }
+    return nullptr;
   }
 
   Object& CreateObject(std::string name, Transform* parent = nullptr);

@@ -5,6 +5,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float shadowReach = 0.3f;
+
+}  // namespace
+
 void PaperTile::Describe(Type<PaperTile>& type) { type.Base<Renderer>(); }
 ENGINE_COMPONENT(PaperTile);
 
@@ -15,7 +21,9 @@ void PaperTile::Draw(Painter& painter, const Mat4& toWorld) const {
     corners = corners.subspan(count);
   }
   for (const auto& [mesh, placement, tint] : contents.cutouts) {
-    painter.DrawMesh(*mesh, toWorld * placement, {tint * color, material.get()});
+    const Mat4 matrix = toWorld * placement;
+    if (painter.Sees(mesh->bounds().Grown(shadowReach), matrix))
+      painter.DrawMesh(*mesh, matrix, {tint * color, material.get()});
   }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
@@ -134,6 +135,26 @@ TEST(Render, VisibilityNeedsNoDisplayAndFollowsParallax) {
   EXPECT_EQ(world.First<SightCounter>().notices, "+-+-");
   EXPECT_TRUE(world.Get<MeshRenderer>("/Sky").isVisible());
   EXPECT_TRUE(world.Get<MeshRenderer>("/Hills").isVisible());
+}
+
+TEST(Render, WhatStoodFarAwayIsNoticedInTheFrameItArrives) {
+  TestWorld world;
+  world.LoadText(std::string(camera) + R"(
+- {name: Mover, position: [200, 0], children: [{name: Rock, components: {MeshRenderer: shapes/square}}]}
+- {name: Stayer, position: [400, 0], components: {MeshRenderer: shapes/square}}
+- {name: Wire, components: {LineRenderer: {worldSpace: true, points: [[300, 0], [301, 0]]}}}
+)");
+  world.Run(3);
+  world.Find("/Mover").transform().SetPosition2({0, 0});
+  world.Get<LineRenderer>("/Wire").points.front().x = 0;
+  world.Run();
+  EXPECT_TRUE(world.Get<Renderer>("/Mover/Rock").isVisible());
+  EXPECT_TRUE(world.Get<Renderer>("/Wire").isVisible());
+
+  world.Find("/Eye").transform().SetPosition2({400, 0});
+  world.Run();
+  EXPECT_TRUE(world.Get<Renderer>("/Stayer").isVisible());
+  EXPECT_FALSE(world.Get<Renderer>("/Mover/Rock").isVisible());
 }
 
 TEST(Render, MotionInPhysicsStepsIsEvenOnEveryPicture) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/content/Yaml.h"
+
+namespace engine {
+
+/// Reads and parses files on other threads before they are asked for, by following the prefabs, drawings and data that
+/// each file names. Only the time that `Take` needs depends on it: errors too are handed over, not reported.
+class ReadAhead {
+ public:
+  struct File {
+    std::optional<std::string> text;  ///< Nothing if it can't be read.
+    ParsedYaml yaml;
+  };
+
+  /// `paths` are all the files below `root`.
+  ReadAhead(std::filesystem::path root, const std::vector<std::string>& paths);
+
+  /// A hint that the file will be taken. Unknown paths are ignored.
+  void Expect(const std::string& path);
+  File Take(const std::string& path);
+
+ private:
+  enum class State { Unasked, Queued, Loading, Ready, Taken };
+  struct Entry {
+    State state = State::Unasked;
+    File file;
+  };
+
+  File Load(const std::string& path);
+  void ExpectNamedIn(const Node& node);
+  void Work(std::stop_token stop);
+
+  std::filesystem::path root_;
+  std::map<std::string, Entry> entries_;  ///< Its keys never change, so finding one needs no lock.
+  std::deque<std::string> queue_;
+  std::mutex mutex_;
+  std::condition_variable_any queued_;
+  std::condition_variable loaded_;
+  std::vector<std::jthread> workers_;  ///< Last, so that they end before what they use.
+};
+
+}  // namespace engine
