@@ -65,6 +65,7 @@ void SoftBody::WeighVertices() {
 void SoftBody::OnAfterFrame() {
   if (!renderer->isVisible()) return;
   std::vector<Vec3> shifts;
+  shifts.reserve(points_.size());
   for (const Point& point : points_) shifts.push_back(point.body->transform().localPosition() - WithZ(point.rest));
   Mesh& mesh = *renderer->mesh;
   auto weight = weights_.begin();

@@ -149,6 +149,8 @@ void InputSystem::OnEvent(const SDL_Event& event) {
         joystick->SetElement(event.cbutton.button, 1);
       }
       return;
+    default:
+      return;
   }
 }
 

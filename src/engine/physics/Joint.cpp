@@ -25,7 +25,8 @@ Definition Joining(b2Body* a, Vec2 anchorA, b2Body* b, Vec2 anchorB) {
   return definition;
 }
 
-b2Joint* Create(b2JointDef&& definition, const Joint& joint) {
+template <class Definition>
+b2Joint* Create(Definition definition, const Joint& joint) {
   definition.collideConnected = joint.collideConnected;
   return PhysicsWorld::Get().native().CreateJoint(&definition);
 }
@@ -188,7 +189,7 @@ SliderJoint::LimitState SliderJoint::limitState() const {
 b2Joint* SliderJoint::Make(const Ends& ends) {
   auto definition = Joining<b2PrismaticJointDef>(ends.connected, ends.connectedAnchor, ends.own, ends.ownAnchor);
   definition.localAxisA = ends.connected->GetLocalVector(ends.own->GetWorldVector(ToNative(Rotated(right2, angle))));
-  return Create(std::move(definition), *this);
+  return Create(definition, *this);
 }
 
 void SliderJoint::Tune() {
@@ -208,7 +209,7 @@ ENGINE_COMPONENT(WheelJoint);
 b2Joint* WheelJoint::Make(const Ends& ends) {
   auto definition = Joining<b2WheelJointDef>(ends.own, ends.ownAnchor, ends.connected, ends.connectedAnchor);
   definition.localAxisA = ToNative(Rotated(right2, angle));
-  return Create(std::move(definition), *this);
+  return Create(definition, *this);
 }
 
 void WheelJoint::Tune() {

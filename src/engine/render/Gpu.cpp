@@ -154,6 +154,8 @@ void SetNumbers(const GpuProgram::Uniform& uniform, std::span<const Vec4> values
     case GL_FLOAT_VEC4:
       return glUniform4fv(uniform.location, std::clamp(static_cast<GLint>(values.size()), 1, uniform.count),
                           values.empty() ? &first.x : &values.front().x);
+    default:
+      return;
   }
 }
 

@@ -78,11 +78,12 @@ class Chart {
     constexpr size_t mostVerticesPerLetter = 64;
     std::vector<FontVertex> letters(text.size() * mostVerticesPerLetter);
     std::ranges::replace_if(text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
-    letters.resize(4 * stb_easy_font_print(0, 0, text.data(), nullptr, letters.data(),
+    letters.resize(size_t{4} * stb_easy_font_print(0, 0, text.data(), nullptr, letters.data(),
                                            static_cast<int>(letters.size() * sizeof(FontVertex))));
     const Vec2 corner = glm::round(ToPixels(world)) + 4.f;
     const Vec2 size(stb_easy_font_width(text.data()) + 2, stb_easy_font_height(text.data()));
     std::vector<Vertex> vertices;
+    vertices.reserve(letters.size());
     for (const FontVertex& vertex : letters) {
       vertices.push_back({WithZ(corner + Vec2(vertex.position.x + 1, size.y - vertex.position.y - 2)), Color::black});
     }

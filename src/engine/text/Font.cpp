@@ -70,7 +70,7 @@ Font::Glyph Font::Rasterize(char32_t character, int pixelsPerEm) {
   const Vec2i corner = Reserve(padded);
   const std::span<Texture::Pixel> pixels = pages_.back()->EditPixels();
   for (int y = 0; y < size.y; ++y) {
-    const unsigned char* row = slot.bitmap.buffer + (size.y - 1 - y) * slot.bitmap.pitch;
+    const unsigned char* row = slot.bitmap.buffer + ptrdiff_t{size.y - 1 - y} * slot.bitmap.pitch;
     for (int x = 0; x < size.x; ++x) pixels[(corner.y + margin + y) * pageSize + corner.x + margin + x].a = row[x];
   }
   const Vec2 low = Vec2(slot.bitmap_left, slot.bitmap_top - size.y) - Vec2(margin);

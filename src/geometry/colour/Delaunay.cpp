@@ -41,7 +41,7 @@ std::vector<Triangle> DelaunayTriangles(std::span<const Vec2> input) {
   // Everything starts inside one huge triangle, whose corners go again at the end.
   const double reach = 1000.0 * (bounds.width() + bounds.height() + 1);
   std::vector<Point> points(input.begin(), input.end());
-  for (const Point corner : {Point(-1, -1), Point(1, -1), Point(0, 1)}) {
+  for (const Point& corner : {Point(-1, -1), Point(1, -1), Point(0, 1)}) {
     points.push_back(Point(bounds.center()) + corner * reach);
   }
   std::vector<Triangle> triangles{{count, count + 1, count + 2}};

@@ -96,6 +96,7 @@ void CreateRope::Draw() {
   points.push_back(TargetB->transform().position());
   if (Collider) {
     std::vector<Vec2> outline;
+    outline.reserve(points.size());
     for (const Vec3 point : points) outline.push_back(XY(Collider->transform().PointToLocal(point)));
     Collider->SetPoints(std::move(outline));
   }

@@ -96,6 +96,7 @@ void Ground::OnCreate() {
 
 std::vector<Ground::Path> Ground::RoundedPaths() const {
   std::vector<Path> paths;
+  paths.reserve(hollows.size());
   for (const Outline& hollow : hollows) paths.push_back(Rounded(hollow));
   if (paths.empty() && outline.empty()) return paths;
   paths.insert(paths.begin(), outline.empty() ? FrameAround(paths) : Rounded(outline));

@@ -29,6 +29,7 @@ std::map<int, int> BoundaryOf(const Mesh& mesh) {
     if (!isNew) unshared.erase(edge);
   }
   std::vector<size_t> inOrderMet;
+  inOrderMet.reserve(unshared.size());
   for (const auto& [edge, corner] : unshared) inOrderMet.push_back(corner);
   std::ranges::sort(inOrderMet);
 

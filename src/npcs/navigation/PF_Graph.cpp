@@ -40,6 +40,7 @@ void PF_Node::FromSerializableNode(const PF_SerializableNode& stored, const PF_G
 std::vector<const PF_Node*> PF_Graph::Candidates(const PathfindingBounds* bounds) const {
   if (bounds && !bounds->nodes.empty()) return bounds->nodes;
   std::vector<const PF_Node*> all;
+  all.reserve(nodes.size());
   for (const PF_Node& node : nodes) all.push_back(&node);
   return all;
 }

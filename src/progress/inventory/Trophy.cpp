@@ -37,6 +37,7 @@ ENGINE_ASSET(Trophy_List);
 
 std::vector<std::string> Trophy_List::trophiesID() const {
   std::vector<std::string> ids;
+  ids.reserve(trophies.size());
   for (const TrophyItem& row : trophies) ids.push_back(row.asset->ID);
   return ids;
 }
