@@ -42,17 +42,35 @@ bool UnpacksWithinItsSize(std::string_view png, Vec2i size) {
                                            static_cast<int>(packed->size())) >= 0;
 }
 
+/// Where the triangle meets the level line at `y`: its least x, then its greatest.
+Vec2 SpanAt(const std::array<Vec2, 3>& corners, float y) {
+  Vec2 span(infinity, -infinity);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+    if ((a.y > y) == (b.y > y)) continue;
+    const float x = Lerp(a.x, b.x, InverseLerp(a.y, b.y, y));
+    span = {std::min(span.x, x), std::max(span.y, x)};
+  }
+  return span;
+}
+
 void FillTriangle(Texture& texture, const std::array<Vec2, 3>& at, const std::array<Color, 3>& colors) {
+  // A little off the centre, so that no sample lies on an edge that two triangles share.
+  constexpr Vec2 sampleOffset(0.503f, 0.511f);
   const float area = Cross(at[1] - at[0], at[2] - at[0]);
   if (area == 0) return;
-  const Vec2i from = glm::max(glm::min(glm::min(at[0], at[1]), at[2]), Vec2(0));
-  const Vec2i to = glm::min(glm::max(glm::max(at[0], at[1]), at[2]), Vec2(texture.size() - 1));
-  for (int y = from.y; y <= to.y; ++y) {
-    for (int x = from.x; x <= to.x; ++x) {
-      // A little off the centre, so that no sample lies on an edge that two triangles share.
-      const Vec2 sample = Vec2(x, y) + Vec2(0.503f, 0.511f);
+  const bool covers = colors[0] == colors[1] && colors[1] == colors[2] && colors[0].a == 1;
+  const Vec2i size = texture.size();
+  const auto [lowest, highest] = std::minmax({at[0].y, at[1].y, at[2].y});
+  for (int y = std::max(FloorToInt(lowest), 0); y <= std::min(FloorToInt(highest), size.y - 1); ++y) {
+    const Vec2 span = SpanAt(at, static_cast<float>(y) + sampleOffset.y) - sampleOffset.x;
+    const int from = std::max(CeilToInt(span.x), 0), end = std::min(CeilToInt(span.y), size.x);
+    if (covers && from < end) {
+      std::ranges::fill(texture.EditPixels().subspan(y * size.x + from, end - from), Texture::ToPixel(colors[0]));
+    }
+    for (int x = from; x < end && !covers; ++x) {
+      const Vec2 sample = Vec2(x, y) + sampleOffset;
       const float a = Cross(at[1] - sample, at[2] - sample) / area, b = Cross(at[2] - sample, at[0] - sample) / area;
-      if (a < 0 || b < 0 || a + b > 1) continue;
       texture.BlendPixel({x, y}, colors[0] * a + colors[1] * b + colors[2] * (1 - a - b));
     }
   }
@@ -127,12 +145,12 @@ void Texture::Rasterize(const Mesh& mesh, Vec2i size) {
   changed_ = true;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      Color sum = Color::clear;
-      for (const Vec2i corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
-        const Color sample = fine.GetPixel(Vec2i(x, y) * 2 + corner);
-        sum = sum + sample.WithAlpha(1) * sample.a;
-      }
-      if (sum.a > 0) SetPixel({x, y}, (sum * (1 / sum.a)).WithAlpha(sum.a / 4));
+      const Pixel* low = &fine.pixels_[2 * (y * fine.size_.x + x)];
+      const Pixel* high = low + fine.size_.x;
+      glm::ivec4 sum(0);
+      for (const Pixel sample : {low[0], low[1], high[0], high[1]})
+        sum += glm::ivec4(sample.r, sample.g, sample.b, 1) * int{sample.a};
+      if (sum.a > 0) pixels_[y * size.x + x] = Pixel(glm::ivec3(sum) / sum.a, sum.a / 4);
     }
   }
 }
