@@ -17,6 +17,7 @@ namespace {
 
 /// The opening transition, and the shaders' first use.
 constexpr int warmUpFrames = 120;
+constexpr int warmUpVisits = 20;
 constexpr int framesPerVisit = 5;
 constexpr float sceneryCopyOffset = 1000;
 constexpr double bytesPerMebibyte = 1 << 20;
@@ -78,7 +79,7 @@ void MeasureReloads(Engine& game, const BenchmarkOptions& options) {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / bytesPerMebibyte;
   };
-  Report("heap_mib_before_reloads", heapAfter(2));
+  Report("heap_mib_before_reloads", heapAfter(warmUpVisits));
   Report("heap_mib_after_reloads", heapAfter(options.reloads));
 }
 
