@@ -29,7 +29,7 @@ Path_BezierSpline::Place Path_BezierSpline::Locate(float t) const {
   if (CurveCount() < 1) engine::Fail("the spline has no curve");
   const float scaled = engine::Clamp01(t) * static_cast<float>(CurveCount());
   const int curve = std::min(engine::FloorToInt(scaled), CurveCount() - 1);
-  return {&points[curve * 3], scaled - static_cast<float>(curve)};
+  return {&points[static_cast<size_t>(curve) * 3], scaled - static_cast<float>(curve)};
 }
 
 Vec2 Path_BezierSpline::GetPoint(float t) const {
