@@ -19,6 +19,7 @@ class SteamPlayerPrefs : public PlayerPrefsInterface {
   int GetInt(const std::string& key, int defaultValue) const override;
   std::string GetString(const std::string& key, const std::string& defaultValue) const override;
   bool HasKey(const std::string& key) const override { return saveGameData.contains(key); }
+  bool ContainsKey(const std::string& name) const { return HasKey(name); }
   bool Save() override;
   void SetFloat(const std::string& key, float value) override;
   void SetInt(const std::string& key, int value) override;

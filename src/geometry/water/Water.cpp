@@ -61,6 +61,10 @@ void Water::Describe(Type<Water>& type) {
 }
 ENGINE_COMPONENT(Water);
 
+float Water::LinearInterpolation(float x0, float x1, float y0, float y1, float x) {
+  return x1 == x0 ? (y0 + y1) / 2 : (y1 - y0) * (x - x0) / (x1 - x0) + y0;
+}
+
 void Water::Validate(Problems& problems) const {
   if (Size.x * WavesPerMeter < 1) problems.Add("the water is too narrow for one wave");
 }

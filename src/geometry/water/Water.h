@@ -31,6 +31,8 @@ struct WaterPoint {
 class Water : public engine::Component {
  public:
   static void Describe(engine::Type<Water>& type);
+  /// The line through two points, at `x`.
+  static float LinearInterpolation(float x0, float x1, float y0, float y1, float x);
 
   void CreateMesh();
   void Splash(engine::Collider& other, float multiplier);

@@ -88,10 +88,14 @@ void NewUIKeyAction::Lay(bool withPrice, bool withItem) {
   hasItem = withItem;
   RectTransform_Icon->SetAnchoredPosition(withItem ? Pos_IconWithObject : Pos_IconNormal);
   Img_Icon->SetEnabled(true);
-  arrowImg->SetEnabled(withItem);
+  withItem ? Arrow_Activate() : Arrow_Deactivate();
   PriceObject->SetLocalScale(Vec3(withPrice ? 1 : 0));
   ObjectWrapper->SetLocalScale(Vec3(withItem ? 1 : 0));
 }
+
+void NewUIKeyAction::Arrow_Activate() { arrowImg->SetEnabled(true); }
+
+void NewUIKeyAction::Arrow_Deactivate() { arrowImg->SetEnabled(false); }
 
 void NewUIKeyAction::SetupForDefault(const ActionModule&) { Lay(false, false); }
 

@@ -28,6 +28,8 @@ class NewUIKeyAction : public engine::Component {
   void SetupForDefault(const ActionModule& module);
   void SetupForPrice(const ActionModule& module);
   void SetupForObject(const ActionModule& module);
+  void Arrow_Activate();
+  void Arrow_Deactivate();
   void MoveToPosition(bool instant, bool withOrientation);
   void Grow();
   /// True once it is gone.
