@@ -85,9 +85,7 @@ bool LegSystem::wl_WaitForNextStep() {
 }
 
 bool LegSystem::wl_LaunchNextStep(Leg& leg) {
-  step_ = {.duration = loopTime * 0.5f,
-           .heading = npc->velocityDirection,
-           .pace = PaceOf(*npc)};
+  step_ = {.duration = loopTime * 0.5f, .heading = npc->velocityDirection, .pace = PaceOf(*npc)};
   if (wl_ShouldShutDown() || !leg.isFree() || leg.isTuckedIn || leg.isWalking || ForceKillWalk) return false;
 
   const std::optional<Vec2> foothold = FindFoothold(leg);

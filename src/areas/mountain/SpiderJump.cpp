@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
-#include "services/util/Bezier.h"
 #include "geometry/ropes/PhysicLine.h"
+#include "services/util/Bezier.h"
 
 using namespace engine;
 

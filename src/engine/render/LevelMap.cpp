@@ -79,7 +79,7 @@ class Chart {
     std::vector<FontVertex> letters(text.size() * mostVerticesPerLetter);
     std::ranges::replace_if(text, [](char letter) { return letter < ' ' || letter > '~'; }, '?');
     letters.resize(size_t{4} * stb_easy_font_print(0, 0, text.data(), nullptr, letters.data(),
-                                           static_cast<int>(letters.size() * sizeof(FontVertex))));
+                                                   static_cast<int>(letters.size() * sizeof(FontVertex))));
     const Vec2 corner = glm::round(ToPixels(world)) + 4.f;
     const Vec2 size(stb_easy_font_width(text.data()) + 2, stb_easy_font_height(text.data()));
     std::vector<Vertex> vertices;

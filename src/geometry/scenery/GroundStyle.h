@@ -5,15 +5,15 @@
 
 #include "geometry/scenery/Dressing.h"
 
-  /// The grass, moss or paving on whatever can be stood on.
-  struct GroundLip {
-    static void Describe(engine::Type<GroundLip>& type);
+/// The grass, moss or paving on whatever can be stood on.
+struct GroundLip {
+  static void Describe(engine::Type<GroundLip>& type);
 
-    engine::Color color;
-    engine::Color edge;  ///< Of the band that shows beneath it.
-    float thickness = 0.75f;
-    float scallop = 1.3f;  ///< The width of a curve of its lower edge; 0 cuts it straight.
-  };
+  engine::Color color;
+  engine::Color edge;  ///< Of the band that shows beneath it.
+  float thickness = 0.75f;
+  float scallop = 1.3f;  ///< The width of a curve of its lower edge; 0 cuts it straight.
+};
 
 /// What an area's ground is made of.
 class GroundStyle : public engine::Asset {

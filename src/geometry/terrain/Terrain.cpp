@@ -12,7 +12,8 @@ using MethodExtensionForTransform::GetOrAddComponent;
 namespace Bobolulu::Terrain {
 
 void Terrain::Describe(Type<Terrain>& type) {
-  type.Order(Order::Engine).Required("Size", &Terrain::Size)
+  type.Order(Order::Engine)
+      .Required("Size", &Terrain::Size)
       .Field("GenerateMesh", &Terrain::GenerateMesh)
       .Field("MeshStep", &Terrain::MeshStep)
       .Field("GenerateCollider", &Terrain::GenerateCollider)

@@ -11,7 +11,8 @@ constexpr int maxColliderPoints = 1000;
 }
 
 void VertexBlock::Describe(Type<VertexBlock>& type) {
-  type.Order(Order::Engine).Required("Points", &VertexBlock::Points)
+  type.Order(Order::Engine)
+      .Required("Points", &VertexBlock::Points)
       .Field("Extrusions", &VertexBlock::Extrusions)
       .Field("Smooths", &VertexBlock::Smooths)
       .Field("FlipMesh", &VertexBlock::FlipMesh)
