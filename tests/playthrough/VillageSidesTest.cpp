@@ -92,7 +92,7 @@ TEST(VillageSides, TheWizardTradesArmsForATooth) {
 TEST(VillageSides, WateringTheBudRaisesAPlantToClimb) {
   Playthrough play("garden", InTheVillage(428, 26));
   play.bobo.WaitForControl();
-  // The can is found in the forest.
+  // The can is a gift in the metro.
   InventoryManager::S->Hat_Add(LoadAsset<HatSO>("hats/watering_can"));
   play.bobo.Wear("hats/watering_can");
   play.bobo.Interact("/Garden/Bud");
