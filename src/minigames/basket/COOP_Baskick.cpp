@@ -11,6 +11,7 @@
 #include "engine/text/TextBlock.h"
 #include "minigames/basket/BasketCourt.h"
 #include "services/input/InputWorld.h"
+#include "services/input/WaitForInput.h"
 #include "services/sound/SFX.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/AutoJuicer.h"
@@ -36,6 +37,7 @@ ENGINE_COMPONENT(COOP_Baskick);
 Sequence COOP_Baskick::EventsCoroutine() {
   court->LineUp(*Player1, *Player2);
   co_await court->_RaisePlatforms();
+  co_await WaitWhile(WaitForInput::IsOpen);  // The players may still be picking their controllers.
   co_await _CountDown();
   co_await court->_WaitForFinalWhistle();
   co_await WaitSeconds(2);
