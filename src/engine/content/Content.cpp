@@ -63,6 +63,7 @@ ContentStore::ContentStore() {
   }
   if (!files.contains("scenes/order.yaml")) Fail("there is no game content in {}", options.contentDir);
   std::vector<std::string> paths;
+  paths.reserve(files.size());
   for (const auto& [path, file] : files) paths.push_back(path);
   disk = std::make_unique<ReadAhead>(root, paths);
   for (const auto& [path, text] : options.extraFiles) AddFile(path, text);

@@ -221,6 +221,7 @@ GpuTexture& Gpu::Prepare(const Texture& texture) {
 GpuProgram& Gpu::Prepare(const Painter::State& state) {
   const Shader& shader = *state.shader;
   std::vector<bool> switches;
+  switches.reserve(shader.flags_.size() + 1);
   for (const std::string& flag : shader.flags_) switches.push_back(ValuesFor(state, flag).GetFlag(flag));
   switches.push_back(state.texture != nullptr);
   std::shared_ptr<GpuProgram>& variant = shader.variants_[switches];

@@ -145,10 +145,10 @@ void Texture::Rasterize(const Mesh& mesh, Vec2i size) {
   changed_ = true;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      const Pixel* low = &fine.pixels_[2 * (y * fine.size_.x + x)];
+      const Pixel* low = &fine.pixels_[size_t{2} * (y * fine.size_.x + x)];
       const Pixel* high = low + fine.size_.x;
       glm::ivec4 sum(0);
-      for (const Pixel sample : {low[0], low[1], high[0], high[1]})
+      for (const Pixel& sample : {low[0], low[1], high[0], high[1]})
         sum += glm::ivec4(sample.r, sample.g, sample.b, 1) * int{sample.a};
       if (sum.a > 0) pixels_[y * size.x + x] = Pixel(glm::ivec3(sum) / sum.a, sum.a / 4);
     }
