@@ -4,6 +4,7 @@
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
+#include "progress/story/InsectManager.h"
 #include "support/Playthrough.h"
 
 using namespace engine;
@@ -64,6 +65,29 @@ TEST(Village, AHatIsSoldOnceAndOnlyToThoseWhoCanPay) {
   EXPECT_TRUE(InventoryManager::S->Hat_AlreadyInInventory(straw));
   EXPECT_EQ(CoinsManager::S->CurrentCredit, 0);
   EXPECT_FALSE(play.world.Find("/StrawHat/Ware").active());
+}
+
+TEST(Village, ABoughtHatItsPriceAndAnInsectFoundLaterOutlastARestart) {
+  const TemporaryFolder saves;
+  int coins = 0;
+  {
+    Playthrough play("village_purchase", {.scene = "02_VILLAGE", .story = 5, .at = Vec2(142, 1.5f)},
+                     {.saveDir = saves.path()});
+    play.bobo.WaitForControl();
+    CoinsManager::S->AddCredit(LoadAsset<HatSO>("hats/straw")->Price + 2);
+    play.bobo.Interact("/StrawHat");
+    play.bobo.ReadDialogue();
+    play.bobo.Wear("hats/straw");
+    play.bobo.WalkTo(340, 90);
+    play.bobo.Interact("/MountainInsect");
+    play.bobo.WatchUntil("the insect is recorded", [] { return InsectManager::S->TotalDiscovered == 1; }, 20);
+    coins = CoinsManager::S->CurrentCredit;
+  }
+  Playthrough play("village_purchase_kept", {.scene = "02_VILLAGE"}, {.saveDir = saves.path()});
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(InventoryManager::S->CheckCurrentHat(LoadAsset<HatSO>("hats/straw")));
+  EXPECT_EQ(CoinsManager::S->CurrentCredit, coins);
+  EXPECT_EQ(InsectManager::S->TotalDiscovered, 1);
 }
 
 TEST(Village, LaterVisitsShowWhatHasHappened) {
