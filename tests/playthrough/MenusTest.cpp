@@ -71,7 +71,7 @@ TEST(Menus, EveryKindOfRowWorksByMouseAndByFinger) {
   click("Main/Card/Settings");
   click("Settings/Card/Music/Less");
   click("Settings/Card/Antialiasing/Less");
-  touch("Settings/Card/Sounds/Track");
+  touch("Settings/Card/Sounds/Gauge");
   touch("Settings/Card/Rumble");
   touch("Settings/Card/Buttons/Apply");
   EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.7f);

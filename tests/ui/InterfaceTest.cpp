@@ -2,7 +2,9 @@
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/WorldText.h"
 #include "progress/dialogue/dialogueSO.h"
@@ -11,6 +13,8 @@
 #include "ui/hud/SlideshowManager.h"
 #include "ui/hud/UI_HealthBar.h"
 #include "ui/layout/UI_ScrollView.h"
+#include "ui/menu/MenuArrows.h"
+#include "ui/menu/SettingsRows.h"
 #include "ui/popups/InformativeWindow.h"
 #include "ui/popups/UI_PauseMenu_Popup.h"
 
@@ -130,6 +134,55 @@ TEST_F(Interface, ASlideshowWaitsForEachLine) {
     world.Tap("Dialogue");
   }
   EXPECT_TRUE(world.RunUntil([&] { return !playing.running(); }, 1));
+}
+
+TEST_F(Interface, AVolumeGaugeAndItsNumberFollowTheSlider) {
+  Build("- {name: Card, components: {Canvas: 0}, children: [{name: Music, prefab: menu/slider_row}]}\n");
+  auto& slider = world.Get<Slider>("/Card/Music");
+  const auto& gauge = world.Get<UI_VolumeSystem>("/Card/Music/Gauge");
+  const Text& number = world.Get<Text>("/Card/Music/Number");
+  EXPECT_EQ(gauge.LitCount(), 0);
+  for (const auto& [value, lit, shown] : {std::tuple{0.3f, 3, "0.3"}, {1.f, 10, "1"}, {0.f, 0, "0"}}) {
+    slider.SetValue(value);
+    EXPECT_EQ(gauge.LitCount(), lit);
+    EXPECT_EQ(number.text, shown);
+  }
+  slider.Nudge(7);
+  const Color lit = gauge.LittleSquares[6]->color;
+  EXPECT_EQ(lit, gauge.Color_Selected_Inactive);
+  EXPECT_EQ(gauge.LittleSquares[7]->color, gauge.Color_Unselected_Inactive);
+  slider.Select();
+  EXPECT_EQ(gauge.LittleSquares[6]->color, gauge.Color_Selected_Active);
+  EXPECT_EQ(gauge.LittleSquares[7]->color, gauge.Color_Unselected_Active);
+}
+
+TEST_F(Interface, TheMenuPointerJumpsToTheFirstChoiceThenGlidesAndHidesWithTheSelection) {
+  Build(R"(
+- name: Card
+  components: {Canvas: 0, Box: [420, 300], Column: {spacing: 16}}
+  children:
+    - {name: Top, prefab: menu/button}
+    - {name: Bottom, prefab: menu/button}
+    - {prefab: menu/pointer}
+)");
+  const Transform& pointer = world.Find("/Card/Pointer").transform();
+  const Image& leaf = world.Get<Image>("/Card/Pointer");
+  const auto leftEdgeOf = [&](const std::string& path) {
+    const auto corners = world.Get<Box>(path).WorldCorners();
+    return Vec2(corners[0] + corners[1]) / 2.f;
+  };
+  world.Get<Button>("/Card/Top").Select();
+  EXPECT_NEAR(glm::distance(pointer.position2(), leftEdgeOf("/Card/Top")), 0, 0.01f);
+  EXPECT_TRUE(leaf.enabled());
+  world.Get<Button>("/Card/Bottom").Select();
+  world.Run(1);
+  const float left = glm::distance(pointer.position2(), leftEdgeOf("/Card/Bottom"));
+  EXPECT_GT(left, 1);
+  world.RunSeconds(0.3f);
+  EXPECT_NEAR(glm::distance(pointer.position2(), leftEdgeOf("/Card/Bottom")), 0, 0.5f);
+  Selection::Select(nullptr);
+  world.Run(2);
+  EXPECT_FALSE(leaf.enabled());
 }
 
 }  // namespace

@@ -157,10 +157,17 @@ void UI_PauseMenu_Antialiasing::ForceOption(int antialiasing) {
 
 void UI_SetTextFromSlider::Describe(engine::Type<UI_SetTextFromSlider>& type) {
   type.Required("textComp", &UI_SetTextFromSlider::textComp)
+      .Field("slider", &UI_SetTextFromSlider::slider)
       .Action("SetText", &UI_SetTextFromSlider::SetText)
       .Action("SetTextDividedByTen", &UI_SetTextFromSlider::SetTextDividedByTen);
 }
 ENGINE_COMPONENT(UI_SetTextFromSlider);
+
+void UI_SetTextFromSlider::OnStart() {
+  if (!slider) return;
+  SetText(slider);
+  slider->onValueChanged.Add(this, &UI_SetTextFromSlider::OnSliderMoved);
+}
 
 void UI_SetTextFromSlider::SetText(engine::Ref<engine::Slider> slider) {
   textComp->text = fmt::format("{}", slider->value());
@@ -178,16 +185,49 @@ void UI_VolumeSystem::Describe(engine::Type<UI_VolumeSystem>& type) {
       .Field("Color_Unselected_Inactive", &Gauge::Color_Unselected_Inactive)
       .Required("LittleSquares", &Gauge::LittleSquares)
       .Field("CurrentValue", &Gauge::CurrentValue)
-      .Action("Add", &Gauge::Add);
+      .Field("slider", &Gauge::slider)
+      .Action("Add", &Gauge::Add)
+      .Action("SetActive", &Gauge::SetActive)
+      .Action("SetInactive", &Gauge::SetInactive);
 }
 ENGINE_COMPONENT(UI_VolumeSystem);
 
+void UI_VolumeSystem::OnStart() {
+  if (slider) {
+    OnSliderMoved(slider->value());
+    slider->onValueChanged.Add(this, &UI_VolumeSystem::OnSliderMoved);
+  }
+  Paint();
+}
+
+void UI_VolumeSystem::OnSliderMoved(float value) {
+  SetValue(engine::InverseLerp(slider->minValue, slider->maxValue, value));
+}
+
 void UI_VolumeSystem::Add() {
   if (LittleSquares.empty()) return;
-  const auto count = static_cast<float>(LittleSquares.size());
-  CurrentValue += 1 / count;
-  const int lit = engine::RoundToInt(CurrentValue * count);
+  SetValue(CurrentValue + 1 / static_cast<float>(LittleSquares.size()));
+}
+
+void UI_VolumeSystem::SetValue(float value) {
+  CurrentValue = engine::Clamp01(value);
+  Paint();
+}
+
+int UI_VolumeSystem::LitCount() const {
+  return engine::RoundToInt(CurrentValue * static_cast<float>(LittleSquares.size()));
+}
+
+void UI_VolumeSystem::SetRowActive(bool active) {
+  rowActive_ = active;
+  Paint();
+}
+
+void UI_VolumeSystem::Paint() {
+  const int lit = LitCount();
   for (int i = 0; i < std::ssize(LittleSquares); ++i) {
-    LittleSquares[i]->color = i < lit ? Color_Unselected_Active : Color_Selected_Inactive;
+    const bool selected = i < lit;
+    LittleSquares[i]->color = selected ? (rowActive_ ? Color_Selected_Active : Color_Selected_Inactive)
+                                       : (rowActive_ ? Color_Unselected_Active : Color_Unselected_Inactive);
   }
 }

@@ -119,6 +119,7 @@ class UI_PauseMenu_Antialiasing : public engine::Component {
   engine::Signal<> OnValueChanged;
 };
 
+/// Prints a slider's value. Given `slider`, it follows that one by itself.
 class UI_SetTextFromSlider : public engine::Component {
  public:
   static void Describe(engine::Type<UI_SetTextFromSlider>& type);
@@ -128,19 +129,39 @@ class UI_SetTextFromSlider : public engine::Component {
   void SetTextDividedByTen(engine::Ref<engine::Slider> slider);
 
   engine::Ref<engine::Text> textComp;
+  engine::Ref<engine::Slider> slider;
+
+ private:
+  void OnStart() override;
+  void OnSliderMoved(float /*value*/) { SetText(slider); }
 };
 
-/// A gauge of little squares.
+/// A gauge of little squares, lit up to its value. Given `slider`, it shows that one's value. The squares within the
+/// value take the "selected" colours, the others the "unselected" ones; each pair has one for while the gauge's row is
+/// the active one.
 class UI_VolumeSystem : public engine::Component {
  public:
   static void Describe(engine::Type<UI_VolumeSystem>& type);
 
   /// Lights one more square.
   void Add();
-  void SetActive() {}
-  void SetInactive() {}
+  /// From 0, no square lit, to 1, all of them.
+  void SetValue(float value);
+  void SetActive() { SetRowActive(true); }
+  void SetInactive() { SetRowActive(false); }
+  /// How many squares are lit.
+  int LitCount() const;
 
   engine::Color Color_Selected_Active, Color_Selected_Inactive, Color_Unselected_Active, Color_Unselected_Inactive;
   std::vector<engine::Ref<engine::Image>> LittleSquares;
   float CurrentValue = 0.5f;
+  engine::Ref<engine::Slider> slider;
+
+ private:
+  void OnStart() override;
+  void OnSliderMoved(float value);
+  void SetRowActive(bool active);
+  void Paint();
+
+  bool rowActive_ = false;
 };
