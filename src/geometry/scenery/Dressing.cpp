@@ -23,6 +23,7 @@ const T& Pick(const std::vector<T>& choices, Rng& rng) {
 void Dressing::Describe(Type<Dressing>& type) {
   type.Required("meshes", &Dressing::meshes)
       .Field("tints", &Dressing::tints)
+      .Field("material", &Dressing::material)
       .Field("on", &Dressing::on)
       .Field("every", &Dressing::every)
       .Field("size", &Dressing::size)
@@ -59,5 +60,5 @@ void Dressing::Put(Vec2 point, float angle, Rng& rng, PaperLayers& layers) const
   const float scale = rng.Range(size.x, size.y);
   const float side = rng.Value() < 0.5f ? -1 : 1;
   const Mat4 placed = glm::translate(Mat4(1), WithZ(point)) * glm::mat4_cast(AboutZ(angle));
-  if (mesh) layers.AddCutout({mesh, glm::scale(placed, {scale * side, scale, 1}), tint}, z);
+  if (mesh) layers.AddCutout({mesh, glm::scale(placed, {scale * side, scale, 1}), tint, material}, z);
 }

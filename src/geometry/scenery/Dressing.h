@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 class PaperLayers;
@@ -23,6 +24,7 @@ struct Dressing {
 
   std::vector<engine::AssetPtr<engine::Mesh>> meshes;
   std::vector<engine::Color> tints;
+  engine::AssetPtr<engine::Material> material;  ///< Left out, that of the ground's own mesh renderer.
   Place on = Place::Floor;
   float every = 3;          ///< The mean distance between two.
   engine::Vec2 size{1};     ///< The least and greatest scale.

@@ -20,10 +20,10 @@ void PaperTile::Draw(Painter& painter, const Mat4& toWorld) const {
     painter.FillConvex(corners.first(count), toWorld, fill * color, material.get());
     corners = corners.subspan(count);
   }
-  for (const auto& [mesh, placement, tint] : contents.cutouts) {
+  for (const auto& [mesh, placement, tint, own] : contents.cutouts) {
     const Mat4 matrix = toWorld * placement;
     if (painter.Sees(mesh->bounds().Grown(shadowReach), matrix))
-      painter.DrawMesh(*mesh, matrix, {tint * color, material.get()});
+      painter.DrawMesh(*mesh, matrix, {tint * color, own ? own.get() : material.get()});
   }
 }
 

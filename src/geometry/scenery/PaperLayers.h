@@ -13,6 +13,7 @@ class PaperTile : public engine::Renderer {
     engine::AssetPtr<engine::Mesh> mesh;
     engine::Mat4 placement;
     engine::Color tint;
+    engine::AssetPtr<engine::Material> material;  ///< Left out, the tile's.
   };
   struct Contents {
     std::vector<engine::Vec2> corners;
