@@ -10,7 +10,7 @@ class NPC;
 class SleepersManager : public engine::Component {
  public:
   static void Describe(engine::Type<SleepersManager>& type);
-  /// The scene's, made on first use.
+  /// The scene's: the kit places one, and a scene without it gets one on first use.
   static SleepersManager& S();
 
   void RegisterSleeper(NPC* character);
@@ -23,6 +23,7 @@ class SleepersManager : public engine::Component {
   float LoopDuration = 0.1f;
 
  private:
+  void OnCreate() override { _S = this; }
   void OnUpdate() override;
 
   static inline engine::Ref<SleepersManager> _S;
