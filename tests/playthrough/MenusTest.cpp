@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "support/MenuPilot.h"
 #include "support/PlatformEvents.h"
+#include "ui/layout/UI_ScrollView.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(MenusPlaythrough, SettingsAreAppliedOrDiscardedFromThePauseMenu) {
     menu.Slide("Sounds", -5);
     menu.Back();
     menu.Answer(false);
-    EXPECT_FLOAT_EQ(play.world.Get<engine::Slider>("/Menu/Settings/Card/Sounds").value(), 0.5f);
+    EXPECT_FLOAT_EQ(play.world.Get<engine::Slider>("/Menu/Settings/Card/View/Rows/Sounds").value(), 0.5f);
     menu.Back();
     menu.Answer(true);
     menu.Press("Resume");
@@ -69,15 +70,48 @@ TEST(Menus, EveryKindOfRowWorksByMouseAndByFinger) {
     }
   };
   click("Main/Card/Settings");
-  click("Settings/Card/Music/Less");
-  click("Settings/Card/Antialiasing/Less");
-  touch("Settings/Card/Sounds/Gauge");
-  touch("Settings/Card/Rumble");
+  click("Settings/Card/View/Rows/Music/Less");
+  click("Settings/Card/View/Rows/Antialiasing/Less");
+  touch("Settings/Card/View/Rows/Sounds/Gauge");
+  touch("Settings/Card/View/Rows/Rumble");
   touch("Settings/Card/Buttons/Apply");
   EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.7f);
   EXPECT_FLOAT_EQ(Settings::S().Volume_SFX, 0.5f);
   EXPECT_EQ(Settings::S().antialiasing, 2);
   EXPECT_FALSE(Settings::S().allowRumble);
+}
+
+TEST(Menus, TheSettingsScrollToTheSelectedRowOnlyWhenTheyDontFit) {
+  TestWorld world;
+  world.Load("workshop/rewards");
+  world.RunSeconds(3);
+  world.Tap("Pause");
+  world.RunSeconds(0.6f);
+  world.Get<engine::Button>("/Menu/Main/Card/Settings").Select();
+  world.Tap("UI_Submit");
+  world.RunSeconds(0.6f);
+  const std::string view = "/Menu/Settings/Card/View";
+  const UI_ScrollView& scroll = world.Get<UI_ScrollView>(view);
+  const auto select = [&](const char* row) {
+    world.Get<engine::Selectable>(view + "/Rows/" + row).Select();
+    world.RunSeconds(0.3f);
+  };
+  select("Antialiasing");
+  EXPECT_FALSE(scroll.scrollLimit_Top->shouldShow || scroll.scrollLimit_Down->shouldShow);
+
+  world.Get<engine::Box>(view).SetSize({568, 200});
+  world.Run();
+  const auto top = [&](const char* row) { return world.Get<engine::Box>(view + "/Rows/" + row).WorldCorners()[1].y; };
+  const float windowTop = world.Get<engine::Box>(view).WorldCorners()[1].y;
+  const float windowBottom = world.Get<engine::Box>(view).WorldCorners()[0].y;
+  select("Music");
+  EXPECT_NEAR(top("Music"), windowTop, 0.5f);
+  EXPECT_FALSE(scroll.scrollLimit_Top->shouldShow);
+  EXPECT_TRUE(scroll.scrollLimit_Down->shouldShow);
+  select("Antialiasing");
+  EXPECT_NEAR(top("Antialiasing") - 50, windowBottom, 0.5f);
+  EXPECT_TRUE(scroll.scrollLimit_Top->shouldShow);
+  EXPECT_FALSE(scroll.scrollLimit_Down->shouldShow);
 }
 
 TEST(MenusPlaythrough, TheCreditsCanBeChosenDuringAPause) {
