@@ -27,7 +27,6 @@ void Selectable::Describe(Type<Selectable>& type) {
       .Field("selectedTint", &Selectable::selectedTint)
       .Field("pressedTint", &Selectable::pressedTint)
       .Field("disabledTint", &Selectable::disabledTint)
-      .Field("whileSelected", &Selectable::whileSelected)
       .Field("onSelect", &Selectable::onSelect)
       .Field("onDeselect", &Selectable::onDeselect)
       .Field("onPointerEnter", &Selectable::onPointerEnter)
@@ -70,7 +69,6 @@ Color Selectable::StateTint() const {
 
 void Selectable::OnAfterFrame() {
   if (graphic) graphic->stateTint = Lerp(graphic->stateTint, StateTint(), tintSpeed * Time::unscaledDelta());
-  if (whileSelected) whileSelected->SetActive(isSelected());
 }
 
 Selectable* Selectable::Neighbour(Vec2i direction) const {

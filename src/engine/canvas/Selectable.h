@@ -29,7 +29,6 @@ class Selectable : public Widget {
   /// Takes the tints. Unset: the first graphic on this object.
   Ref<Graphic> graphic;
   Color normalTint, selectedTint, pressedTint{0.9f, 0.9f, 0.9f, 1}, disabledTint{1, 1, 1, 0.5f};
-  Ref<Object> whileSelected;  ///< Active only while this is selected.
   Signal<> onSelect, onDeselect, onPointerEnter;
   /// With -1 or 1 for a push to the left or right, which then doesn't move the selection if anything listens.
   Signal<int> onMoveSideways;
