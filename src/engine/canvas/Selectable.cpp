@@ -109,8 +109,6 @@ void Slider::Describe(Type<Slider>& type) {
       .Field("maxValue", &Slider::maxValue)
       .Field("step", &Slider::step)
       .Field("track", &Slider::track)
-      .Field("fill", &Slider::fill)
-      .Field("handle", &Slider::handle)
       .Field("onValueChanged", &Slider::onValueChanged)
       .Action("Nudge", &Slider::Nudge);
 }
@@ -125,15 +123,6 @@ void Slider::SetSnapped(float value) {
   // Dividing by the number of steps gives exactly 0.9 where nine steps of 0.1 don't.
   const float stepsPerUnit = 1 / step;
   SetValue(step > 0 ? minValue + Round((value - minValue) * stepsPerUnit) / stepsPerUnit : value);
-}
-
-void Slider::Arrange(int axis) {
-  if (axis != 0) return;
-  const float share = InverseLerp(minValue, maxValue, value_);
-  if (fill) fill->SetAnchor({Vec2(0), {share, 1}});
-  if (!handle) return;
-  handle->SetPivot(Vec2(0.5f));
-  handle->SetAnchor({{share, 0.5f}, {share, 0.5f}});
 }
 
 bool Slider::OnMove(Vec2i direction) {

@@ -77,13 +77,10 @@ class Slider : public Selectable {
 
   float minValue = 0, maxValue = 1;
   float step = 0.1f;
-  Ref<Box> track;   ///< Unset: its own box.
-  Ref<Box> fill;    ///< Stretched over the left part of its parent.
-  Ref<Box> handle;  ///< Anchored that far along its parent.
+  Ref<Box> track;  ///< Unset: its own box.
   Signal<float> onValueChanged;
 
  private:
-  void Arrange(int axis) override;
   bool OnMove(Vec2i direction) override;
   bool OnDrag(Vec2 pixels) override;
   /// To the nearest step.
