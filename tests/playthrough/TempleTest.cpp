@@ -43,7 +43,10 @@ class TempleTest : public testing::Test {
   }
 
   void CrossThePits() {
-    bobo.WalkTo(129);
+    bobo.WalkTo(112);
+    bobo.JumpTo("/Platforms/FirstStone");
+    bobo.JumpTo("/Platforms/SecondStone");
+    bobo.JumpTo({128, 18});
     TakeFerry("/Platforms/FirstFerry", 9.4f);
     bobo.WalkTo(161.5f);
     TakeFerry("/Platforms/SecondFerry", 8);
@@ -109,6 +112,26 @@ TEST_F(TempleTest, EveryRoomLeadsToTheMaskAndTheWayOut) {
   bobo.WatchUntil("the door has risen", [&] { return PlaceOf("/Shrine/Door") == PlaceOf("/Shrine/DoorShown"); });
   bobo.Interact("/Shrine/Door");
   play.WaitForScene("02_VILLAGE");
+}
+
+// Each pit that shows a mechanism must be crossed with it: whoever falls in gets out on the side he came from.
+TEST(TemplePits, HoldWhoeverFallsInAndLetHimClimbBack) {
+  struct Pit {
+    float nearEdge, farEdge;
+  };
+  for (const Pit pit : {Pit{114, 126}, Pit{131, 145}, Pit{196, 208}}) {
+    SCOPED_TRACE(pit.nearEdge);
+    Playthrough play{"temple_pit", {.scene = "02_TEMPLE", .at = Vec2(pit.farEdge - 1.5f, 12.5f)}};
+    play.bobo.Hold("Horizontal", 1);
+    for (int jump = 0; jump < 6; ++jump) {
+      play.bobo.Tap("Jump");
+      play.Wait(1);
+    }
+    EXPECT_LT(play.bobo.position().x, pit.farEdge);
+    play.bobo.Hold("Horizontal", 0);
+    play.bobo.JumpTo({pit.nearEdge + 1, 14.5f});
+    play.bobo.JumpTo({pit.nearEdge - 1.5f, 18});
+  }
 }
 
 }  // namespace
