@@ -185,4 +185,18 @@ TEST_F(Interface, TheMenuPointerJumpsToTheFirstChoiceThenGlidesAndHidesWithTheSe
   EXPECT_FALSE(leaf.enabled());
 }
 
+TEST_F(Interface, AnOptionRowPunchesTheArrowOnTheSideItSteps) {
+  Build("- {name: Card, components: {Canvas: 0}, children: [{name: Row, prefab: menu/option_row}]}\n");
+  world.Get<UI_OptionRow>("/Card/Row").Select();
+  const Transform& less = world.Find("/Card/Row/Less").transform();
+  const Transform& more = world.Find("/Card/Row/More").transform();
+  for (const auto& [push, punched, still] : {std::tuple{1.f, &more, &less}, {-1.f, &less, &more}}) {
+    world.Tap("UI_Horizontal", push);
+    EXPECT_GT(punched->localScale().x, 1.1f);
+    EXPECT_EQ(still->localScale().x, 1);
+    world.RunSeconds(0.3f);
+    EXPECT_EQ(punched->localScale().x, 1);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/menu/UI_MenuPanel_Settings.h"
 #include "ui/text/AutoText_UI.h"
 #include "ui/text/FontSettingsSO.h"
+#include "ui/widgets/Decorations.h"
 
 using engine::Vec2i;
 
@@ -25,10 +26,17 @@ void UI_OptionRow::Describe(engine::Type<UI_OptionRow>& type) {
   type.Base<Selectable>()
       .Field("onPrevious", &UI_OptionRow::onPrevious)
       .Field("onNext", &UI_OptionRow::onNext)
+      .Field("previousArrow", &UI_OptionRow::previousArrow)
+      .Field("nextArrow", &UI_OptionRow::nextArrow)
       .Action("Previous", &UI_OptionRow::Previous)
       .Action("Next", &UI_OptionRow::Next);
 }
 ENGINE_COMPONENT(UI_OptionRow);
+
+void UI_OptionRow::Step(engine::Signal<>& change, engine::Ref<UI_PunchScale> arrow) {
+  change.Raise();
+  if (arrow) arrow->Punch();
+}
 
 bool UI_OptionRow::OnMove(Vec2i direction) {
   if (direction.x != 0) direction.x < 0 ? Previous() : Next();

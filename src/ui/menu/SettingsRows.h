@@ -17,20 +17,23 @@ class AutoText_UI;
 class FontSettingsSO;
 class staticDialSO;
 class UI_MenuPanel_Settings;
+class UI_PunchScale;
 
-/// A row whose value left and right step through. Pressing it steps on.
+/// A row whose value left and right step through, punching the arrow on that side. Pressing it steps on.
 class UI_OptionRow : public engine::Selectable {
  public:
   static void Describe(engine::Type<UI_OptionRow>& type);
 
-  void Previous() { onPrevious.Raise(); }
-  void Next() { onNext.Raise(); }
+  void Previous() { Step(onPrevious, previousArrow); }
+  void Next() { Step(onNext, nextArrow); }
 
   engine::Signal<> onPrevious, onNext;
+  engine::Ref<UI_PunchScale> previousArrow, nextArrow;
 
  private:
   void OnSubmit() override { Next(); }
   bool OnMove(engine::Vec2i direction) override;
+  static void Step(engine::Signal<>& change, engine::Ref<UI_PunchScale> arrow);
 };
 
 /// A setting that is yes or no.
