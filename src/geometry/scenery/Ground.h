@@ -8,7 +8,8 @@
 class GroundStyle;
 
 /// Builds dressed ground from an outline at creation, and shapes the polygon collider on its object, if there is one.
-/// With neither outline nor hollows it dresses whatever shape that collider has.
+/// With neither outline nor hollows it dresses what the blocks and strips on its object and its children have built, as
+/// one piece of ground.
 class Ground : public engine::Component {
  public:
   /// In content `[x, y]`, or `[x, y, rounding]` to differ from the style.
@@ -31,7 +32,8 @@ class Ground : public engine::Component {
 
   void Validate(engine::Problems& problems) const override;
   void OnCreate() override;
-  /// The outer one first.
+  /// The outer one first, each with the air on its left.
   std::vector<Path> RoundedPaths() const;
+  std::vector<Path> BuiltOutlines() const;
   Path Rounded(const Outline& corners) const;
 };

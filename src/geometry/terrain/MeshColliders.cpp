@@ -144,6 +144,10 @@ void PolygonColliderOptimizer::Optimize(PolygonCollider& collider, float toleran
 
 void PolygonColliderOptimizer::DOIT() { Optimize(object().Require<PolygonCollider>(), pathTolerance); }
 
+std::vector<std::vector<Vec2>> OutlinesOf(const Mesh& mesh, const Object& owner) {
+  return TraceOutlines(mesh, owner, maxEdgePoints);
+}
+
 void FillOutline(Object& object, std::span<const Vec2> outline, bool flip, bool withCollider, int maxColliderPoints) {
   const AssetPtr<Mesh> mesh = Triangulator::CreateMesh(outline, flip);
   GetOrAddComponent<MeshRenderer>(object).mesh = mesh;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -52,6 +53,9 @@ class PolygonColliderOptimizer : public engine::Component {
  private:
   void OnCreate() override { DOIT(); }
 };
+
+/// The outlines of a flat mesh, numbered as `PolygonColliderForMeshes` needs them, in the mesh's own space.
+std::vector<std::vector<engine::Vec2>> OutlinesOf(const engine::Mesh& mesh, const engine::Object& owner);
 
 /// Gives `object` the filled outline as its mesh, and as its collider too if asked.
 /// Throws if the outline crosses itself.

@@ -5,6 +5,15 @@
 
 using namespace engine;
 
+template <>
+struct engine::Codec<Bobolulu::Terrain::VertexBlock::Corner> {
+  static void Read(Bobolulu::Terrain::VertexBlock::Corner& corner, const Node& node, Reader& reader) {
+    std::array<float, 3> numbers{0, 0, 0};
+    const size_t count = reader.ReadNumbers(node, numbers, 2);
+    corner = {{numbers[0], numbers[1]}, count > 2 ? std::optional(numbers[2]) : std::nullopt};
+  }
+};
+
 namespace Bobolulu::Terrain {
 namespace {
 constexpr int maxColliderPoints = 1000;
@@ -12,18 +21,37 @@ constexpr int maxColliderPoints = 1000;
 
 void VertexBlock::Describe(Type<VertexBlock>& type) {
   type.Order(Order::Engine)
-      .Required("Points", &VertexBlock::Points)
+      .Field("Corners", &VertexBlock::Corners)
+      .Field("Points", &VertexBlock::Points)
       .Field("Extrusions", &VertexBlock::Extrusions)
       .Field("Smooths", &VertexBlock::Smooths)
       .Field("FlipMesh", &VertexBlock::FlipMesh)
       .Field("CreateCollider", &VertexBlock::CreateCollider)
       .Field("Step", &VertexBlock::Step)
-      .Shorthand("Points");
+      .Shorthand("Corners");
 }
 ENGINE_COMPONENT(VertexBlock);
 
 void VertexBlock::Validate(Problems& problems) const {
   if (Step <= 0) problems.Add("Step must be positive");
+  if (Corners.empty() == Points.empty()) problems.Add("give either Corners or Points");
+}
+
+void VertexBlock::OnCreate() {
+  TakeCorners();
+  CreateMesh();
+}
+
+void VertexBlock::TakeCorners() {
+  if (Corners.empty()) return;
+  Points.clear();
+  Smooths.clear();
+  Extrusions.clear();
+  for (const auto& [point, curve] : std::exchange(Corners, {})) {
+    Points.push_back(point);
+    Smooths.push_back(curve.has_value());
+    Extrusions.push_back(curve.value_or(0));
+  }
 }
 
 Vec2 VertexBlock::GetTangent(int i, int j) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,12 @@ namespace Bobolulu::Terrain {
 /// A filled shape with a matching collider, built at creation from a closed outline of straight and curved segments.
 class VertexBlock : public engine::Component {
  public:
+  /// In content `[x, y]`, or `[x, y, extrusion]` for a point from which a curve starts.
+  struct Corner {
+    engine::Vec2 point{0};
+    std::optional<float> curve;
+  };
+
   static void Describe(engine::Type<VertexBlock>& type);
 
   /// From point `i` towards point `j`.
@@ -19,6 +26,7 @@ class VertexBlock : public engine::Component {
   engine::Vec2 GetNormal(int i) const;
   void CreateMesh();
 
+  std::vector<Corner> Corners;  ///< Another way to write the points, each with its curve. Fills the three lists below.
   std::vector<engine::Vec2> Points;
   std::vector<float> Extrusions;  ///< Makes the curve that starts at a point bulge more. Those left out are 0.
   std::vector<bool> Smooths;      ///< Whether a curve starts at a point. Those left out are false.
@@ -28,7 +36,8 @@ class VertexBlock : public engine::Component {
 
  private:
   void Validate(engine::Problems& problems) const override;
-  void OnCreate() override { CreateMesh(); }
+  void OnCreate() override;
+  void TakeCorners();
   std::vector<engine::Vec2> SampleOutline() const;
 };
 
