@@ -12,8 +12,8 @@ namespace engine {
 /// Every clip and the mixer run at this many frames a second.
 inline constexpr int sampleRate = 44100;
 
-/// A sound that the build made: "bobo/jump" is the line `jump` of audio/effects/bobo.sox, and "music/village/tune" the
-/// layer `tune` of audio/scores/village.abc. Nothing is read or decoded until it is heard.
+/// A sound that the build made: "world/door_open" is the line `door_open` of audio/effects/world.sox, and
+/// "music/village/tune" the layer `tune` of audio/scores/village.abc. Nothing is read or decoded until it is heard.
 class AudioClip : public Asset {
  public:
   static void Describe(Type<AudioClip>& type);

@@ -24,7 +24,7 @@ template <class... Args>
 
 namespace Log {
 
-/// Only a fault fails a test or a `bobolulu-dev run`.
+/// Only a fault fails a test or a headless run.
 enum class Level { Info, Warning, Error, Fault };
 
 void Write(Level level, std::string_view text);

@@ -19,7 +19,7 @@ class Asset {
  public:
   virtual ~Asset() = default;
 
-  /// "sounds/bobo/jump"; empty for one written in place or made by code.
+  /// "village/house"; empty for one written in place or made by code.
   const std::string& assetName() const { return assetName_; }
   SourceLine assetSource() const { return assetSource_; }
 

@@ -33,7 +33,7 @@ class Object final : public Entity {
   Transform& transform() const { return transform_; }
   Object* parent() const { return transform_.parent() ? &transform_.parent()->object() : nullptr; }
   Scene& scene() const { return *scene_; }
-  /// Follows a path such as "Mesh/Face", "../Door" or "/Bobo"; null if it leads nowhere.
+  /// Follows a path such as "Mesh/Face", "../Door" or "/Hall/Lever"; null if it leads nowhere.
   Object* Find(std::string_view path) const;
 
   int layer() const { return layer_; }

@@ -75,7 +75,7 @@ class Transform final : public Entity {
   void SetSiblingIndex(int index);
   /// True for `ancestor` itself, too.
   bool IsUnder(const Transform& ancestor) const;
-  /// Follows a path such as "Mesh/Face", "../Door" or "/Bobo"; null if it leads nowhere.
+  /// Follows a path such as "Mesh/Face", "../Door" or "/Hall/Lever"; null if it leads nowhere.
   Transform* Find(std::string_view path) const;
 
  private:
