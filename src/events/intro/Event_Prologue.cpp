@@ -10,8 +10,8 @@
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "progress/dialogue/DialogueManager.h"
 #include "progress/dialogue/dialogueSO.h"
-#include "services/input/InputWorld.h"
 #include "services/sound/SoundSystem.h"
 #include "services/sound/WorldMusic_Manager.h"
 #include "services/util/Timer.h"
@@ -24,9 +24,6 @@ namespace {
 constexpr float secondsPerLetter = 0.015f;
 constexpr int lettersPerTick = 4;
 constexpr float musicFadeOut = 5;
-
-bool TalkHeld() { return GameManager::players(0).GetButton(InputWorld::Dialogue); }
-bool TalkPressed() { return GameManager::players(0).GetButtonDown(InputWorld::Dialogue); }
 
 }  // namespace
 
@@ -99,7 +96,7 @@ Sequence Event_Prologue::_TypeLine(std::string line, Ref<NewFace> face, bool ski
 
   const int total = textContainer->characterCount();
   Timer letter{.startTime = Time::now(), .duration = secondsPerLetter};
-  bool heldFromLastLine = TalkHeld(), skip = false;
+  bool heldFromLastLine = DialogueManager::TalkHeld(), skip = false;
   if (face) face->mouth->Babble();
   for (int step = 0;; co_await NextFrame) {
     if (letter.IsDone()) {
@@ -108,16 +105,16 @@ Sequence Event_Prologue::_TypeLine(std::string line, Ref<NewFace> face, bool ski
       if (textContainer->visibleCharacters >= total) break;
       letter.Start(true);
     }
-    heldFromLastLine = heldFromLastLine && TalkHeld();
-    skip = skippable && !heldFromLastLine && TalkHeld();
+    heldFromLastLine = heldFromLastLine && DialogueManager::TalkHeld();
+    skip = skippable && !heldFromLastLine && DialogueManager::TalkHeld();
   }
   if (face) face->mouth->ToPassive();
 }
 
 Sequence Event_Prologue::_WaitForPlayer() {
   InputText->object().SetActive(true);
-  co_await WaitWhile(&TalkHeld);
-  co_await WaitUntil([] { return TalkPressed() || IsAnyTouchDown(); });
+  co_await WaitWhile(&DialogueManager::TalkHeld);
+  co_await WaitUntil([] { return DialogueManager::TalkPressed() || IsAnyTouchDown(); });
   InputText->object().SetActive(false);
 }
 

@@ -63,9 +63,6 @@ void Voice(const AssetPtr<SpeechData>& voice, DialExpression expression, float p
   if (voice) GameManager::SoundSystem->PlayDialogue((*voice).*MoodOf(expression).sound, pitch);
 }
 
-bool TalkHeld() { return GameManager::players(0).GetButton(InputWorld::Dialogue); }
-bool TalkPressed() { return GameManager::players(0).GetButtonDown(InputWorld::Dialogue); }
-
 int ChoiceStep() {
   const InputPlayer& player = GameManager::players(0);
   const float axis = player.GetAxis(InputWorld::Horizontal);
@@ -74,6 +71,9 @@ int ChoiceStep() {
 }
 
 }  // namespace
+
+bool DialogueManager::TalkHeld() { return GameManager::players(0).GetButton(InputWorld::Dialogue); }
+bool DialogueManager::TalkPressed() { return GameManager::players(0).GetButtonDown(InputWorld::Dialogue); }
 
 void DialogueManager::Describe(Type<DialogueManager>& type) {
   type.Order(Order::Managers)

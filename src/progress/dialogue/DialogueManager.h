@@ -43,6 +43,9 @@ class DialogueManager : public engine::Component {
   static void StartingLine(dialogueModule& talker, DialExpression expression);
   static void StartingLine(NPC& talker, DialExpression expression);
   static void StartingLineForColliders(const dialogueModule& talker, DialExpression expression);
+  /// The first player's button that reads on, which the prologue's pages share with dialogues.
+  static bool TalkHeld();
+  static bool TalkPressed();
   /// Of the text that the component holds, at most `maxWidth` wide.
   static engine::Vec2 GetPreferredSize(const engine::Text& text, float maxWidth);
   void OnLanguageChanged(languageEnum language);
