@@ -12,6 +12,7 @@
 #include "geometry/ScreenEffects.h"
 #include "services/util/Ease.h"
 #include "services/util/Layers.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 
@@ -75,12 +76,11 @@ Sequence Bobo::_FlyTo(Vec2 destination) {
   const Vec2 start = bodyRb->position();
   const float startAngle = std::fmod(bodyRb->angle(), 360.f);
   PlaySound(SFX_Kill_Part2);
-  for (float time = 0; time < Kill_TravelDuration; time += Time::step()) {
-    const float progress = Ease::InOutQuad(time / Kill_TravelDuration);
+  co_await OverSteps(Kill_TravelDuration, [&](float t) {
+    const float progress = Ease::InOutQuad(t);
     bodyRb->MovePosition(Lerp(start, destination, progress));
     bodyRb->MoveAngle(Lerp(startAngle, 0, progress));
-    co_await NextPhysicsStep;
-  }
+  });
   bodyRb->MovePosition(destination);
   bodyRb->MoveAngle(0);
   co_await NextPhysicsStep;

@@ -25,7 +25,7 @@
 #include "services/sound/LoopingAudioSource.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Ease.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 #include "services/util/Yields.h"
 #include "ui/popups/RetryPanel.h"
 #include "world/weather/WeatherManager.h"

@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "geometry/ropes/PhysicLine.h"
 #include "services/util/Bezier.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 
@@ -31,9 +32,7 @@ Sequence Fly(SpiderJump jump) {
   SetSegmentType(bridge, BodyType::Kinematic);
 
   std::optional<Vec2> middle;
-  for (float time = 0; time < jump.duration;) {
-    time += Time::step();
-    const float t = Clamp01(time / jump.duration);
+  co_await OverPhysicsSteps(jump.duration, [&](float t) {
     const Vec2 spider = Bezier::Quadratic(start, jump.control->position2(), jump.landing->position2(), t);
     const Vec2 nearEnd = Lerp(start, jump.nearPin->position2(), t);
     if (t < 0.5f) {
@@ -46,8 +45,7 @@ Sequence Fly(SpiderJump jump) {
     bridge.pinPoint2->MovePosition(middle ? Lerp(*middle, jump.farPin->position2(), (t - 0.5f) * 2) : spider);
     jump.spider->MoveAngle(LerpAngle(startAngle, 0, t));
     jump.spider->MovePosition(spider);
-    co_await NextPhysicsStep;
-  }
+  });
   SetSolid(bridge, true);
 }
 

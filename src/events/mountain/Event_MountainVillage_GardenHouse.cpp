@@ -22,7 +22,7 @@
 #include "services/sound/SoundSystem.h"
 #include "services/util/AutoJuicer.h"
 #include "services/util/Ease.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 #include "world/platforms/WateredFlowers.h"
 
 using namespace engine;

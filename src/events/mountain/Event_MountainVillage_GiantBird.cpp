@@ -21,7 +21,7 @@
 #include "services/sound/SoundSystem.h"
 #include "services/sound/SoundSystem_SFXPlayer.h"
 #include "services/util/Ease.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 #include "services/util/VisibilityDetector.h"
 #include "world/breakables/BirdEgg.h"
 

@@ -16,6 +16,7 @@
 #include "services/sound/LoopingAudioSource.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Ease.h"
+#include "services/util/Tween.h"
 #include "services/util/VisibilityDetector.h"
 #include "services/util/Yields.h"
 
@@ -168,11 +169,10 @@ Sequence Self::_MoneyRain() {
 }
 
 Sequence Self::_FlyOff() {
-  for (float t = 0; t < 1; t += Time::step()) {
+  co_await OverSteps(1, [this](float t) {
     rbRobot->SetVelocity(right2 * (t * 13 * Ease::InQuad(t)));
     rbRobot->SetAngle(Ease::InOutQuad(t) * -13);
-    co_await Yields::WaitForPhysicsStep;
-  }
+  });
   co_await WaitWhile([this] { return vd_money->isVisible; });
   particles_money->Stop();
   FrameTheVillagers();

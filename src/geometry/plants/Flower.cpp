@@ -13,7 +13,7 @@
 #include "services/util/Bezier.h"
 #include "services/util/Ease.h"
 #include "services/util/Extensions.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "services/util/Ease.h"
+#include "services/util/Tween.h"
 #include "ui/CanvasSpace.h"
-#include "ui/Tween.h"
 
 using namespace engine;
 

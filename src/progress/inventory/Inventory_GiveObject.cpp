@@ -7,8 +7,8 @@
 #include "geometry/ScreenEffects.h"
 #include "progress/inventory/Inventory_Object.h"
 #include "services/util/Ease.h"
+#include "services/util/Tween.h"
 #include "services/util/Yields.h"
-#include "ui/Tween.h"
 
 using namespace engine;
 

@@ -15,7 +15,7 @@
 #include "services/sound/SoundSystem.h"
 #include "services/util/AutoJuicer.h"
 #include "services/util/Ease.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 #include "ui/text/AutoText_UI.h"
 
 using engine::Vec3;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

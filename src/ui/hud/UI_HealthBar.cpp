@@ -2,7 +2,7 @@
 
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

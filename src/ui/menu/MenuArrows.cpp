@@ -4,7 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using engine::Box;
 using engine::Ref;

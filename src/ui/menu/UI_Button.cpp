@@ -5,8 +5,8 @@
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Type.h"
+#include "services/util/Tween.h"
 #include "services/util/Yields.h"
-#include "ui/Tween.h"
 
 using enum UI_Button::ButtonState;
 

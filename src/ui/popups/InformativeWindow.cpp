@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

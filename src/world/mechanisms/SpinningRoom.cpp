@@ -4,7 +4,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Renderer.h"
 #include "services/util/Ease.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 #include "world/switches/CapButtons.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Extensions.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Contact.h"
 #include "services/util/Ease.h"
 #include "services/util/Extensions.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -16,7 +16,7 @@
 #include "services/sound/SoundSystem.h"
 #include "services/util/AutoJuicer.h"
 #include "services/util/Ease.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -21,7 +21,7 @@
 #include "services/util/Ease.h"
 #include "services/util/Extensions.h"
 #include "services/util/Layers.h"
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 using MethodExtensionForTransform::GetOrAddComponent;

@@ -12,7 +12,7 @@
 #include "services/util/Bezier.h"
 #include "services/util/Ease.h"
 #include "services/util/Layers.h"
-#include "ui/Tween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "services/util/StepTween.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 
