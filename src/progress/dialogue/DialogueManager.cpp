@@ -10,6 +10,7 @@
 #include "progress/dialogue/DialogueKey.h"
 #include "progress/dialogue/DialogueStaging.h"
 #include "progress/dialogue/SpeechBubble.h"
+#include "progress/dialogue/SpeechData.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSO.h"
 #include "services/sound/SoundSystem.h"

@@ -8,6 +8,7 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/SpeechData.h"
 
 using namespace engine;
 

@@ -7,10 +7,10 @@
 #include "characters/interaction/IUITrackable.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
-#include "progress/dialogue/SpeechData.h"
 #include "progress/dialogue/dialogueSegment.h"
 
 class ActionModule;
+class SpeechData;
 enum class expressionEnum;
 
 /// Makes a character or an object talkable: what it says, where its bubble hangs and which voice it has.

@@ -4,6 +4,8 @@
 
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "progress/inventory/HatSO.h"
+#include "progress/inventory/Inventory_Object.h"
 
 using namespace engine;
 

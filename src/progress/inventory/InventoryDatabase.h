@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "progress/inventory/HatSO.h"
-#include "progress/inventory/Inventory_Object.h"
+#include "engine/content/Asset.h"
+
+class HatSO;
+class Inventory_Object;
 
 /// Every object that a save can name.
 class InventoryDatabase : public engine::Asset {

@@ -5,6 +5,7 @@
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
 #include "services/util/Tween.h"
+#include "ui/text/AutoText_UI.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include "core/TransitionModule.h"
 #include "engine/content/Type.h"
 #include "ui/hud/NotificationUI.h"
+#include "ui/text/AutoText_UI.h"
 
 using namespace engine;
 

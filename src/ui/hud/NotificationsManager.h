@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "ui/text/AutoText_UI.h"
+#include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
 
+class AutoText_UI;
 class NotificationUI;
+class dialogueSO;
+class staticDialSO;
 
 /// Queues banners and shows them one at a time, never during a scene transition.
 class NotificationsManager : public engine::Component {
