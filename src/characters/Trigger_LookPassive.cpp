@@ -1,7 +1,7 @@
 #include "characters/Trigger_LookPassive.h"
 
 #include "characters/Bobo.h"
-#include "core/LevelSpecific.h"
+#include "characters/Players.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 
@@ -13,9 +13,9 @@ void Trigger_LookPassive::Describe(Type<Trigger_LookPassive>& type) {
 ENGINE_COMPONENT(Trigger_LookPassive);
 
 void Trigger_LookPassive::OnTriggerEnter(Collider& other) {
-  if (LevelSpecific::S->IsBobo(&other)) LevelSpecific::S->lastAskedBobo->LookPassiveAt(target);
+  if (Bobo* player = TouchingPlayer(other)) player->LookPassiveAt(target);
 }
 
 void Trigger_LookPassive::OnTriggerExit(Collider& other) {
-  if (LevelSpecific::S->IsBobo(&other)) LevelSpecific::S->lastAskedBobo->LookStopPassive(target);
+  if (Bobo* player = TouchingPlayer(other)) player->LookStopPassive(target);
 }

@@ -1,6 +1,6 @@
 #include "services/debug/SceneTools.h"
 
-#include "core/LevelSpecific.h"
+#include "characters/Players.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
@@ -19,7 +19,7 @@ void NotificationTest::Describe(Type<NotificationTest>& type) {
 ENGINE_COMPONENT(NotificationTest);
 
 void NotificationTest::OnTriggerEnter(Collider& other) {
-  if (LevelSpecific::S->IsBobo(&other)) NotificationsManager::S->AddNotification(textID, sheet);
+  if (TouchingPlayer(other)) NotificationsManager::S->AddNotification(textID, sheet);
 }
 
 void InspectorButtonsTest::Describe(Type<InspectorButtonsTest>& type) {

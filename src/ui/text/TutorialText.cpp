@@ -1,6 +1,7 @@
 #include "ui/text/TutorialText.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "engine/content/Type.h"
@@ -37,8 +38,9 @@ void TutorialText::OnControllerChanged(int changedPlayer) {
 }
 
 void TutorialText::OnTriggerEnter(Collider& other) {
-  if (!LevelSpecific::S->IsBobo(&other) || ++boboCount != 1) return;
-  const int entering = LevelSpecific::S->lastAskedBobo->PlayerID;
+  const Bobo* player = TouchingPlayer(other);
+  if (!player || ++boboCount != 1) return;
+  const int entering = player->PlayerID;
   if (std::exchange(FirstTimeSetup, false) || entering != PlayerID) {
     RefreshText(entering, GameManager::CurrentLanguage());
   }
@@ -47,7 +49,7 @@ void TutorialText::OnTriggerEnter(Collider& other) {
 }
 
 void TutorialText::OnTriggerExit(Collider& other) {
-  if (!LevelSpecific::S || !LevelSpecific::S->IsBobo(&other) || --boboCount > 0) return;
+  if (!LevelSpecific::S || !TouchingPlayer(other) || --boboCount > 0) return;
   boboCount = 0;
   isVisible = false;
   Disappear();
