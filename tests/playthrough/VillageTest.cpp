@@ -101,6 +101,20 @@ TEST(Village, LaterVisitsShowWhatHasHappened) {
   }
 }
 
+TEST(Village, TheGardenBudsOpenForTheFirstVisitorAndStayOpen) {
+  Playthrough play("village_garden", {.scene = "02_VILLAGE", .story = 11, .at = Vec2(410, 1.5f)});
+  const Transform& petal = play.world.Find("/GardenBuds/Fourth/LeftPetal").transform();
+  const float closed = petal.localEuler().z;
+  play.bobo.WalkTo(428);
+  play.Wait(2);
+  const float open = petal.localEuler().z;
+  EXPECT_GT(open, closed + 30);
+  play.bobo.WalkTo(405);
+  play.bobo.WalkTo(420);
+  play.Wait(0.5f);
+  EXPECT_EQ(petal.localEuler().z, open) << "the buds closed up again";
+}
+
 TEST(Village, KickingTheWaitingRobotStartsTheChase) {
   Playthrough play("village_storm", {.scene = "02_VILLAGE", .story = 26, .at = Vec2(370, 1.5f)});
   play.bobo.Kick("/GiantRobot/Colliders");
