@@ -2,19 +2,23 @@
 
 #include <string>
 
-#include "characters/NPC.h"
+#include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
 #include "progress/dialogue/dialogueSegment.h"
 
 namespace engine {
 class Text;
 }
 
+class ActionModule;
 class ChoiceBubble;
 class DialogueKey;
 class FontSettingsSO;
+class NPC;
 class SFX_Object;
 class SpeechBubble;
 class TextFX_Wave;
+class dialogueModule;
 struct DialLine;
 enum class DialExpression;
 enum class languageEnum;
