@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "geometry/ScreenEffects.h"
+#include "geometry/scenery/PaperLayers.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -13,22 +14,39 @@ Rect DrawnBounds(const Object& object) {
   return bounds;
 }
 
-TEST(Ground, HollowsAreAirInsideRock) {
+TEST(Ground, BlocksRoundARoomAreOnePieceOfRockWithAirInside) {
   TestWorld world;
-  world.LoadText("- {prefab: ground/cave, components: {Ground: {hollows: [[[0, 0], [20, 0], [20, 8], [0, 8]]]}}}");
+  world.LoadText(R"(
+- prefab: ground/cave
+  components:
+    VertexBlock: [[0, 0], [20, 0], [50, 0], [50, -30], [-30, -30], [-30, 0]]
+    Ground: {style: {fill: "#000000", dressing: [{meshes: scenery/tuft, every: 0.5}]}}
+  children: [{name: Roof, components: {VertexBlock: [[20, 0], [20, 8], [0, 8], [0, 0], [-30, 0], [-30, 38], [50, 38], [50, 0]]}}]
+)");
   EXPECT_TRUE(Physics::OverlapPoint({10, 4}).empty());
   EXPECT_NEAR(Physics::Raycast({10, 4}, -up2, 10).point.y, 0, 0.02f);
   EXPECT_NEAR(Physics::Raycast({10, 4}, right2, 20).point.x, 20, 0.02f);
+  // Grass grows on the room's floor, and not where the two blocks meet beside it.
+  const Rect floor{{0, -0.5f}, {20, 0.5f}}, seam{{-30, -0.5f}, {-1, 0.5f}};
+  int onTheFloor = 0;
+  for (const PaperTile* tile : world.Find("/Ground").GetAllInChildren<PaperTile>()) {
+    for (const PaperTile::Cutout& cutout : tile->contents.cutouts) {
+      const Vec2 at = tile->transform().PointToWorld(Vec3(cutout.placement[3]));
+      EXPECT_FALSE(seam.Contains(at));
+      onTheFloor += floor.Contains(at);
+    }
+  }
+  EXPECT_GT(onTheFloor, 10);
 }
 
 TEST(Ground, GrowsOnTopWhicheverWayItsShapeIsGivenExceptWhereBare) {
   const struct {
     std::string_view components;
     bool grows;
-  } cases[] = {{"Ground: [[0, 0], [30, 0], [30, -9], [0, -9]]", true},
-               {"Ground: [[0, 0], [0, -9], [30, -9], [30, 0]]", true},
-               {"VertexBlock: [[0, 0], [30, 0], [30, -9], [0, -9]]", true},
-               {"Ground: {outline: [[0, 0], [30, 0], [30, -9], [0, -9]], bare: [[-1, -1, 31, 1]]}", false}};
+  } cases[] = {{"VertexBlock: [[0, 0], [30, 0], [30, -9], [0, -9]]", true},
+               {"VertexBlock: [[0, 0], [0, -9], [30, -9], [30, 0]]", true},
+               {"Terrain: {Size: [30, 18]}", true},
+               {"VertexBlock: [[0, 0], [30, 0], [30, -9], [0, -9]], Ground: {bare: [[-1, -1, 31, 1]]}", false}};
   for (const auto& [components, grows] : cases) {
     TestWorld world;
     world.LoadText(fmt::format("- {{prefab: ground/village, components: {{{}}}}}", components));

@@ -104,13 +104,13 @@ TEST(MeshColliders, OptimizerDropsPointsWithinTheTolerance) {
 }
 
 TEST(VertexBlock, CurvesBulgeByTheExtrusionOfTheirFirstPoint) {
-  TestWorld world;
-  world.LoadText(R"(
-- name: Block
-  components:
-    VertexBlock: {Points: [[0, 0], [4, 0], [4, 4], [0, 4]], Smooths: [false, true], Extrusions: [9, 4, 9], Step: 0.5}
-)");
-  ExpectPath(world.Get<PolygonCollider>("/Block").points(), {{0, 0}, {4, 0}, {5, 2}, {4, 4}, {0, 4}});
+  for (const std::string_view block :
+       {"{Points: [[0, 0], [4, 0], [4, 4], [0, 4]], Smooths: [false, true], Extrusions: [9, 4, 9], Step: 0.5}",
+        "{Corners: [[0, 0], [4, 0, 4], [4, 4], [0, 4]], Step: 0.5}"}) {
+    TestWorld world;
+    world.LoadText(fmt::format("- {{name: Block, components: {{VertexBlock: {}}}}}", block));
+    ExpectPath(world.Get<PolygonCollider>("/Block").points(), {{0, 0}, {4, 0}, {5, 2}, {4, 4}, {0, 4}});
+  }
 }
 
 TEST(VertexBlock, OutlineThatCrossesItselfNamesItsObject) {

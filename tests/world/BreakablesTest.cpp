@@ -19,7 +19,7 @@ class Breakables : public testing::Test {
     world.LoadText(fmt::format(R"(
 - include: kit/adventure
   overrides: {{Bobo: {{position: [0, 1.5]}}}}
-- {{prefab: ground/cave, components: {{Ground: [[-30, 0], [30, 0], [30, -9], [-30, -9]]}}}}
+- {{prefab: ground/cave, components: {{VertexBlock: [[-30, 0], [30, 0], [30, -9], [-30, -9]]}}}}
 {}
 )",
                                objects));

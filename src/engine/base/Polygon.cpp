@@ -1,6 +1,7 @@
 #include "engine/base/Polygon.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -13,7 +14,41 @@ struct Span {
   Vec2 left, right;
 };
 
+using Edge = std::pair<Vec2, Vec2>;
+
+struct Before {
+  bool operator()(Vec2 a, Vec2 b) const { return std::tie(a.x, a.y) < std::tie(b.x, b.y); }
+  bool operator()(const Edge& a, const Edge& b) const {
+    return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) <
+           std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
+  }
+};
+
 }  // namespace
+
+std::vector<std::vector<Vec2>> JoinedSolids(std::span<const std::vector<Vec2>> solids) {
+  std::set<Edge, Before> edges;
+  for (const std::vector<Vec2>& solid : solids) {
+    for (size_t i = 0; i < solid.size(); ++i) {
+      const Edge edge{solid[i], solid[(i + 1) % solid.size()]};
+      if (!edges.erase({edge.second, edge.first})) edges.insert(edge);
+    }
+  }
+  std::multimap<Vec2, Vec2, Before> next;
+  for (const auto& [from, to] : edges) next.emplace(from, to);
+  std::vector<std::vector<Vec2>> outlines;
+  while (!next.empty()) {
+    std::vector<Vec2>& outline = outlines.emplace_back();
+    const Vec2 start = next.begin()->first;
+    for (auto at = next.begin(); at != next.end();) {
+      outline.push_back(at->first);
+      const Vec2 to = at->second;
+      next.erase(at);
+      at = to == start ? next.end() : next.find(to);
+    }
+  }
+  return outlines;
+}
 
 float SignedArea(std::span<const Vec2> path) {
   float twice = 0;

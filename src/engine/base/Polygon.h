@@ -11,6 +11,11 @@ namespace engine {
 /// Positive when the closed path runs anticlockwise.
 float SignedArea(std::span<const Vec2> path);
 
+/// Solids laid side by side, as the outlines of what they cover together: an edge that two of them share, each going
+/// its own way round it, lies inside. Each solid must have the outside on its left, as have the outlines that come out,
+/// those of holes included.
+std::vector<std::vector<Vec2>> JoinedSolids(std::span<const std::vector<Vec2>> solids);
+
 /// Anticlockwise from the bottom left, with upright sides.
 using Trapezoid = std::array<Vec2, 4>;
 /// Covers what lies inside an odd number of the closed paths.

@@ -18,8 +18,6 @@ void GroundStyle::Describe(engine::Type<GroundStyle>& type) {
       .Field("lip", &GroundStyle::lip)
       .Field("strata", &GroundStyle::strata)
       .Field("dressing", &GroundStyle::dressing)
-      .Field("shadow", &GroundStyle::shadow)
-      .Field("rounding", &GroundStyle::rounding)
-      .Field("hillRounding", &GroundStyle::hillRounding);
+      .Field("shadow", &GroundStyle::shadow);
 }
 ENGINE_ASSET(GroundStyle);

@@ -34,6 +34,4 @@ class GroundStyle : public engine::Asset {
   std::vector<Stratum> strata;  ///< From the shallowest.
   std::vector<Dressing> dressing;
   bool shadow = true;
-  float rounding = 0.7f;   ///< How far from a sharp corner its curve begins.
-  float hillRounding = 4;  ///< The same for a gentle bend.
 };
