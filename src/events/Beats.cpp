@@ -4,6 +4,7 @@
 #include "characters/camera/BoboCamera.h"
 #include "characters/interaction/KickModule.h"
 #include "core/LevelSpecific.h"
+#include "core/TransitionModule.h"
 #include "progress/dialogue/dialogueSegment.h"
 
 using namespace engine;
@@ -29,6 +30,13 @@ void ValidateLines(const Object& event, Problems& problems, std::initializer_lis
 
 WaitUntil Arrival(Ref<NPC> walker) {
   return WaitUntil([walker] { return walker->onTarget; });
+}
+
+WaitUntil InPlayersHands(Ref<NPC> body) {
+  return WaitUntil([body] {
+    const TransitionModule& screen = *TransitionModule::S;
+    return !screen.isPlaying && !screen.isClosed && body->behaviourState == NPC::behaviourEnum::PlayerInput;
+  });
 }
 
 WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {

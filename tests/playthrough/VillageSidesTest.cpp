@@ -123,6 +123,9 @@ TEST(VillageSides, TheRockIsFoundThreeTimes) {
 TEST(VillageSides, SixBrokenPotsEarnTheSlimesTrophy) {
   Playthrough play("gallery", InTheVillage(278));
   play.bobo.Interact("/Gallery/House/Door");
+  // He reads the greeting slowly. Had the slime begun it while the door still carried him, it would end by giving
+  // him back the door's walk, and he could never move again.
+  play.Wait(5);
   play.bobo.ReadDialogue();
   for (int pot = 1; pot <= 6; ++pot) {
     EXPECT_FALSE(play.world.Find("/Gallery/House/Inside/SlimeTrophy").active());

@@ -80,6 +80,7 @@ Sequence Self::EventsCoroutine() {
 
   if (story->IsCurrent(meetThePainter)) {
     co_await Trigger_InsidePainter->WaitUntilInside(Ref<NPC>(bobo));
+    co_await InPlayersHands(Ref<NPC>(bobo));
     co_await Say(NPC_Painter, "vilPainter1", bobo, DialMove::Listener);
     story->StartNewSegment(findThePencilHat);
   }
@@ -89,6 +90,7 @@ Sequence Self::EventsCoroutine() {
   }
   if (story->IsCurrent(tellThePainter)) {
     co_await Trigger_InsidePainter->WaitUntilInside(Ref<NPC>(bobo));
+    co_await InPlayersHands(Ref<NPC>(bobo));
     co_await Say(NPC_Painter, "vilPainter_FoundHat", bobo, DialMove::Listener);
     story->StartNewSegment(drawAFace);
   }

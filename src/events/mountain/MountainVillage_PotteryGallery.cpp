@@ -5,7 +5,6 @@
 #include "characters/Bobo.h"
 #include "characters/NPC.h"
 #include "characters/face/Expression.h"
-#include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
@@ -56,7 +55,7 @@ void MountainVillage_PotteryGallery::OnStart() {
 
 Sequence MountainVillage_PotteryGallery::EventsCoroutine() {
   co_await trigger_insideHouse->WaitUntilInside(Ref<NPC>(bobo));
-  co_await TransitionModule::WaitUntilOver();
+  co_await InPlayersHands(Ref<NPC>(bobo));
   co_await slime->_WaitForDialogue(dialogueSegment{hasDestroyedPotteries ? dial_potteryAgain : dial_potteryStart},
                                    bobo.get(), DialMove::None);
   co_await _AfterBreaking(0, dial_potteryReminder);
