@@ -2,6 +2,8 @@
 
 #include "events/mountain/VillageStory.h"
 #include "minigames/paint/BoboPaint.h"
+#include "progress/inventory/HatSO.h"
+#include "progress/inventory/InventoryManager.h"
 #include "support/Playthrough.h"
 
 using namespace VillageStory;
@@ -53,14 +55,21 @@ void CallOnThePainter(Playthrough& play) {
   play.bobo.WalkUntil(1, "the painter has spoken", StoryIsPast(index));
 }
 
-void FetchThePencilHat(Playthrough& play) {
+bool OwnsThePencilHat() { return InventoryManager::S->Hat_AlreadyInInventory(engine::LoadAsset<HatSO>("hats/pencil")); }
+
+void ClimbToThePencilHat(Playthrough& play) {
   GoOutside(play);
   play.bobo.WalkTo(326, 120);
   play.bobo.JumpTo("/Windmill/LowPlank");
   play.bobo.JumpTo("/Windmill/HighPlank");
   play.bobo.WalkTo("/PencilHat");
   play.bobo.Jump();
-  play.bobo.WatchUntil("the hat is his", StoryIsPast(findThePencilHat), 20);
+  play.bobo.WatchUntil("the hat is his", OwnsThePencilHat, 20);
+}
+
+void FetchThePencilHat(Playthrough& play) {
+  ClimbToThePencilHat(play);
+  play.bobo.WatchUntil("the painter hears of it", StoryIsPast(findThePencilHat), 20);
 }
 
 void Paint(Playthrough& play, bool withPencil) {
@@ -77,7 +86,13 @@ void Paint(Playthrough& play, bool withPencil) {
 }
 
 void DrawAFace(Playthrough& play) {
+  // A game that begins at this point of the story, as some tests do, has left the hat on the windmill.
+  if (!OwnsThePencilHat()) ClimbToThePencilHat(play);
   GoIntoTheStudio(play);
+  play.bobo.Interact("/Studio/Inside/Easel");
+  play.Wait(1);
+  EXPECT_FALSE(BoboPaint::S->isOpen()) << "the easel is for whoever wears the pencil hat";
+  play.bobo.Wear("hats/pencil");
   Paint(play, false);
   play.bobo.ReadDialogue();
   EXPECT_EQ(CurrentStoryIndex(), drawAFace) << "a blank sheet is no face";
