@@ -10,9 +10,9 @@ namespace {
 
 constexpr int chinese = static_cast<int>(languageEnum::SCH);
 
-/// These have one fixed Chinese wording, whatever a sheet says.
+/// These have one fixed Chinese wording, whatever a sheet says. The controllers window's "press any button" keeps its
+/// own: a tap on the screen takes no seat there.
 constexpr std::pair<std::string_view, std::string_view> fixedWordings[]{
-    {"pressAny", "点击屏幕继续"},
     {"dontTurnOff_console", "出现此图标时，不要关闭设备"},
     {"dontTurnOff_pc", "出现此图标时，不要关闭设备"},
 };

@@ -40,10 +40,12 @@ TEST(Sheet, ReportsMistakesByLine) {
 }
 
 TEST(Sheet, StaticTextsSayWhenTheyAreMissing) {
-  TestWorld world({.files = {{"text/static/t.yaml", "pressAny: {zh: 按, en: Press}"}}});
+  TestWorld world(
+      {.files = {{"text/static/t.yaml", "pressAny: {zh: 按, en: Press}\ndontTurnOff_pc: {zh: 关, en: Off}"}}});
   const auto sheet = LoadAsset<staticDialSO>("t");
-  EXPECT_EQ(sheet->GetString("pressAny"), "点击屏幕继续");
-  EXPECT_EQ(sheet->GetString("pressAny", languageEnum::EN), "Press");
+  EXPECT_EQ(sheet->GetString("pressAny"), "按");
+  EXPECT_EQ(sheet->GetString("dontTurnOff_pc"), "出现此图标时，不要关闭设备");
+  EXPECT_EQ(sheet->GetString("dontTurnOff_pc", languageEnum::EN), "Off");
   EXPECT_EQ(sheet->GetString("gone"), "No segment found for gone in SCH");
 }
 
