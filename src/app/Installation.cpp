@@ -18,5 +18,5 @@ std::string Installation::defaultSaveDir() {
 engine::Engine::Options Installation::EngineOptions() {
   const fs::path beside = programDir();
   const fs::path root = fs::exists(beside / "content") ? beside : beside.parent_path() / "share/bobolulu";
-  return {.title = "Bobolulu", .contentDir = root / "content", .audioDir = root / "audio"};
+  return {.title = "Bobolulu", .icon = "core/icon", .contentDir = root / "content", .audioDir = root / "audio"};
 }

@@ -62,4 +62,20 @@ TEST_F(ProgramsTest, WhatCannotWorkEndsWithOneClearMessage) {
   EXPECT_EQ(std::ranges::count(noDisplay.err, '\n'), 1) << noDisplay.err;
 }
 
+TEST_F(ProgramsTest, AnInstalledGameFindsItsContentFromAnywhereAndBringsItsDesktopEntry) {
+  const std::string prefix = PathOf("usr");
+  const std::string install = fmt::format("cmake --install '{}' --prefix '{}' >'{}' 2>&1",
+                                          Installation::programDir().string(), prefix, PathOf("install.log"));
+  ASSERT_EQ(std::system(install.c_str()), 0) << Read("install.log");
+  const std::string entry = Read("usr/share/applications/bobolulu.desktop");
+  EXPECT_THAT(entry, testing::AllOf(HasSubstr("\nExec=bobolulu\n"), HasSubstr("\nIcon=bobolulu\n")));
+  EXPECT_THAT(Read("usr/share/icons/hicolor/scalable/apps/bobolulu.svg"), testing::StartsWith("<svg"));
+
+  // Without a display it gets as far as the window, which it opens once the content is read.
+  const std::string game = fmt::format("cd / && SDL_VIDEODRIVER=dummy '{}/bin/bobolulu' --save-dir '{}' 2>'{}'", prefix,
+                                       PathOf("saves"), PathOf("err"));
+  EXPECT_NE(std::system(game.c_str()), 0);
+  EXPECT_THAT(Read("err"), testing::AllOf(HasSubstr("OpenGL"), testing::Not(HasSubstr("content"))));
+}
+
 }  // namespace

@@ -168,7 +168,7 @@ void InputSystem::OnPointerButton(int button, bool pressed) {
 }
 
 void InputSystem::OnFinger(const SDL_TouchFingerEvent& event) {
-  const Vec2 position = ShareOfPicture(Vec2(event.x, event.y) * Vec2(Window::Get().surfaceSize()));
+  const Vec2 position = ShareOfPicture(Vec2(event.x, event.y) * Vec2(Window::Get().pointSize()));
   screenWasTouched = true;
   if (event.type == SDL_FINGERDOWN) {
     std::erase(liftedFingers_, event.fingerId);

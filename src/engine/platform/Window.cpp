@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 
 #if __has_feature(address_sanitizer)
@@ -17,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr Vec2i smallestSize{320, 180};
+/// Large enough for a task switcher; the window system scales it down for a title bar.
+constexpr Vec2i iconSize{128, 128};
 constexpr std::array<Vec2i, 5> commonSizes{{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
 
 Vec2i DesktopSize(SDL_Window* window) {
@@ -45,9 +49,9 @@ void Window::Open(bool visible) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  window_ =
-      SDL_CreateWindow(Engine::current().options().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       size_.x, size_.y, SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
+  window_ = SDL_CreateWindow(
+      Engine::current().options().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.x, size_.y,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const std::string reason = SDL_GetError();
@@ -56,6 +60,23 @@ void Window::Open(bool visible) {
   }
   SDL_SetWindowMinimumSize(window_, smallestSize.x, smallestSize.y);
   SetVerticalSync(verticalSync_);
+  if (visible && !Engine::current().options().icon.empty()) ShowIcon(Engine::current().options().icon);
+}
+
+void Window::ShowIcon(const std::string& meshName) {
+  Texture picture;
+  picture.Rasterize(*LoadAsset<Mesh>(meshName), iconSize);
+  // A texture keeps its bottom row first, and a window system wants the top one.
+  std::vector<Texture::Pixel> rows(picture.pixels().begin(), picture.pixels().end());
+  for (int y = 0; y < iconSize.y / 2; ++y) {
+    std::swap_ranges(rows.begin() + y * iconSize.x, rows.begin() + (y + 1) * iconSize.x,
+                     rows.end() - (y + 1) * iconSize.x);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), iconSize.x, iconSize.y, 32, iconSize.x * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return Log::Warning("The window's icon can't be made: {}", SDL_GetError());
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 void Window::Close() {
@@ -70,6 +91,12 @@ float Window::aspect() const { return static_cast<float>(size().x) / static_cast
 
 Vec2i Window::surfaceSize() const {
   Vec2i size = size_;
+  if (visible_) SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return glm::max(size, Vec2i(1));
+}
+
+Vec2i Window::pointSize() const {
+  Vec2i size = size_;
   if (visible_) SDL_GetWindowSize(window_, &size.x, &size.y);
   return glm::max(size, Vec2i(1));
 }
@@ -81,7 +108,8 @@ Rect Window::PictureArea() const {
 
 Vec2 Window::PointerToPixels(Vec2 position) const {
   const Rect area = PictureArea();
-  return (Vec2(position.x, static_cast<float>(surfaceSize().y) - position.y) - area.min) / area.size() * Vec2(size());
+  const Vec2 surface = surfaceSize(), onSurface = position * surface / Vec2(pointSize());
+  return (Vec2(onSurface.x, surface.y - onSurface.y) - area.min) / area.size() * Vec2(size());
 }
 
 bool Window::SetMode(Vec2i size, bool fullScreen) {

@@ -26,8 +26,11 @@ class Window : public System {
   bool SetMode(Vec2i size, bool fullScreen);
   /// The sizes that the display offers, smallest first.
   std::vector<Vec2i> Resolutions() const;
-  /// Turns a pointer event's position into pixels from the bottom left.
+  /// Turns a pointer event's position, in the window's points from the top left, into pixels of the picture from the
+  /// bottom left.
   Vec2 PointerToPixels(Vec2 position) const;
+  /// The window in the units of pointer events. On a dense display a point covers several pixels.
+  Vec2i pointSize() const;
 
   bool verticalSync() const { return verticalSync_; }
   void SetVerticalSync(bool on);
@@ -44,6 +47,7 @@ class Window : public System {
 
  private:
   void Open(bool visible);
+  void ShowIcon(const std::string& meshName);
   void Close();
 
   SDL_Window* window_ = nullptr;

@@ -25,6 +25,7 @@ class Engine {
 
   struct Options {
     std::string title;
+    std::string icon;  ///< The mesh that the window shows as its icon; none if empty.
     std::string contentDir;
     std::string audioDir;  ///< Where the build put the Ogg files.
     std::string saveDir;
