@@ -148,7 +148,15 @@ void DialogueManager::StartingLineForColliders(const dialogueModule& talker, Dia
 
 Vec2 DialogueManager::GetPreferredSize(const Text& text, float maxWidth) {
   const Vec2 size = text.PreferredSize(maxWidth);
-  return {std::min(size.x, maxWidth), size.y};
+  // A line that wraps takes the narrowest paper on which it needs no more rows, so that its rows come out about
+  // equally long and no word is left alone on the last one.
+  constexpr float precision = 2;
+  float tooNarrow = 0, wideEnough = std::min(size.x, maxWidth);
+  while (wideEnough - tooNarrow > precision) {
+    const float width = (tooNarrow + wideEnough) / 2;
+    (text.PreferredSize(width).y > size.y ? tooNarrow : wideEnough) = width;
+  }
+  return {std::min(text.PreferredSize(wideEnough).x, maxWidth), size.y};
 }
 
 Sequence DialogueManager::_LaunchDialogue(Request request) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "characters/Arena.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
@@ -88,6 +90,15 @@ TEST_F(Dialogue, OnlyAFreshPressSkipsTheTyping) {
   EXPECT_EQ(text().visibleCharacters, text().characterCount());
   world.Run(30);
   EXPECT_TRUE(manager().speechBubble->target) << "the press that skips must not also close the line";
+}
+
+TEST_F(Dialogue, AWrappedLineIsSharedEvenlyOverItsRows) {
+  Launch("tail");  // three characters longer than a row
+  Line();
+  std::map<int, int> perRow;  // by the row's height on the paper
+  for (const Rect& area : text().CharacterAreas()) ++perRow[RoundToInt(area.center().y)];
+  ASSERT_EQ(perRow.size(), 2u) << "the line is long enough to wrap once";
+  EXPECT_LE(std::abs(perRow.begin()->second - perRow.rbegin()->second), 2) << "no word left alone on the last row";
 }
 
 TEST_F(Dialogue, AnswersWrapRoundAndLeadOn) {
