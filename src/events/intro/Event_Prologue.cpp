@@ -11,10 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/Typewriter.h"
 #include "progress/dialogue/dialogueSO.h"
 #include "services/sound/SoundSystem.h"
 #include "services/sound/WorldMusic_Manager.h"
-#include "services/util/Timer.h"
 #include "ui/text/FontSettingsSO.h"
 
 using namespace engine;
@@ -22,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr float secondsPerLetter = 0.015f;
-constexpr int lettersPerTick = 4;
 constexpr float musicFadeOut = 5;
 
 }  // namespace
@@ -94,20 +93,9 @@ Sequence Event_Prologue::_TypeLine(std::string line, Ref<NewFace> face, bool ski
   textContainer->text = std::move(line);
   co_await NextFrame;
 
-  const int total = textContainer->characterCount();
-  Timer letter{.startTime = Time::now(), .duration = secondsPerLetter};
-  bool heldFromLastLine = DialogueManager::TalkHeld(), skip = false;
   if (face) face->mouth->Babble();
-  for (int step = 0;; co_await NextFrame) {
-    if (letter.IsDone()) {
-      textContainer->visibleCharacters = skip ? total : step;
-      if (step++ % lettersPerTick == 0) GameManager::SoundSystem->PlayUI_SFX(SFX_LetterTick);
-      if (textContainer->visibleCharacters >= total) break;
-      letter.Start(true);
-    }
-    heldFromLastLine = heldFromLastLine && DialogueManager::TalkHeld();
-    skip = skippable && !heldFromLastLine && DialogueManager::TalkHeld();
-  }
+  co_await TypeOut(
+      {.text = textContainer, .secondsPerLetter = secondsPerLetter, .tick = SFX_LetterTick, .skippable = skippable});
   if (face) face->mouth->ToPassive();
 }
 

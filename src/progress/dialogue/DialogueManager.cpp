@@ -11,10 +11,10 @@
 #include "progress/dialogue/DialogueStaging.h"
 #include "progress/dialogue/SpeechBubble.h"
 #include "progress/dialogue/SpeechData.h"
+#include "progress/dialogue/Typewriter.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSO.h"
 #include "services/sound/SoundSystem.h"
-#include "services/util/Timer.h"
 #include "ui/text/FontSettingsSO.h"
 #include "ui/text/InputGlyphs.h"
 #include "ui/text/TextFX_Wave.h"
@@ -24,7 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr float widestLine = 600;
-constexpr int stepsPerTick = 4;
 constexpr float choicePadding = 10;
 constexpr float choiceAxisThreshold = 0.3f;
 constexpr Wait ChoiceSwitchDuration = WaitSeconds(0.4f);
@@ -234,27 +233,12 @@ Sequence DialogueManager::_TypeLine(const DialRow* row, const DialLine* line, bo
   } else {
     speechBubble->SetDesiredSize(size);
   }
-  co_await _Reveal(size, !row->ShouldCut);
-}
-
-Sequence DialogueManager::_Reveal(Vec2 bubbleSize, bool skippable) {
-  Text& text = *speechBubble->text;
-  const int total = text.characterCount();
-  // A press that is left over from the previous line doesn't skip this one.
-  bool heldFromBefore = TalkHeld();
-  bool skip = false;
-  Timer letterTimer{Time::now(), dialogueDelay};
-  for (int step = 0; !forceStop; co_await NextFrame) {
-    if (letterTimer.IsDone()) {
-      text.visibleCharacters = skip ? total : std::min(step, total);
-      if (skip) speechBubble->SetInstantSize(bubbleSize);
-      if (step++ % stepsPerTick == 0) GameManager::SoundSystem->PlayUI_SFX(SFX_LetterTick, 1);
-      if (text.visibleCharacters >= total) break;
-      letterTimer.Start(true);
-    }
-    heldFromBefore = heldFromBefore && TalkHeld();
-    skip = skippable && !heldFromBefore && TalkHeld();
-  }
+  co_await TypeOut({.text = speechBubble->text,
+                    .secondsPerLetter = dialogueDelay,
+                    .tick = SFX_LetterTick,
+                    .skippable = !row->ShouldCut,
+                    .onSkip = [this, size] { speechBubble->SetInstantSize(size); },
+                    .stop = [this] { return forceStop; }});
 }
 
 Sequence DialogueManager::_WaitAfterLine(const DialRow* row) {

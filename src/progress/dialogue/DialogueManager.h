@@ -85,7 +85,6 @@ class DialogueManager : public engine::Component {
   engine::Sequence _PlayRows(Request request);
   void ApplyTextEffects(const DialRow& row);
   engine::Sequence _TypeLine(const DialRow* row, const DialLine* line, bool opensBubble);
-  engine::Sequence _Reveal(engine::Vec2 bubbleSize, bool skippable);
   engine::Sequence _WaitAfterLine(const DialRow* row);
   /// Returns the row that a TO leads to, or null.
   const DialRow* RunCallbacks(const DialRow& row, dialogueType sheet) const;
