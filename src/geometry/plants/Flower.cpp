@@ -19,7 +19,6 @@ using namespace engine;
 
 void BendingStem::Describe(Type<BendingStem>& type) {
   type.Required("lineRenderer", &BendingStem::lineRenderer)
-      .Required("topObject", &BendingStem::topObject)
       .Field("height", &BendingStem::height)
       .Field("bendHeight", &BendingStem::bendHeight)
       .Field("lineResolution", &BendingStem::lineResolution)
@@ -75,7 +74,11 @@ void BendingStem::UpdateBend(float lerpFactor) {
   if (useMiddleObject) ride(*middleObject, middleObjectPosition);
 }
 
-void Flower::Describe(Type<Flower>& type) { type.Base<BendingStem>().Field("animationType", &Flower::animationType); }
+void Flower::Describe(Type<Flower>& type) {
+  type.Base<BendingStem>()
+      .Required("topObject", static_cast<Ref<Transform> Flower::*>(&Flower::topObject))
+      .Field("animationType", &Flower::animationType);
+}
 ENGINE_COMPONENT(Flower);
 
 void Flower::UpdateSpin(float lerpFactor) {
@@ -98,5 +101,7 @@ void Dandelion::OnLaunch() {
   particles->Play();
 }
 
-void Corn::Describe(Type<Corn>& type) { type.Base<BendingStem>(); }
+void Corn::Describe(Type<Corn>& type) {
+  type.Base<BendingStem>().Required("transform_wrapperTop", static_cast<Ref<Transform> Corn::*>(&Corn::topObject));
+}
 ENGINE_COMPONENT(Corn);

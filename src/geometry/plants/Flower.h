@@ -26,7 +26,7 @@ class BendingStem : public engine::Component {
   void UpdateBend(float lerpFactor);
 
   engine::Ref<engine::LineRenderer> lineRenderer;
-  engine::Ref<engine::Transform> topObject;
+  engine::Ref<engine::Transform> topObject;  ///< What rides on the stem's end; a corn calls it its wrapper's top.
   float height = 3;
   float bendHeight = 0.5f;  ///< The knee, as a share of the height.
   int lineResolution = 12;
