@@ -3,7 +3,10 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <ctime>
+#include <fstream>
 #include <sstream>
 
 #include "app/InputScript.h"
@@ -29,6 +32,19 @@ double Milliseconds(clockid_t clock) {
 }
 
 void Report(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
+
+/// On the boot-time clock, from the kernel's own record: up to one of its ticks early, and never late.
+double ProcessStarted() {
+  std::ifstream file("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The program's name, in brackets, may hold spaces; the start time is the 20th field after it.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int i = 1; i < 20; ++i) fields >> field;
+  unsigned long long ticks = 0;
+  fields >> ticks;
+  return static_cast<double>(ticks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 /// Lays copies of everything that is drawn far above the level.
 void MultiplyScenery(int copies) {
@@ -86,15 +102,14 @@ void MeasureReloads(Engine& game, const BenchmarkOptions& options) {
 }  // namespace
 
 void RunBenchmark(Engine::Options engineOptions, const BenchmarkOptions& options) {
-  // The processor time so far went into loading the program and its libraries.
-  const double started = Milliseconds(CLOCK_MONOTONIC) - Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
   Engine game(std::move(engineOptions));
   const double loadBegan = Milliseconds(CLOCK_MONOTONIC);
   options.start.Enter(game);
   Report("load_ms", Milliseconds(CLOCK_MONOTONIC) - loadBegan);
   game.RunFrame();
   game.onDraw.Raise(1);
-  Report("first_frame_ms", Milliseconds(CLOCK_MONOTONIC) - started);
+  // Counting the time spent waiting for the processor or the disk, which the program's own processor time leaves out.
+  Report("first_frame_ms", Milliseconds(CLOCK_BOOTTIME) - ProcessStarted());
 
   MultiplyScenery(options.sceneryCopies);
   MeasureFrames(game, options);
