@@ -20,6 +20,11 @@ Vec3 Blended(const Mesh& mesh, size_t vertex, std::span<const float> weights) {
   return position;
 }
 
+/// The same sums as a whole matrix times (point, 1), in the same order, without the fourth row.
+Vec3 Moved(const Mat4& matrix, Vec3 point) {
+  return (Vec3(matrix[0]) * point.x + Vec3(matrix[1]) * point.y) + (Vec3(matrix[2]) * point.z + Vec3(matrix[3]));
+}
+
 const Material* MaterialOfPart(const MeshStyle& style, size_t slot) {
   if (slot == 0) return style.material;
   return slot <= style.otherMaterials.size() ? style.otherMaterials[slot - 1].get() : nullptr;
@@ -85,19 +90,23 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
   const Mesh::Part whole{mesh.vertices.size(), mesh.triangles.size()};
   const float scale = std::sqrt(std::abs(Cross(Vec2(matrix[0]), Vec2(matrix[1]))));
   const Vec3 shadowShift = WithZ(Mesh::shadowOffset * scale);
+  const bool blends = !mesh.blendShapes.empty() && !style.blendWeights.empty();
   Mesh::Part done;
   for (const Mesh::Part& part : mesh.parts.empty() ? std::span(&whole, 1) : mesh.parts) {
     const Material& material = Use(MaterialOfPart(style, part.material), nullptr, mesh.solid);
     const size_t first = vertices_.size();
+    vertices_.resize(first + (part.vertexEnd - done.vertexEnd));
+    PackedVertex* out = &vertices_[first];
     // A drawing's neighbouring vertices mostly share their colour, which is then packed once.
     std::optional<Color> lastColor;
     Texture::Pixel packed;
-    for (size_t i = done.vertexEnd; i < part.vertexEnd; ++i) {
-      const Color color = AtOr(mesh.colors, i, Color::white);
+    for (size_t i = done.vertexEnd; i < part.vertexEnd; ++i, ++out) {
+      const Color color = i < mesh.colors.size() ? mesh.colors[i] : Color::white;
       if (std::exchange(lastColor, color) != color) packed = Texture::ToPixel(color * style.tint * material.color);
-      const Vec3 position(matrix * Vec4(Blended(mesh, i, style.blendWeights), 1));
-      vertices_.push_back({position + shadowShift * AtOr(mesh.lifts, i, 0.f), packed,
-                           AtOr(mesh.uvs, i, Vec2(0)) * material.textureScale + material.textureOffset});
+      const Vec3 position = Moved(matrix, blends ? Blended(mesh, i, style.blendWeights) : mesh.vertices[i]);
+      const float lift = i < mesh.lifts.size() ? mesh.lifts[i] : 0.f;
+      const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+      *out = {position + shadowShift * lift, packed, uv * material.textureScale + material.textureOffset};
     }
     for (size_t i = done.indexEnd; i < part.indexEnd; ++i) {
       const size_t index = mesh.triangles[i];
