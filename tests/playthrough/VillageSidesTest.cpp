@@ -1,6 +1,8 @@
+#include "areas/mountain/MountainVillage_Pottery.h"
 #include "characters/Bobo.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Body.h"
+#include "engine/render/MeshRenderer.h"
 #include "minigames/basket/BasketCourt.h"
 #include "npcs/Bird.h"
 #include "progress/inventory/CoinsManager.h"
@@ -133,6 +135,16 @@ TEST(VillageSides, SixBrokenPotsEarnTheSlimesTrophy) {
   }
   play.bobo.TalkTo("/Gallery/House/Inside/Slime");
   EXPECT_TRUE(play.world.Find("/Gallery/House/Inside/SlimeTrophy").active());
+
+  constexpr float floor = -200;
+  for (int pot = 1; pot <= 6; ++pot) {
+    const auto& pottery = play.world.Get<MountainVillage_Pottery>(fmt::format("/Gallery/House/Inside/Pot{}", pot));
+    for (const Ref<Body> shard : pottery.parts_rb) {
+      EXPECT_NEAR(shard->position().y, floor + 0.2f, 0.3f) << "a shard of pot " << pot << " lies on the floor";
+      EXPECT_EQ(shard->object().Require<MeshRenderer>().material, pottery.meshRenderer_full->material)
+          << "in the glaze of pot " << pot;
+    }
+  }
 }
 
 TEST(VillageSides, BaskickIsLostByStandingStillAndWonByPlaying) {

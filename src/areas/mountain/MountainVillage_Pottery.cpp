@@ -44,6 +44,8 @@ ENGINE_COMPONENT(MountainVillage_Pottery);
 void MountainVillage_Pottery::OnStart() {
   km->Event_Kicked.Add(this, &MountainVillage_Pottery::Explode);
   startPosition = rb->position();
+  // A pot breaks into shards of its own glaze.
+  for (const Ref<Body> shard : parts_rb) shard->object().Require<MeshRenderer>().material = meshRenderer_full->material;
 }
 
 void MountainVillage_Pottery::Explode(NPC*, Vec2, Vec2 direction) {

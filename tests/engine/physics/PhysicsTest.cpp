@@ -233,6 +233,23 @@ TEST(Physics, ABoxSlidesOverTheSeamsInsideConcaveGround) {
   }
 }
 
+TEST(Physics, ABoxRestsOnEveryStretchOfAFloorWhoseTopHasCornersInLine) {
+  // A room's floor meets its walls at corners that lie on its top edge.
+  const std::vector<std::string> outlines{"[[-4, 0], [16, 0], [46, 0], [46, -30], [-34, -30], [-34, 0]]",
+                                          "[[-34, 0], [-34, -30], [46, -30], [46, 0], [16, 0], [-4, 0]]"};
+  for (const std::string& outline : outlines) {
+    for (const float x : {-20.f, 6.f, 30.f}) {
+      TestWorld world;
+      world.LoadText(fmt::format(R"(
+- {{name: Floor, layer: Ground, components: {{PolygonCollider: {}}}}}
+- {{name: Chip, position: [{}, 2], components: {{Body: {{}}, BoxCollider: [0.36, 0.3]}}}})",
+                                 outline, x));
+      world.RunSeconds(2);
+      EXPECT_NEAR(world.Get<Body>("/Chip").position().y, 0.15f, 0.05f) << outline << " at " << x;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, ALongMoveOrTurnArrivesInOneStep) {
   Load(R"(
 - {name: Arm, position: [0, 9], components: {Body: Kinematic, BoxCollider: [4, 1]}})");
