@@ -2,11 +2,14 @@
 #include "core/TransitionModule.h"
 #include "core/persistence/Settings.h"
 #include "engine/canvas/Box.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Window.h"
 #include "support/MenuPilot.h"
 #include "support/PlatformEvents.h"
+#include "ui/hud/NotificationUI.h"
+#include "ui/hud/NotificationsManager.h"
 #include "ui/layout/UI_ScrollView.h"
 
 namespace {
@@ -141,6 +144,20 @@ TEST(MenusPlaythrough, ThePauseMenuShowsTheObjectiveAndLeadsToTheTitleWhichOffer
   menu.Answer(false);
   menu.Press("Continue");
   play.WaitForScene("01_INTRO");
+}
+
+TEST(MenusPlaythrough, TheObjectivesBannerMakesWayForThePauseMenuAndComesBackAfterIt) {
+  Playthrough play("banner_pause", {.scene = "02_VILLAGE", .story = 11, .at = engine::Vec2(190, 1.5f)});
+  const NotificationUI& banner = *NotificationsManager::S->notificationUI;
+  const engine::Canvas& canvas = play.world.Get<engine::Canvas>("/Notifications");
+  play.WaitUntil("the objective's banner", [&] { return banner.enabled(); });
+  MenuPilot menu(play);
+  menu.Pause();
+  EXPECT_FALSE(canvas.enabled()) << "under the bunting";
+  menu.Press("Resume");
+  play.Wait(0.5f);
+  EXPECT_TRUE(canvas.enabled());
+  EXPECT_TRUE(banner.enabled()) << "still to be read";
 }
 
 TEST(MenusPlaythrough, AFirstVisitStartsANewGameWithoutAsking) {

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "core/GameManager.h"
 #include "core/TransitionModule.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/content/Type.h"
 #include "ui/hud/NotificationUI.h"
 #include "ui/text/AutoText_UI.h"
@@ -21,6 +23,15 @@ void NotificationsManager::Describe(Type<NotificationsManager>& type) {
   type.Order(Order::Managers).Required("notificationUI", &NotificationsManager::notificationUI);
 }
 ENGINE_COMPONENT(NotificationsManager);
+
+void NotificationsManager::OnCreate() {
+  S = this;
+  GameManager::OnGamePaused.Add(this, &NotificationsManager::HideWhilePaused);
+}
+
+void NotificationsManager::HideWhilePaused(bool paused) {
+  if (Canvas* canvas = object().Get<Canvas>()) canvas->SetEnabled(!paused);
+}
 
 void NotificationsManager::AddNotification(std::string textID, AssetPtr<dialogueSO> sheet) {
   Post({"", false, std::move(textID), std::move(sheet), nullptr});

@@ -40,7 +40,9 @@ class NotificationsManager : public engine::Component {
   std::deque<NotificationMessage> MessageQueue;
 
  private:
-  void OnCreate() override { S = this; }
+  void OnCreate() override;
   void OnUpdate() override;
+  /// The pause menu's bunting hangs where the banner is, and the menu says the objective itself.
+  void HideWhilePaused(bool paused);
   void Post(NotificationMessage message);
 };
