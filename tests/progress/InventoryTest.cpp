@@ -1,10 +1,13 @@
 #include "characters/Arena.h"
+#include "characters/camera/BoboCamera.h"
 #include "characters/face/Eyes.h"
 #include "characters/face/NewFace.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/SlotManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "progress/inventory/GiftBox.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_GiveObject.h"
@@ -155,6 +158,20 @@ TEST_F(InventoryTest, TheWateringCanGrowsOneFlowerOnASpotEvenAtTheOrigin) {
   }
   EXPECT_EQ(std::ranges::count_if(can.flowers, [](const auto& slot) { return slot.flower->object().active(); }), 1);
   EXPECT_NEAR(can.flowers[1].flower->child(0).localScale().x, 1, 0.01f);
+}
+
+TEST_F(InventoryTest, ATrophyFoundAtTheEdgeOfTheViewIsShownWhole) {
+  Build("- {name: Gift, prefab: rewards/gift_box, position: [15.5, 0], components: {GiftBox: trophies/baskick}}\n");
+  GiftBox& gift = world.Get<GiftBox>("/Gift");
+  const Rect view = LevelSpecific::S->BoboCam->camRect();
+  ASSERT_GT(view.max.x, 15.5f) << "the box stands just inside the view";
+  gift.Launch(bobo.get());
+  ASSERT_TRUE(world.RunUntil([&] { return gift.go_trophy->active(); }));
+  world.Run();
+  const Rect flash = world.Get<MeshRenderer>("/Gift/Trophy/Flash").bounds();
+  EXPECT_LE(flash.max.x, view.max.x);
+  EXPECT_GE(flash.min.y, view.min.y);
+  EXPECT_LE(flash.max.y, view.max.y);
 }
 
 TEST(InventorySaves, PossessionsTheWornHatAndPickupsOutlastARestart) {

@@ -106,8 +106,16 @@ void GiftBox::Launch(Bobo* body) {
 }
 
 void GiftBox::PutInFrontOfCam() {
+  // A box found near the edge of the view brings its trophy in far enough for the flash round it to be seen whole.
+  constexpr float reachOfTheFlash = 4;
+  const BoboCamera& camera = *LevelSpecific::S->BoboCam;
+  const engine::Rect view = camera.camRect();
   engine::Transform& statue = go_trophy->transform();
-  statue.SetPosition({statue.position2(), LevelSpecific::S->BoboCam->camRig->position().z + 1});
+  engine::Vec2 place = statue.position2();
+  if (glm::all(glm::greaterThan(view.size(), engine::Vec2(2 * reachOfTheFlash)))) {
+    place = glm::clamp(place, view.min + reachOfTheFlash, view.max - reachOfTheFlash);
+  }
+  statue.SetPosition({place, camera.camRig->position().z + 1});
 }
 
 engine::Sequence GiftBox::_OnCatch(engine::Ref<Bobo> body) {
