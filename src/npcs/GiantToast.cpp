@@ -6,6 +6,7 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "progress/dialogue/dialogueModule.h"
+#include "services/util/Tween.h"
 #include "services/util/VisibilityDetector.h"
 
 using namespace engine;
@@ -78,9 +79,8 @@ void GiantToast::OnUpdate() {
 }
 
 void GiantToast::UpdateShake() {
-  const float t = Shake_Duration > 0 ? std::min(Shake_CurrentTime / Shake_Duration, 1.f) : 1;
+  const float t = StepTween(Shake_CurrentTime, Shake_Duration, Time::delta());
   isShaking = t < 1;
-  if (isShaking) Shake_CurrentTime += Time::delta();
   const float upward = Random().Range(-Shake_MaxOffset, Shake_MaxOffset);
   const float sideways = Random().Range(-Shake_MaxOffset, Shake_MaxOffset);
   bodyTransform->SetLocalPosition(bodyTransform->localPosition() + Vec3(sideways, upward, 0) * (1 - t));

@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "services/util/Tween.h"
 #include "world/switches/CapButtons.h"
 
 using namespace engine;
@@ -87,11 +88,10 @@ void COOP_KickMachine::Enter(KickMachineState state) {
 }
 
 void COOP_KickMachine::ShakeFrog() {
-  const float progress = Clamp01(CurrentTime / frogShakeDuration);
+  const float progress = StepTween(CurrentTime, frogShakeDuration, Time::delta());
   Frog_Smr->blendWeights.x = (1 - progress) * 100;
   if (progress < 1) {
     Frog_Transform->SetLocalPosition(WithZ(Random().InsideUnitCircle() * frogShakeRadius));
-    CurrentTime += Time::delta();
   } else {
     Frog_Transform->SetLocalPosition(Vec3(0));
     Enter(KickMachineState::DONE);

@@ -3,6 +3,7 @@
 #include "characters/interaction/ActionModule.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 
@@ -35,10 +36,8 @@ void Wardrobe::Send(WardrobeState state) {
 }
 
 void Wardrobe::OnUpdate() {
-  const float progress = CurrentTime >= DoorsDuration ? 1 : CurrentTime / DoorsDuration;
-  if (progress < 1) {
-    CurrentTime += Time::delta();
-  } else {
+  const float progress = StepTween(CurrentTime, DoorsDuration, Time::delta());
+  if (progress >= 1) {
     SetEnabled(false);
     am->Enable();
   }

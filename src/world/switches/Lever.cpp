@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Ease.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 
@@ -51,10 +52,8 @@ void Lever::OnKicked(NPC* kicker, Vec2, Vec2) {
 }
 
 void Lever::OnPhysicsStep() {
-  const float progress = std::min(currentTime / animation_duration, 1.f);
-  if (progress < 1) {
-    currentTime += Time::step();
-  } else {
+  const float progress = StepTween(currentTime, animation_duration, Time::step());
+  if (progress >= 1) {
     SetEnabled(false);
     isPlaying = false;
   }

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "services/util/Ease.h"
+#include "services/util/Tween.h"
 
 using namespace engine;
 
@@ -43,12 +44,11 @@ void ScrollBox_Box::MakeItjump() {
 
 void ScrollBox_Box::OnPhysicsStep() {
   if (!isJumping) return SetEnabled(false);
-  if (jump_currentTime >= jump_duration) return StopJumping();
-  const float progress = jump_currentTime / jump_duration;
+  const float progress = StepTween(jump_currentTime, jump_duration, Time::step());
+  if (progress >= 1) return StopJumping();
   rb->MovePosition(positionOnStart + up2 * jumpCurve.Evaluate(progress) * jumpAdd);
   const float swell = Lerp(1.2f, 1, Ease::OutQuart(progress));
   boxTransform->SetLocalScale({swell, swell, boxTransform->localScale().z});
-  jump_currentTime += Time::step();
 }
 
 void ScrollBox_Box::StopJumping() {

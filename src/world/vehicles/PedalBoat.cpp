@@ -211,9 +211,8 @@ float PedalBoat::StepJump(float timeStep) {
     GameManager::SoundSystem->PlayW_SFX(SFX_Jump, passengerSeat, 1);
   }
   if (!isJumping) return rb->position().y;
-  const float t = std::min(jump_currentTime / jump_duration, 1.f);
+  const float t = StepTween(jump_currentTime, jump_duration, timeStep);
   isJumping = t < 1;
-  if (isJumping) jump_currentTime += timeStep;
   return startPos.y + jump_curve.Evaluate(t) * jump_height;
 }
 
