@@ -1,7 +1,7 @@
 #include "world/Triggers.h"
 
 #include "characters/Bobo.h"
-#include "core/LevelSpecific.h"
+#include "characters/Players.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -44,5 +44,5 @@ void CollisionWithBobo::Describe(Type<CollisionWithBobo>& type) {
 ENGINE_COMPONENT(CollisionWithBobo);
 
 void CollisionWithBobo::OnContactEnter(const Contact& contact) {
-  if (Collider2DExtension::IsBobo(contact.other)) OnBumpEvent.Raise(LevelSpecific::S->lastAskedBobo.get());
+  if (Bobo* player = TouchingPlayer(contact.other)) OnBumpEvent.Raise(player);
 }

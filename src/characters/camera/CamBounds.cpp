@@ -1,6 +1,7 @@
 #include "characters/camera/CamBounds.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CameraHelper.h"
 #include "core/GameManager.h"
@@ -14,9 +15,9 @@ using namespace engine;
 
 namespace {
 
-BoboCamera* CameraOf(Collider& player) {
-  return LevelSpecific::S && LevelSpecific::S->IsBobo(&player) ? LevelSpecific::S->lastAskedBobo->PersonnalCamera.get()
-                                                               : nullptr;
+BoboCamera* CameraOf(Collider& collider) {
+  const Bobo* player = LevelSpecific::S ? TouchingPlayer(collider) : nullptr;
+  return player ? player->PersonnalCamera.get() : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progress/inventory/GiftBox.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "characters/camera/BoboCamera.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
@@ -15,7 +16,6 @@
 #include "services/sound/SoundSystem.h"
 #include "services/util/AutoJuicer.h"
 #include "services/util/Ease.h"
-#include "services/util/Extensions.h"
 #include "services/util/VisibilityDetector.h"
 #include "services/util/Yields.h"
 #include "ui/hud/NotificationsManager.h"
@@ -96,7 +96,8 @@ void GiftBox::OnUpdate() {
 void GiftBox::Shake() { autoJuicer_boxRot->Launch_Rotation({0, 0, 15}, 0.75f, AutoJuicer::EasingTypes::SPRING); }
 
 void GiftBox::OnTriggerEnter(engine::Collider& other) {
-  if (!collectionStarted && Collider2DExtension::IsBobo(other)) Launch(LevelSpecific::S->lastAskedBobo.get());
+  if (collectionStarted) return;
+  if (Bobo* player = TouchingPlayer(other)) Launch(player);
 }
 
 void GiftBox::Launch(Bobo* body) {

@@ -1,13 +1,12 @@
 #include "world/hazards/KillTrigger.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "core/GameManager.h"
-#include "core/LevelSpecific.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "geometry/ScreenEffects.h"
 #include "services/sound/SoundSystem.h"
-#include "services/util/Extensions.h"
 
 using namespace engine;
 
@@ -22,7 +21,7 @@ void KillTrigger::Describe(Type<KillTrigger>& type) {
 ENGINE_COMPONENT(KillTrigger);
 
 void KillTrigger::OnTriggerEnter(Collider& other) {
-  if (Collider2DExtension::IsBobo(other)) Kill(LevelSpecific::S->lastAskedBobo.get());
+  if (Bobo* player = TouchingPlayer(other)) Kill(player);
 }
 
 void KillTrigger::Kill(Bobo* player) {
