@@ -51,6 +51,11 @@ namespace {
 
 constexpr size_t logLength = 1024;
 
+GLenum ColorFormat(const Texture& texture) {
+  const auto* target = dynamic_cast<const RenderTexture*>(&texture);
+  return target && target->opaque() ? GL_RGB8 : GL_RGBA8;
+}
+
 void AttachBuffer(GpuTexture& texture, size_t index, GLenum attachment, GLenum format) {
   glGenRenderbuffers(1, &texture.buffers[index]);
   glBindRenderbuffer(GL_RENDERBUFFER, texture.buffers[index]);
@@ -58,7 +63,7 @@ void AttachBuffer(GpuTexture& texture, size_t index, GLenum attachment, GLenum f
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, texture.buffers[index]);
 }
 
-void MakeFramebuffers(GpuTexture& texture, int samples) {
+void MakeFramebuffers(GpuTexture& texture, int samples, GLenum format) {
   GLint mostSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
   texture.samples = samples > 1 ? std::min(samples, mostSamples) : 0;
@@ -67,7 +72,7 @@ void MakeFramebuffers(GpuTexture& texture, int samples) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
   glGenFramebuffers(1, &texture.drawn);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.drawn);
-  AttachBuffer(texture, 0, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+  AttachBuffer(texture, 0, GL_COLOR_ATTACHMENT0, format);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -195,6 +200,9 @@ Gpu::Gpu() {
   DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, uv));
   glEnable(GL_BLEND);
   glDepthFunc(GL_LEQUAL);
+  GLint windowAlpha = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &windowAlpha);
+  windowIsOpaque_ = windowAlpha == 0;
 }
 
 Gpu::~Gpu() = default;
@@ -211,10 +219,12 @@ GpuTexture& Gpu::Prepare(const Texture& texture) {
   if (!std::exchange(texture.changed_, false) && current) return made;
   made.size = glm::max(texture.size(), Vec2i(1));
   glBindTexture(GL_TEXTURE_2D, made.name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, made.size.x, made.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  const GLenum format = ColorFormat(texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), made.size.x, made.size.y, 0,
+               format == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE,
                texture.pixels_.empty() ? nullptr : texture.pixels_.data());
   const auto* target = dynamic_cast<const RenderTexture*>(&texture);
-  if (target && !current) MakeFramebuffers(made, target->samples());
+  if (target && !current) MakeFramebuffers(made, target->samples(), format);
   return made;
 }
 
@@ -335,7 +345,23 @@ Texture Gpu::Read(const RenderTexture& source) {
   return picture;
 }
 
+bool Gpu::ShowUnresolved(const GpuTexture& picture, const Rect& area) {
+  if (!picture.unresolved || area != Rect{Vec2(0), Vec2(picture.size)} || showsUnresolved_ == false) return false;
+  if (showsUnresolved_) {
+    CopyFramebuffer(picture.drawn, picture.size, 0, area);
+    return true;
+  }
+  // The window's buffer may still differ from the picture's in some way that refuses the samples.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  CopyFramebuffer(picture.drawn, picture.size, 0, area);
+  showsUnresolved_ = glGetError() == GL_NO_ERROR;
+  return *showsUnresolved_;
+}
+
 void Gpu::Show(const RenderTexture& picture, const Rect& area) {
+  // A picture that fills the window is resolved straight into it, which saves copying every pixel once more.
+  if (picture.opaque() == windowIsOpaque_ && ShowUnresolved(Prepare(picture), area)) return;
   const GpuTexture& source = Resolved(Prepare(picture));
   if (area.min != Vec2(0)) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

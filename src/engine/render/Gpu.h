@@ -26,6 +26,9 @@ class Gpu {
   Texture Read(const RenderTexture& source);
   /// Copies a picture to that part of the window, and blackens the rest.
   void Show(const RenderTexture& picture, const Rect& area);
+  /// The window keeps no alpha. A picture made for it should keep none either, so that it can be resolved straight
+  /// into the window.
+  bool windowIsOpaque() const { return windowIsOpaque_; }
 
   /// Lent to the painter at work, so that they keep their size from picture to picture.
   std::vector<Painter::PackedVertex> batchVertices;
@@ -41,11 +44,14 @@ class Gpu {
   void SetUniforms(const GpuProgram& program, const Painter::State& state);
   void BindTexture(int unit, const Texture* texture);
   void BindTarget(const Rect& scissor);
+  bool ShowUnresolved(const GpuTexture& picture, const Rect& area);
 
   std::shared_ptr<bool> contextAlive_ = std::make_shared<bool>();
   Texture white_{{1, 1}, Color::white};
   std::shared_ptr<GpuTexture> target_;
   Rect viewport_;
+  bool windowIsOpaque_ = false;
+  std::optional<bool> showsUnresolved_;  ///< Known after the first try.
 };
 
 }  // namespace engine

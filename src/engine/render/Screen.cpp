@@ -38,12 +38,14 @@ void Screen::BeginFrame() {
   std::erase_if(pool_, [](const Pooled& pooled) { return Time::frame() - pooled.lastUsed > framesKeptInPool; });
 }
 
-AssetPtr<RenderTexture> Screen::Temporary(Vec2i size, int samples) {
+AssetPtr<RenderTexture> Screen::Temporary(Vec2i size, int samples, bool opaque) {
   size = glm::max(size, Vec2i(1));
   auto free = std::ranges::find_if(pool_, [&](const Pooled& pooled) {
-    return pooled.texture.use_count() == 1 && pooled.texture->size() == size && pooled.texture->samples() == samples;
+    const RenderTexture& texture = *pooled.texture;
+    return pooled.texture.use_count() == 1 && texture.size() == size && texture.samples() == samples &&
+           texture.opaque() == opaque;
   });
-  if (free == pool_.end()) free = pool_.insert(free, {std::make_shared<RenderTexture>(size, samples)});
+  if (free == pool_.end()) free = pool_.insert(free, {std::make_shared<RenderTexture>(size, samples, opaque)});
   free->lastUsed = Time::frame();
   free->texture->filter = Texture::Filter::Bilinear;
   return free->texture;
@@ -57,7 +59,8 @@ void Screen::DrawToWindow(float pictureBlend) {
 RenderTexture& Screen::DrawPicture(float pictureBlend) {
   const Window& window = Window::Get();
   picture_ = nullptr;
-  picture_ = Temporary(window.size(), window.antialiasing);
+  // Like the window's, so that a screenshot holds no more alpha than the window shows.
+  picture_ = Temporary(window.size(), window.antialiasing, gpu_->windowIsOpaque());
   blend = pictureBlend;
   gpu_->drawCalls = 0;
   gpu_->time = Time::now() - Time::delta() * (1 - blend);

@@ -26,7 +26,7 @@ class Screen : public System {
   void DrawWorld(const View& view, RenderTexture& target, const Rect& viewport, std::optional<Color> background);
   /// Paints in the target's pixels, over what it holds.
   void DrawFlat(RenderTexture& target, const Callback<void(Painter&)>& paint);
-  AssetPtr<RenderTexture> Temporary(Vec2i size, int samples);
+  AssetPtr<RenderTexture> Temporary(Vec2i size, int samples, bool opaque = false);
 
   void BeginFrame() override;
 

@@ -197,6 +197,8 @@ void RenderTexture::Describe(Type<RenderTexture>& type) {
 }
 ENGINE_ASSET(RenderTexture);
 
-RenderTexture::RenderTexture(Vec2i size, int samples) : samples_(samples) { size_ = glm::max(size, Vec2i(1)); }
+RenderTexture::RenderTexture(Vec2i size, int samples, bool opaque) : samples_(samples), opaque_(opaque) {
+  size_ = glm::max(size, Vec2i(1));
+}
 
 }  // namespace engine

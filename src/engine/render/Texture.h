@@ -61,12 +61,15 @@ class RenderTexture : public Texture {
   static void Describe(Type<RenderTexture>& type);
 
   RenderTexture() = default;
-  explicit RenderTexture(Vec2i size, int samples = 1);
+  /// An opaque one keeps no alpha, and reads back as fully opaque.
+  explicit RenderTexture(Vec2i size, int samples = 1, bool opaque = false);
 
   int samples() const { return samples_; }
+  bool opaque() const { return opaque_; }
 
  private:
   int samples_ = 1;
+  bool opaque_ = false;
 };
 
 }  // namespace engine
