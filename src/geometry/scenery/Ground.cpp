@@ -54,7 +54,7 @@ std::vector<Ground::Path> Ground::BuiltOutlines() const {
       pieces.push_back(std::move(outline));
     }
   };
-  if (Builds(object()) || object().Get<PolygonCollider>()) gather(object());
+  gather(object());
   for (Transform* child : transform().children()) {
     if (Builds(child->object())) gather(child->object());
   }

@@ -7,8 +7,9 @@
 
 class GroundStyle;
 
-/// Dresses, at creation, what the vertex blocks and terrain strips on its object and its children have built: as one
-/// piece of ground, so that blocks laid side by side, or round a room, show no seam.
+/// Dresses, at creation, the shape of its object's collider, or else of its mesh, and what the vertex blocks and
+/// terrain strips on its children have built: as one piece of ground, so that blocks laid side by side, or round a
+/// room, show no seam.
 class Ground : public engine::Component {
  public:
   static void Describe(engine::Type<Ground>& type);
