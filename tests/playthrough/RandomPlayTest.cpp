@@ -90,20 +90,43 @@ std::string TestNameOf(std::string scene) {
   return scene;
 }
 
-class RandomPlay : public testing::TestWithParam<std::string> {};
+/// How long the game may stay in another scene before it is started again in the one being played.
+constexpr float longestAway = 10;
 
-TEST_P(RandomPlay, BreaksNothing) {
-  const uint64_t seed = TestWorld::DefaultSeed();
-  Playthrough play("random_" + TestNameOf(GetParam()), {.scene = GetParam()});
+/// Starts the game in that scene on the saves that earlier visits left, and plays until it quits, stays away too long
+/// or has spent that many frames in the scene. Returns the frames spent there.
+int Visit(const std::string& scene, const std::string& saves, uint64_t seed, int framesWanted) {
+  Playthrough play("random_" + TestNameOf(scene), {.scene = scene}, {.saveDir = saves, .seed = seed});
   play.Step(2);
-  if (GetParam().starts_with("COOP")) play.TakeSeats();
+  if (scene.starts_with("COOP")) play.TakeSeats();
   Toddler first(play.bobo, seed), second(play.lulu, ~seed);
-  const int frames = TestWorld::Setting("BOBOLULU_RANDOM_MINUTES", 1) * CeilToInt(60 / Time::frameLength);
-  while (play.frame() < frames && !play.world.engine().quitRequested()) {
+  int inScene = 0, away = 0;
+  while (inScene < framesWanted && away < longestAway / Time::frameLength && !play.world.engine().quitRequested()) {
     first.PlayOneFrame();
     second.PlayOneFrame();
     play.Step();
     if (play.frame() % 60 == 0) ExpectFiniteTransforms(play);
+    if (Scenes::active().name() == scene) {
+      ++inScene;
+      away = 0;
+    } else {
+      ++away;
+    }
+  }
+  if (inScene == 0) play.Fail("the scene never began");
+  return inScene;
+}
+
+class RandomPlay : public testing::TestWithParam<std::string> {};
+
+/// The minutes are spent in the scene itself, however often the player quits or wanders off.
+TEST_P(RandomPlay, BreaksNothing) {
+  const TemporaryFolder saves;
+  const int framesWanted = TestWorld::Setting("BOBOLULU_RANDOM_MINUTES", 1) * CeilToInt(60 / Time::frameLength);
+  int played = 0;
+  for (uint64_t visit = 0; played < framesWanted && !HasFailure(); ++visit) {
+    SCOPED_TRACE(fmt::format("visit {}", visit));
+    played += Visit(GetParam(), saves.path(), TestWorld::DefaultSeed() + (visit << 32), framesWanted - played);
   }
 }
 
