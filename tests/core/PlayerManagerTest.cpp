@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/persistence/Settings.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
 #include "services/input/InputCtrl.h"
@@ -117,6 +118,9 @@ TEST_F(PlayerManagerTest, CoopWaitsUntilEachPlayerHasADevice) {
   Tap(bobos, SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(Player(1).ActiveController, nullptr);
   Tap(*lulus, SDL_CONTROLLER_BUTTON_X);
+  for (const auto& column : PlayerManager::S->wfi->columns) {
+    EXPECT_EQ(column.canvasGroup->alpha, 1) << "neither looks left out while the first player confirms";
+  }
   Tap(bobos, SDL_CONTROLLER_BUTTON_A);
   world.RunSeconds(0.5f);
   EXPECT_EQ(Player(0).lastControllerID, 1);

@@ -273,6 +273,8 @@ Sequence WaitForInput::_AssignSecondPlayer() {
 Sequence WaitForInput::_Confirm() {
   button_quit->SetActive(false);
   button_resume->SetActive(true);
+  // Both have their seats: neither looks as if it were still to choose.
+  for (Column& column : columns) column.canvasGroup->alpha = alpha_enabled;
   co_await WaitUntil([this] {
     if (!Player(0).ActiveController || !Player(1).ActiveController) shouldReset = true;
     return shouldReset || FirstPlayerPressed(InputWorld::UI_Submit);
