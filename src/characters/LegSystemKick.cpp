@@ -121,12 +121,23 @@ class Kick {
     return hit;
   }
 
+  /// A cast passes straight out of the collider it starts in, so a hip already inside the target is in touch with it.
+  RayHit TargetAroundHip() const {
+    for (Collider* collider : target_->rb->colliders()) {
+      const bool solid = !collider->isTrigger() && system_.KickAndAvoidanceLayer.Has(collider->object().layer());
+      if (solid && collider->Contains(hip()))
+        return {.collider = collider, .point = hip(), .normal = -targetDirection_};
+    }
+    return {};
+  }
+
   RayHit StrikeAtTarget() {
-    const RayHit hit = CastAlongKick();
+    RayHit hit = TargetAroundHip();
+    if (!hit) hit = CastAlongKick();
     if (hit) targetDistance_ = hit.distance;
     const Vec2 point = hit ? hit.point : target_->GetDistance(*npc_.bodyCollider).pointA;
     const Vec2 aim = target_->shouldBeKickedAtCenter ? target_->moduleCollider->bounds().center() : point;
-    targetDirection_ = Normalized(aim - hip());
+    if (aim != hip()) targetDirection_ = Normalized(aim - hip());
     Extend();
     const bool touchesTarget = hit && hit.collider->body() == target_->rb.get() && currentLength_ == targetDistance_;
     if (touchesTarget && !hasKicked_) Land(hit);

@@ -188,3 +188,15 @@ TEST_F(Switches, BoxPuzzleNeedsEveryBoxStoppedOnTheTarget) {
 }
 
 }  // namespace
+
+TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
+  // Bobo walks through a cap. At 0.9 it is round the hip of the kicking leg, at 0.3 round the other hip.
+  for (const float x : {0.3f, 0.9f, 2.f}) {
+    Build(fmt::format("- {{name: B, prefab: switches/button, position: [{}, 0]}}", x));
+    heard.clear();
+    Listen(button("/B"));
+    world.Tap("Action");
+    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 1));
+    EXPECT_EQ(heard, "+") << "button at " << x;
+  }
+}
