@@ -1,6 +1,7 @@
 #include "areas/mountain/MountainVillage_Props.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/face/Expression.h"
 #include "characters/interaction/ActionModule.h"
@@ -32,8 +33,7 @@ void MountainVillage_BeastPlush::Describe(Type<MountainVillage_BeastPlush>& type
 ENGINE_COMPONENT(MountainVillage_BeastPlush);
 
 void MountainVillage_BeastPlush::OnTriggerEnter(Collider& other) {
-  if (!LevelSpecific::S->IsBobo(&other)) return;
-  Swing(ToSwing->position().x > LevelSpecific::S->lastAskedBobo->bodyRb->position().x ? 1 : -1);
+  if (const Bobo* player = TouchingPlayer(other)) Swing(ToSwing->position().x > player->bodyRb->position().x ? 1 : -1);
 }
 
 void MountainVillage_BeastPlush::Swing(int direction) {

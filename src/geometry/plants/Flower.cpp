@@ -1,8 +1,8 @@
 #include "geometry/plants/Flower.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "core/GameManager.h"
-#include "core/LevelSpecific.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -12,7 +12,6 @@
 #include "services/sound/SoundSystem.h"
 #include "services/util/Bezier.h"
 #include "services/util/Ease.h"
-#include "services/util/Extensions.h"
 #include "services/util/Tween.h"
 
 using namespace engine;
@@ -37,9 +36,10 @@ void BendingStem::Validate(Problems& problems) const {
 }
 
 void BendingStem::OnTriggerEnter(Collider& other) {
-  if (enabled() || !Collider2DExtension::IsBobo(other)) return;
-  const Bobo& player = *LevelSpecific::S->lastAskedBobo;
-  velocityMultiplier = InverseLerp(0, player.maxSpeed, std::abs(player.bodyRb->velocity().x));
+  if (enabled()) return;
+  const Bobo* player = TouchingPlayer(other);
+  if (!player) return;
+  velocityMultiplier = InverseLerp(0, player->maxSpeed, std::abs(player->bodyRb->velocity().x));
   Launch(other.bounds().center().x < transform().position().x ? 1 : -1);
 }
 

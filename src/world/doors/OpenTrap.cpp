@@ -1,11 +1,10 @@
 #include "world/doors/OpenTrap.h"
 
 #include "characters/Bobo.h"
-#include "core/LevelSpecific.h"
+#include "characters/Players.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "services/util/Extensions.h"
 
 using namespace engine;
 
@@ -18,8 +17,9 @@ void OpenTrap::Describe(Type<OpenTrap>& type) {
 ENGINE_COMPONENT(OpenTrap);
 
 void OpenTrap::OnTriggerEnter(Collider& other) {
-  if (!collido->enabled() || !Collider2DExtension::IsBobo(other)) return;
-  const Ref<Bobo> player = LevelSpecific::S->lastAskedBobo;
+  if (!collido->enabled()) return;
+  const Ref<Bobo> player = TouchingPlayer(other);
+  if (!player) return;
   if (player->bodyRb->position().y > collido->bounds().max.y) return;
   boboToTrack = player;
   floorTop_ = tileCollido->bounds().max.y;

@@ -1,8 +1,8 @@
 #include "world/hazards/ArrowLauncher.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "core/GameManager.h"
-#include "core/LevelSpecific.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -130,10 +130,7 @@ void ArrowLauncher::OnArrowHit(const Contact& contact, Arrow& arrow) {
   hitParticles->transform().SetPosition(
       WithZ(contact.points.empty() ? arrow.rb->position() : contact.points.front(), -5));
   hitParticles->Play();
-  if (Collider2DExtension::IsBobo(contact.other)) {
-    Bobo& player = *LevelSpecific::S->lastAskedBobo;
-    if (!player.isDead) player.Kill(DeathCheckpoint);
-  }
+  if (Bobo* player = TouchingPlayer(contact.other); player && !player->isDead) player->Kill(DeathCheckpoint);
   ResetArrow(arrow);
 }
 
