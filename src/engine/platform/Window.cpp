@@ -68,9 +68,9 @@ void Window::ShowIcon(const std::string& meshName) {
   picture.Rasterize(*LoadAsset<Mesh>(meshName), iconSize);
   // A texture keeps its bottom row first, and a window system wants the top one.
   std::vector<Texture::Pixel> rows(picture.pixels().begin(), picture.pixels().end());
-  for (int y = 0; y < iconSize.y / 2; ++y) {
-    std::swap_ranges(rows.begin() + y * iconSize.x, rows.begin() + (y + 1) * iconSize.x,
-                     rows.end() - (y + 1) * iconSize.x);
+  const std::ptrdiff_t width = iconSize.x;
+  for (std::ptrdiff_t y = 0; y < iconSize.y / 2; ++y) {
+    std::swap_ranges(rows.begin() + y * width, rows.begin() + (y + 1) * width, rows.end() - (y + 1) * width);
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), iconSize.x, iconSize.y, 32, iconSize.x * 4,
                                                             SDL_PIXELFORMAT_RGBA32);
