@@ -24,15 +24,6 @@ void NotificationsManager::Describe(Type<NotificationsManager>& type) {
 }
 ENGINE_COMPONENT(NotificationsManager);
 
-void NotificationsManager::OnCreate() {
-  S = this;
-  GameManager::OnGamePaused.Add(this, &NotificationsManager::HideWhilePaused);
-}
-
-void NotificationsManager::HideWhilePaused(bool paused) {
-  if (Canvas* canvas = object().Get<Canvas>()) canvas->SetEnabled(!paused);
-}
-
 void NotificationsManager::AddNotification(std::string textID, AssetPtr<dialogueSO> sheet) {
   Post({"", false, std::move(textID), std::move(sheet), nullptr});
 }
@@ -62,7 +53,9 @@ int NotificationsManager::WordsToSec(std::string_view text) {
 }
 
 void NotificationsManager::OnUpdate() {
-  if (MessageQueue.empty() || notificationUI->enabled()) return;
+  const bool covered = GameManager::isPausing || GameManager::OpenedMenu > 0;
+  if (Canvas* canvas = object().Get<Canvas>()) canvas->SetEnabled(!covered);
+  if (covered || MessageQueue.empty() || notificationUI->enabled()) return;
   if (TransitionModule::S && TransitionModule::S->isPlaying) return;
   const NotificationMessage message = std::move(MessageQueue.front());
   MessageQueue.pop_front();

@@ -40,9 +40,9 @@ class NotificationsManager : public engine::Component {
   std::deque<NotificationMessage> MessageQueue;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { S = this; }
+  /// Also folds the banner away while the pause menu or a window that stops the game is open: the menu's bunting and
+  /// the windows' cards hang where the banner is.
   void OnUpdate() override;
-  /// The pause menu's bunting hangs where the banner is, and the menu says the objective itself.
-  void HideWhilePaused(bool paused);
   void Post(NotificationMessage message);
 };
