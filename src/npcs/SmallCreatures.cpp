@@ -1,6 +1,7 @@
 #include "npcs/SmallCreatures.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "characters/camera/BoboCamera.h"
 #include "characters/face/NewFace.h"
 #include "characters/interaction/ActionModule.h"
@@ -115,8 +116,9 @@ void Squirrel::OnStart() {
 }
 
 void Squirrel::OnTriggerEnter(Collider& other) {
-  if (!LevelSpecific::S->IsBobo(&other)) return;
-  lastAskedBobo = LevelSpecific::S->lastAskedBobo;
+  Bobo* player = TouchingPlayer(other);
+  if (!player) return;
+  lastAskedBobo = player;
   StartRunning();
 }
 

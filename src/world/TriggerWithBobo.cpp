@@ -1,7 +1,7 @@
 #include "world/TriggerWithBobo.h"
 
 #include "characters/Bobo.h"
-#include "core/LevelSpecific.h"
+#include "characters/Players.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 
@@ -12,13 +12,15 @@ void TriggerWithBobo::Describe(engine::Type<TriggerWithBobo>& type) {
 ENGINE_COMPONENT(TriggerWithBobo);
 
 void TriggerWithBobo::OnTriggerEnter(engine::Collider& other) {
-  if (!LevelSpecific::S->IsBobo(&other)) return;
+  Bobo* player = TouchingPlayer(other);
+  if (!player) return;
   ++insideCount;
-  Event_OnZoneEnter.Raise(LevelSpecific::S->lastAskedBobo.get());
+  Event_OnZoneEnter.Raise(player);
 }
 
 void TriggerWithBobo::OnTriggerExit(engine::Collider& other) {
-  if (!LevelSpecific::S->IsBobo(&other)) return;
+  Bobo* player = TouchingPlayer(other);
+  if (!player) return;
   insideCount = std::max(insideCount - 1, 0);
-  Event_OnZoneExit.Raise(LevelSpecific::S->lastAskedBobo.get());
+  Event_OnZoneExit.Raise(player);
 }

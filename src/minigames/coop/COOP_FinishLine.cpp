@@ -1,8 +1,8 @@
 #include "minigames/coop/COOP_FinishLine.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "core/GameManager.h"
-#include "core/LevelSpecific.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
@@ -60,7 +60,7 @@ NPC* COOP_FinishLine::IsACar(const Collider& collider) const {
 
 void COOP_FinishLine::OnTriggerEnter(Collider& other) {
   const NPC* winner = IsACar(other);
-  if (!winner && LevelSpecific::S->IsBobo(&other)) winner = LevelSpecific::S->lastAskedBobo.get();
+  if (!winner) winner = TouchingPlayer(other);
   // In a dead heat both crossings are already on their way when the line is switched off.
   if (!winner || hasFinished) return;
   collido->SetEnabled(false);

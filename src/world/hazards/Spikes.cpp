@@ -1,9 +1,9 @@
 #include "world/hazards/Spikes.h"
 
 #include "characters/Bobo.h"
+#include "characters/Players.h"
 #include "characters/face/Expression.h"
 #include "core/GameManager.h"
-#include "core/LevelSpecific.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
@@ -31,15 +31,15 @@ void Spikes::Validate(Problems& problems) const {
 }
 
 void Spikes::OnContactEnter(const Contact& contact) {
-  if (!Collider2DExtension::IsBobo(contact.other)) return;
-  Bobo& player = *LevelSpecific::S->lastAskedBobo;
+  Bobo* player = TouchingPlayer(contact.other);
+  if (!player) return;
   if (!contact.points.empty())
     ScreenEffects::S->LaunchKickParticle(WithZ(contact.points.front()), WithZ(contact.normal));
-  player.Act(expressionEnum::surprised, 0.2f, false);
+  player->Act(expressionEnum::surprised, 0.2f, false);
   GameManager::SoundSystem->PlayW_SFX(SFX_OnHit, rb->position());
-  if (ShouldKill) return player.Kill(RestartPosition);
-  player.Jump(jumpForce);
-  player.bodyRb->AddImpulse({lateralForce * Sign(player.bodyRb->position().x - rb->position().x), 0});
+  if (ShouldKill) return player->Kill(RestartPosition);
+  player->Jump(jumpForce);
+  player->bodyRb->AddImpulse({lateralForce * Sign(player->bodyRb->position().x - rb->position().x), 0});
 }
 
 void Spikes_Timed::Describe(Type<Spikes_Timed>& type) {
