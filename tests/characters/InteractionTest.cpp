@@ -92,6 +92,8 @@ TEST_F(InteractionTest, AKickLandsOnceOnWhatIsAheadInReachAndInSight) {
       {Ball("Ball", 3.5f), 1},
       {Ball("Ball", 4.4f), 0},
       {Ball("Ball", -2.5f), 0},
+      {Ball("Ball", -1.15f), 0},
+      {Ball("Behind", -1.15f) + Ball("Ball", 2.5f), 1},
       {Ball("Ball", 3) + Block("Wall", 1, 0, 1.5f, 4), 0},
   };
   for (const auto& [objects, kicks] : cases) {

@@ -187,11 +187,9 @@ TEST_F(Switches, BoxPuzzleNeedsEveryBoxStoppedOnTheTarget) {
   EXPECT_TRUE(button("/BoxPuzzle").isOn);
 }
 
-}  // namespace
-
 TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
-  // Bobo walks through a cap. At 0.9 it is round the hip of the kicking leg, at 0.3 round the other hip.
-  for (const float x : {0.3f, 0.9f, 2.f}) {
+  // Bobo walks through a cap. Here it is round the hip of the kicking leg, near one end or the other.
+  for (const float x : {0.6f, 1.1f, 2.f}) {
     Build(fmt::format("- {{name: B, prefab: switches/button, position: [{}, 0]}}", x));
     heard.clear();
     Listen(button("/B"));
@@ -200,3 +198,5 @@ TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
     EXPECT_EQ(heard, "+") << "button at " << x;
   }
 }
+
+}  // namespace
