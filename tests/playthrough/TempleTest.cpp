@@ -108,7 +108,8 @@ TEST_F(TempleTest, EveryRoomLeadsToTheMaskAndTheWayOut) {
   DodgeTheTraps();
   SearchTheDarkHall();
   StopTheBoxes();
-  bobo.WalkUntil(1, "the mask", [&] { return play.world.First<HatCatch>().HasBeenCollected; });
+  bobo.WalkTo("/Shrine/Hat");
+  bobo.WatchUntil("the mask is his", [&] { return play.world.First<HatCatch>().HasBeenCollected; });
   bobo.WatchUntil("the door has risen", [&] { return PlaceOf("/Shrine/Door") == PlaceOf("/Shrine/DoorShown"); });
   bobo.Interact("/Shrine/Door");
   play.WaitForScene("02_VILLAGE");
