@@ -276,6 +276,7 @@ Sequence DialogueManager::_Choose(const DialRow* row) {
   co_await NextFrame;
   choiceBubble->Launch(currentListener->dialogueModule);
   choiceBubble->SetInstantSize(ChoiceSize());
+  dialogueKey->Launch();  // the key that reads on also takes the answer
 
   for (bool stillDown = true;; co_await NextFrame) {
     stillDown = stillDown && TalkHeld();
@@ -290,6 +291,7 @@ Sequence DialogueManager::_Choose(const DialRow* row) {
   }
   co_await NextFrame;
   LastChoice = shown;
+  dialogueKey->Close();
   choiceBubble->Close();
   speechBubble->addChoice = false;
 }

@@ -108,6 +108,7 @@ TEST_F(Dialogue, AnswersWrapRoundAndLeadOn) {
   world.Tap("Horizontal", -1);
   world.RunSeconds(0.5f);
   EXPECT_EQ(manager().choiceBubble->text->text, "再想想");
+  EXPECT_TRUE(manager().dialogueKey->ShouldOpen) << "the key that takes the answer shows";
   world.Tap("Dialogue");
   EXPECT_EQ(Read(), "回头见。");
   ASSERT_TRUE(Ends());
