@@ -1,7 +1,7 @@
 #include "progress/inventory/hats/HatCatch.h"
 
 #include "characters/Bobo.h"
-#include "core/LevelSpecific.h"
+#include "characters/Players.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,8 +40,10 @@ void HatCatch::DisableHat() {
 void HatCatch::OnUpdate() { Pickup::Hover(*objTransform, hoverSpeed, HoverOffset); }
 
 void HatCatch::OnTriggerEnter(Collider& other) {
-  if (HasBeenCollected || !LevelSpecific::S->IsBobo(&other)) return;
-  StartSequence(Pickup::_HoldFor(LevelSpecific::S->lastAskedBobo, InventoryManager::S->_AddHatWithAnimation(hat)));
+  if (HasBeenCollected) return;
+  Bobo* player = TouchingPlayer(other);
+  if (!player) return;
+  StartSequence(Pickup::_HoldFor(player, InventoryManager::S->_AddHatWithAnimation(hat)));
   rendo->SetEnabled(false);
   collido->SetEnabled(false);
   HasBeenCollected = true;
