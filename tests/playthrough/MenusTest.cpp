@@ -146,7 +146,7 @@ TEST(MenusPlaythrough, ThePauseMenuShowsTheObjectiveAndLeadsToTheTitleWhichOffer
   play.WaitForScene("01_INTRO");
 }
 
-TEST(MenusPlaythrough, TheObjectivesBannerMakesWayForThePauseMenuAndComesBackAfterIt) {
+TEST(MenusPlaythrough, TheObjectivesBannerMakesWayForThePauseMenuAndTheHatsWindowAndComesBackAfterThem) {
   Playthrough play("banner_pause", {.scene = "02_VILLAGE", .story = 11, .at = engine::Vec2(190, 1.5f)});
   const NotificationUI& banner = *NotificationsManager::S->notificationUI;
   const engine::Canvas& canvas = play.world.Get<engine::Canvas>("/Notifications");
@@ -158,6 +158,13 @@ TEST(MenusPlaythrough, TheObjectivesBannerMakesWayForThePauseMenuAndComesBackAft
   play.Wait(0.5f);
   EXPECT_TRUE(canvas.enabled());
   EXPECT_TRUE(banner.enabled()) << "still to be read";
+
+  play.bobo.Hold("Inventory_Hat");
+  play.Wait(0.3f);
+  EXPECT_FALSE(canvas.enabled()) << "under the hats window";
+  play.bobo.Hold("Inventory_Hat", 0);
+  play.Wait(0.3f);
+  EXPECT_TRUE(canvas.enabled());
 }
 
 TEST(MenusPlaythrough, AFirstVisitStartsANewGameWithoutAsking) {
