@@ -25,10 +25,10 @@ float FootEasing(float time) { return Clamp01(Ease::OutQuart(time / bringFeetDur
 Leg* ChooseLeg(const LegSystem& system, Ref<KickModule> target) {
   const TwoLeggedNPC& npc = *system.npc;
   if (!target) return system.GetFirstAvailableLeg(SideOf(static_cast<float>(npc.lastAxisHorizontal)));
-  const Vec2 targetPosition = target->rb->position();
   if (npc.currentMovementState == NPC::movementEnum::Walk) {
-    return system.GetFirstAvailableLeg(SideOf(targetPosition.x - npc.bodyRb->position().x));
+    return system.GetFirstAvailableLeg(SideOf(target->KickedCentre().x - npc.bodyRb->position().x));
   }
+  const Vec2 targetPosition = target->rb->position();
   Leg* nearest = nullptr;
   float least = infinity;
   for (const Ref<Leg> leg : system.legs) {
@@ -104,9 +104,11 @@ class Kick {
     currentLength_ = std::min(MoveTowards(currentLength_, targetDistance_, kickSpeed * Time::step()), optimalLength_);
   }
 
+  Vec2 Ahead() const { return XY(leg_.baseTransform->right()) * kickOrientation_; }
+
   /// Straight ahead, taking as its target anything kickable that it meets.
   RayHit StrikeBlindly() {
-    if (!startedWithTarget_) targetDirection_ = XY(leg_.baseTransform->right()) * kickOrientation_;
+    if (!startedWithTarget_) targetDirection_ = Ahead();
     const RayHit hit = CastAlongKick();
     targetDistance_ = hit ? hit.distance : optimalLength_;
     Extend();
@@ -121,23 +123,27 @@ class Kick {
     return hit;
   }
 
-  /// A cast passes straight out of the collider it starts in, so a hip already inside the target is in touch with it.
+  /// A cast passes straight out of the collider it starts in, so a hip already inside the target touches it where it
+  /// is, and the foot goes on straight ahead.
   RayHit TargetAroundHip() const {
     for (Collider* collider : target_->rb->colliders()) {
       const bool solid = !collider->isTrigger() && system_.KickAndAvoidanceLayer.Has(collider->object().layer());
-      if (solid && collider->Contains(hip()))
-        return {.collider = collider, .point = hip(), .normal = -targetDirection_};
+      if (solid && collider->Contains(hip())) return {.collider = collider, .point = hip(), .normal = -Ahead()};
     }
     return {};
   }
 
   RayHit StrikeAtTarget() {
     RayHit hit = TargetAroundHip();
-    if (!hit) hit = CastAlongKick();
+    if (hit) {
+      targetDirection_ = Ahead();
+    } else {
+      hit = CastAlongKick();
+      const Vec2 point = hit ? hit.point : target_->GetDistance(*npc_.bodyCollider).pointA;
+      const Vec2 aim = target_->shouldBeKickedAtCenter ? target_->moduleCollider->bounds().center() : point;
+      targetDirection_ = Normalized(aim - hip());
+    }
     if (hit) targetDistance_ = hit.distance;
-    const Vec2 point = hit ? hit.point : target_->GetDistance(*npc_.bodyCollider).pointA;
-    const Vec2 aim = target_->shouldBeKickedAtCenter ? target_->moduleCollider->bounds().center() : point;
-    if (aim != hip()) targetDirection_ = Normalized(aim - hip());
     Extend();
     const bool touchesTarget = hit && hit.collider->body() == target_->rb.get() && currentLength_ == targetDistance_;
     if (touchesTarget && !hasKicked_) Land(hit);

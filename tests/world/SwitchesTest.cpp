@@ -188,14 +188,29 @@ TEST_F(Switches, BoxPuzzleNeedsEveryBoxStoppedOnTheTarget) {
 }
 
 TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
-  // Bobo walks through a cap. Here it is round the hip of the kicking leg, near one end or the other.
-  for (const float x : {0.6f, 1.1f, 2.f}) {
-    Build(fmt::format("- {{name: B, prefab: switches/button, position: [{}, 0]}}", x));
+  // Bobo has walked into a cap, which is round the hip of the kicking leg. A cap turned round hangs ahead of him from
+  // a body behind him; he may face it either way.
+  const struct {
+    float x, turn;
+    int facing;
+  } buttons[] = {{0.9f, 1, 1}, {1.1f, 1, 1}, {-0.5f, -1, 1}, {0.5f, 1, -1}, {2, 1, 1}};
+  for (const auto& [x, turn, facing] : buttons) {
+    SCOPED_TRACE(fmt::format("button at {}, turned {}, Bobo facing {}", x, turn, facing));
+    Build(fmt::format("- {{name: B, prefab: switches/button, position: [{}, 0], scale: [{}, 1]}}", x, turn));
     heard.clear();
     Listen(button("/B"));
+    bobo->lastAxisHorizontal = facing;
     world.Tap("Action");
-    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 1));
-    EXPECT_EQ(heard, "+") << "button at " << x;
+    float reach = 0;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+          for (const int leg : {0, 1})
+            reach = std::max(reach, (foot(leg).x - position().x) * static_cast<float>(facing));
+          return !bobo->isKicking;
+        },
+        1));
+    EXPECT_EQ(heard, "+");
+    EXPECT_GT(reach, 1) << "the foot goes out the way he faces";
   }
 }
 

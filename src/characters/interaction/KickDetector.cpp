@@ -55,10 +55,10 @@ bool KickDetector::SuitsAWalker(const KickModule& km, Vec2 kickPoint) const {
   const int facing = npc->lastAxisHorizontal;
   const float x = npc->bodyRb->position().x;
   const float ankles = npc->bodyBounds().max.y - (npc->height - 0.1f);
-  // A walker kicks with the leg on the side of the target's body: one whose body lies behind him, however near its
-  // surface, would take a kick backwards, past whatever he faces.
-  const bool bodyAhead = (km.rb->position().x - x) * static_cast<float>(facing) >= 0;
-  return facing != 0 && Reach::IsInFront(x, facing, kickPoint.x) && bodyAhead &&
+  // A walker kicks with the leg on the target's side: a target behind him, however near its surface, would take a
+  // kick backwards, past whatever he faces.
+  const bool ahead = (km.KickedCentre().x - x) * static_cast<float>(facing) >= 0;
+  return facing != 0 && Reach::IsInFront(x, facing, kickPoint.x) && ahead &&
          km.GetDistance(*npc->bodyCollider).pointA.y >= ankles;
 }
 

@@ -79,6 +79,15 @@ ColliderDistance KickModule::GetDistance(const Collider& kicker) const {
   return CustomKickCollider ? CustomKickCollider->DistanceTo(kicker) : DistanceFromBody(*rb, kicker);
 }
 
+Vec2 KickModule::KickedCentre() const {
+  if (CustomKickCollider) return CustomKickCollider->bounds().center();
+  Rect solids = Rect::Nothing();
+  for (const Collider* collider : rb->colliders()) {
+    if (!collider->isTrigger()) solids.Include(collider->bounds());
+  }
+  return solids.empty() ? rb->position() : solids.center();
+}
+
 Vec2 KickModule::GetPotentialKickPoint(const Collider& kicker) const {
   if (!shouldBeKickedAtCenter) {
     // Just inside the surface, so that a line to the point is sure to meet it.

@@ -32,6 +32,8 @@ class KickModule : public engine::Component {
   engine::Vec2 GetPotentialKickPoint(const engine::Collider& kicker) const;
   /// Point A lies on this side.
   engine::ColliderDistance GetDistance(const engine::Collider& kicker) const;
+  /// The middle of what a kick lands on, which may hang well off the body's origin, as a button's cap does.
+  engine::Vec2 KickedCentre() const;
 
   engine::Ref<engine::Transform> selfTransform;
   engine::Ref<engine::CircleCollider> moduleCollider;
