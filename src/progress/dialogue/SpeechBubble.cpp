@@ -99,19 +99,31 @@ void SpeechBubble::Move(Vec3 worldPosition, bool instant) {
   TurnTail(XY(worldPosition));
   SetClamp();
   const Vec3 viewport = LevelSpecific::S->BoboCam->camComp->WorldToViewport(worldPosition);
-  Vec2 wanted = ViewportToCanvas(XY(viewport), *canvasRect) + canvasOffset;
-  if (addChoice && ChoiceBubble) {
-    const Box& choice = *ChoiceBubble->rectTran;
-    wanted.y = std::max(wanted.y, choice.transform().localPosition().y + choice.size().y + gapAboveChoice);
-  }
+  const Vec2 talker = ViewportToCanvas(XY(viewport), *canvasRect) + canvasOffset;
+  const float tailReach = std::max(0.f, rectTran->size().x / 2 - tailMargin);
+  const Vec2 wanted = addChoice && ChoiceBubble ? MakeWayForChoice(talker, tailReach) : talker;
   const Vec2 allowed{Clamp(wanted.x, screenClampMin.x + screenMargin, screenClampMax.x - screenMargin),
                      Clamp(wanted.y + lift, screenClampMin.y, screenClampMax.y)};
-  const float tailReach = std::max(0.f, rectTran->size().x / 2 - tailMargin);
-  phyla->SetLocalPosition({Clamp(wanted.x - allowed.x, -tailReach, tailReach), 0, 0});
+  phyla->SetLocalPosition({Clamp(talker.x - allowed.x, -tailReach, tailReach), 0, 0});
 
   CurrentPosition = instant ? allowed : Lerp(CurrentPosition, allowed, Time::delta() * Lerp_Move);
   if (isShaking) ShakeUpdate(CurrentPosition);
   rectTran->SetAnchoredPosition(CurrentPosition);
+}
+
+// Beside the answers when the tail can still reach the talker from there, and above them only when it can't: the
+// talker's neighbours have their faces above the talker's head.
+Vec2 SpeechBubble::MakeWayForChoice(Vec2 talker, float tailReach) const {
+  const Box& choice = *ChoiceBubble->rectTran;
+  const Vec2 answers = XY(choice.transform().localPosition());
+  const float above = answers.y + choice.size().y + gapAboveChoice;
+  const float apart =
+      (backgroundRect->rect().width() + ChoiceBubble->backgroundRect->rect().width()) / 2 + gapAboveChoice;
+  if (talker.y >= above || std::abs(talker.x - answers.x) >= apart) return talker;
+  const float beside = answers.x + (talker.x <= answers.x ? -apart : apart);
+  const bool onScreen = beside >= screenClampMin.x + screenMargin && beside <= screenClampMax.x - screenMargin;
+  if (onScreen && std::abs(talker.x - beside) <= tailReach) return {beside, talker.y};
+  return {talker.x, above};
 }
 
 void SpeechBubble::TurnTail(Vec2 bubbleOrigin) {

@@ -47,6 +47,7 @@ class SpeechBubble : public engine::Component {
  private:
   void OnAfterFrame() override;
   void TurnTail(engine::Vec2 bubbleOrigin);
+  engine::Vec2 MakeWayForChoice(engine::Vec2 talker, float tailReach) const;
 
   engine::Vec2 screenClampMin{0}, screenClampMax{0};
   engine::Vec2 CurrentPosition{0};

@@ -20,7 +20,7 @@ namespace {
 class Dialogue : public Arena {
  protected:
   void SetUp() override {
-    Build("- {name: Ada, prefab: npcs/villagers/farmer, position: [7, 1.5]}\n");
+    Build(fmt::format("- {{name: Ada, prefab: npcs/villagers/farmer, position: [{}, 1.5]}}\n", adaX));
     LevelSpecific::S->SceneDialogues = LoadAsset<dialogueSO>("workshop");
     ada = &world.Get<NPC>("/Ada");
   }
@@ -44,8 +44,16 @@ class Dialogue : public Arena {
   DialogueManager& manager() const { return *DialogueManager::S; }
   Text& text() const { return *manager().speechBubble->text; }
 
+  float adaX = 7;
   Ref<NPC> ada;
 };
+
+/// Where a box lies on the screen, in pixels.
+Rect OnScreen(const Box& box) {
+  const Rect local = box.rect();
+  const Vec2 corner = box.ToScreen(local.min), opposite = box.ToScreen(local.max);
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
 
 TEST_F(Dialogue, ThePlayerWalksUpTalksAndGetsControlBack) {
   ada->dialogueModule->segment_FirstEncounter = {"lesson"};
@@ -166,5 +174,27 @@ TEST_F(Dialogue, LinesFollowTheStory) {
   EXPECT_EQ(lineAt(8), "long");
   EXPECT_EQ(lineAt(12), "bye");
 }
+
+// Ada's place, and whether her question can stand beside Bobo's answers at her own height.
+class Question : public Dialogue, public testing::WithParamInterface<std::tuple<float, bool>> {
+ protected:
+  Question() { adaX = std::get<0>(GetParam()); }
+};
+
+TEST_P(Question, MakesWayForTheAnswersBesideThemWhenItCanAndAboveThemOtherwise) {
+  const bool beside = std::get<1>(GetParam());
+  Launch("offer");
+  Line();
+  world.RunSeconds(0.5f);
+  const Box& question = *manager().speechBubble->backgroundRect;
+  const float alone = OnScreen(question).center().y;
+  world.Tap("Dialogue");
+  world.RunSeconds(0.5f);
+  const Rect asked = OnScreen(question), answers = OnScreen(*manager().choiceBubble->backgroundRect);
+  EXPECT_FALSE(asked.Overlaps(answers)) << "the question covers the answers";
+  EXPECT_EQ(std::abs(asked.center().y - alone) < 1, beside) << "the question only climbs when there is no room beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, Question, testing::Values(std::tuple(4.f, true), std::tuple(1.2f, false)));
 
 }  // namespace
