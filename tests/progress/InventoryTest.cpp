@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/SlotManager.h"
+#include "engine/canvas/Box.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "progress/inventory/GiftBox.h"
@@ -16,6 +18,7 @@
 #include "progress/inventory/hats/HatPool.h"
 #include "progress/inventory/hats/HatScript_WaterCan.h"
 #include "support/Playthrough.h"
+#include "ui/CanvasSpace.h"
 
 using namespace engine;
 
@@ -62,6 +65,28 @@ TEST_F(InventoryTest, TheCardIgnoresEarlyPressesAndThePickupIsCollectedBeforeIts
   EXPECT_TRUE(collectedWhenHeard);
   EXPECT_EQ(GameManager::OpenedMenu, 0);
   EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput);
+}
+
+TEST_F(InventoryTest, TheCardLeavesBoboInSight) {
+  Build("- {name: Apple, prefab: inventory/object_pickup, position: [3, 1.8]}\n");
+  world.Hold("Horizontal");
+  ASSERT_TRUE(world.RunUntil([] { return Inventory().isAddingObject; }));
+  world.Hold("Horizontal", 0);
+  world.RunSeconds(1.2f);
+
+  const Box& canvas = world.Get<Box>("/Inventory/Screen");
+  const Camera& camera = *LevelSpecific::S->BoboCam->camComp;
+  const auto onScreen = [&](Vec2 point) {
+    return canvas.ToScreen(ViewportToCanvas(XY(camera.WorldToViewport(WithZ(point))), canvas));
+  };
+  const Rect body = bobo->bodyBounds().Grown(0.3f);  // and the sprout on his head
+  const Vec2 corner = onScreen(body.min), opposite = onScreen(body.max);
+  const Rect player{glm::min(corner, opposite), glm::max(corner, opposite)};
+  for (const char* part : {"Card", "Card/Ribbon", "Card/Next"}) {
+    const Box& box = world.Get<Box>(std::string("/Inventory/Screen/") + part);
+    const Vec2 from = box.ToScreen(box.rect().min), to = box.ToScreen(box.rect().max);
+    EXPECT_FALSE(player.Overlaps({glm::min(from, to), glm::max(from, to)})) << part << " hides him";
+  }
 }
 
 TEST_F(InventoryTest, TheWindowWrapsTurnsItsPagesAndUsesWhatIsHighlighted) {
