@@ -40,4 +40,20 @@ TEST_F(TrophyRoom, AnEmptyRoomFindsNothingAndCanBeLeft) {
   EXPECT_EQ(TrophiesManager::S().TrophiesFoundCount(), 0);
 }
 
+TEST_F(TrophyRoom, ShowsItsArrowsOnlyWhenThereIsSomethingToStepTo) {
+  const auto arrowsShown = [&](bool shown) {
+    for (const char* arrow : {"Previous", "Next"})
+      EXPECT_EQ(world.Find(std::string("/TrophyRoom/Screen/Panel/") + arrow).active(), shown) << arrow;
+  };
+  Visit({});
+  arrowsShown(false);
+  world.Tap("UI_Cancel");
+  ASSERT_TRUE(world.RunUntil([&] { return !visit.running(); }, 1));
+
+  room->trophiesList->trophies.at(4).asset->OnTrophyCatch();
+  visit = room->StartSequence(room->_Launch());
+  world.RunSeconds(0.4f);
+  arrowsShown(true);
+}
+
 }  // namespace

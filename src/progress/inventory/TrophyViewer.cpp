@@ -119,6 +119,7 @@ void TrophyViewer::Describe(engine::Type<TrophyViewer>& type) {
       .Required("input_back", &Room::input_back)
       .Required("input_wiggle", &Room::input_wiggle)
       .Required("text_trophyName", &Room::text_trophyName)
+      .Field("stepButtons", &Room::stepButtons)
       .Field("UsePlayerPrefs", &Room::UsePlayerPrefs)
       .Required("music", &Room::music)
       .Field("SFX_OnSelect", &Room::SFX_OnSelect)
@@ -131,6 +132,7 @@ ENGINE_COMPONENT(TrophyViewer);
 void TrophyViewer::ReadStates() {
   if (UsePlayerPrefs) trophiesList->RetrieveTrophyFromPlayerPrefs();
   hasFoundAtLeastOneTrophy = std::ranges::any_of(trophiesList->trophies, &Row::found);
+  for (const engine::Ref<engine::Object> button : stepButtons) button->SetActive(hasFoundAtLeastOneTrophy);
   SetupCells();
 }
 

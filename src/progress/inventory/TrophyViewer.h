@@ -98,6 +98,7 @@ class TrophyViewer : public engine::Component {
   engine::Ref<TrophyViewer_ScrollingBar> UI_scrollingBar;
   InputStruct input_nextModel, input_previousModel, input_back, input_wiggle;
   engine::Ref<AutoText_UI> text_trophyName;
+  std::vector<engine::Ref<engine::Object>> stepButtons;  ///< Shown only when there is a found trophy to step to.
   bool UsePlayerPrefs = true;
   engine::Ref<SimpleAudioSource> music;
   engine::AssetPtr<SFX_Object> SFX_OnSelect;
