@@ -144,7 +144,12 @@ TEST(Opening, TheWholeFirstChapter) {
 void PlayAndQuit(int frames, const std::string& saves) {
   Playthrough play(fmt::format("story_quit_{}", frames), {.scene = "SPLASH"}, {.saveDir = saves});
   StartNewGame(play);
-  play.BreakOffAfter(frames, [&] { FinishTheChapter(play); });
+  bool finished = false;
+  play.BreakOffAfter(frames, [&] {
+    FinishTheChapter(play);
+    finished = true;
+  });
+  if (finished) play.Fail("the chapter ended before the quit: make chapterFrames fit it again");
   play.bobo.Tap("Pause");
   if (!GameManager::isPausing) return;
   MenuPilot menu(play);
@@ -154,7 +159,8 @@ void PlayAndQuit(int frames, const std::string& saves) {
 }
 
 std::vector<int> FramesToQuitIn() {
-  constexpr int chapterFrames = 17500;
+  // A little less than the chapter takes after a new game, so that the last quit still falls inside it.
+  constexpr int chapterFrames = 16400;
   std::vector<int> frames(TestWorld::Setting("BOBOLULU_QUITS", 4));
   for (int i = 0; i < std::ssize(frames); ++i) frames[i] = chapterFrames * (2 * i + 1) / (2 * std::ssize(frames));
   return frames;
