@@ -123,12 +123,16 @@ class Kick {
     return hit;
   }
 
-  /// A cast passes straight out of the collider it starts in, so a hip already inside the target touches it where it
-  /// is, and the foot goes on straight ahead.
+  /// A cast passes straight out of the collider it starts in, so a hip already inside the target touches it at once,
+  /// and the foot goes on straight ahead. The touch lies a little ahead of the hip, because the target takes the
+  /// kick's heading from the hip to the touch.
   RayHit TargetAroundHip() const {
+    constexpr float touchAhead = 0.1f;
     for (Collider* collider : target_->rb->colliders()) {
       const bool solid = !collider->isTrigger() && system_.KickAndAvoidanceLayer.Has(collider->object().layer());
-      if (solid && collider->Contains(hip())) return {.collider = collider, .point = hip(), .normal = -Ahead()};
+      if (solid && collider->Contains(hip())) {
+        return {.collider = collider, .point = hip() + Ahead() * touchAhead, .normal = -Ahead()};
+      }
     }
     return {};
   }
@@ -141,7 +145,7 @@ class Kick {
       hit = CastAlongKick();
       const Vec2 point = hit ? hit.point : target_->GetDistance(*npc_.bodyCollider).pointA;
       const Vec2 aim = target_->shouldBeKickedAtCenter ? target_->moduleCollider->bounds().center() : point;
-      targetDirection_ = Normalized(aim - hip());
+      if (aim != hip()) targetDirection_ = Normalized(aim - hip());
     }
     if (hit) targetDistance_ = hit.distance;
     Extend();

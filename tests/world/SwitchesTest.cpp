@@ -199,6 +199,10 @@ TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
     Build(fmt::format("- {{name: B, prefab: switches/button, position: [{}, 0], scale: [{}, 1]}}", x, turn));
     heard.clear();
     Listen(button("/B"));
+    engine::Vec2 heading{0};
+    world.Get<KickModule>("/B/Cap/Kickable").Event_Kicked.Add([&](NPC*, engine::Vec2, engine::Vec2 kickHeading) {
+      heading = kickHeading;
+    });
     bobo->lastAxisHorizontal = facing;
     world.Tap("Action");
     float reach = 0;
@@ -211,6 +215,7 @@ TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
         1));
     EXPECT_EQ(heard, "+");
     EXPECT_GT(reach, 1) << "the foot goes out the way he faces";
+    EXPECT_GT(heading.x * static_cast<float>(facing), 0.5f) << "the cap is told which way it was kicked";
   }
 }
 
