@@ -22,8 +22,8 @@ void OfferLine(NPC& talker, const std::string& line);
 void ValidateLines(const engine::Object& event, engine::Problems& problems, std::initializer_list<const char*> lines);
 
 engine::WaitUntil Arrival(engine::Ref<NPC> walker);
-/// Until the screen is uncovered and the player steers the body again. A talk that begins sooner, while a door is
-/// still carrying him, hands him back the door's walk when it ends, and he stands there for good.
+/// Until the screen is uncovered and the player steers the body again: a door that brought him in is done, and a talk
+/// begun now opens in view rather than behind the closed screen.
 engine::WaitUntil InPlayersHands(engine::Ref<NPC> body);
 /// Until no part of it is in the first player's view.
 engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);

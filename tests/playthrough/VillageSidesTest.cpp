@@ -125,8 +125,7 @@ TEST(VillageSides, TheRockIsFoundThreeTimes) {
 TEST(VillageSides, SixBrokenPotsEarnTheSlimesTrophy) {
   Playthrough play("gallery", InTheVillage(278));
   play.bobo.Interact("/Gallery/House/Door");
-  // He reads the greeting slowly. Had the slime begun it while the door still carried him, it would end by giving
-  // him back the door's walk, and he could never move again.
+  // He reads the greeting slowly, long after the door that brought him in is done.
   play.Wait(5);
   play.bobo.ReadDialogue();
   for (int pot = 1; pot <= 6; ++pot) {

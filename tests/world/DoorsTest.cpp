@@ -1,7 +1,10 @@
 #include "characters/camera/BoboCamera.h"
 #include "characters/interaction/ActionModule.h"
+#include "core/LevelSpecific.h"
 #include "engine/physics/Collider.h"
+#include "progress/dialogue/DialogueKey.h"
 #include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/dialogueSO.h"
 #include "world/House.h"
 #include "world/MechanismArena.h"
 #include "world/doors/Door.h"
@@ -13,9 +16,9 @@ namespace {
 
 class Doors : public MechanismArena {
  protected:
-  void BuildHouse() {
+  void BuildHouse(const std::string& inside = "") {
     Build(Block("Indoors", -10, -102, 20, -100) +
-          "- {prefab: doors/house, position: [2, 0], components: {House: {UniqueID: 1}}}");
+          "- {prefab: doors/house, position: [2, 0], components: {House: {UniqueID: 1}}}\n" + inside);
   }
   void GoThrough() {
     const engine::Vec2 start = position();
@@ -69,6 +72,52 @@ TEST_F(Doors, DoorwayLeadsToItsTwinButNowhereWithoutOne) {
   GoThrough();
   EXPECT_NEAR(position().x, 50, 0.3f);
 }
+
+/// When, on the way into the house, somebody inside starts talking to Bobo.
+struct TalkBegins {
+  const char* name;
+  bool (*now)(const Bobo& bobo);
+};
+
+void PrintTo(const TalkBegins& moment, std::ostream* out) { *out << moment.name; }
+
+bool IsIndoors(const Bobo& bobo) { return bobo.bodyRb->position().y < -90; }
+
+const TalkBegins talkBegins[] = {
+    {"WhileHeWalksUp", [](const Bobo& bobo) { return bobo.goingThroughDoor; }},
+    {"BehindTheClosedScreen", [](const Bobo& bobo) { return IsIndoors(bobo) && !TransitionModule::S->isPlaying; }},
+    {"AsTheScreenOpens", [](const Bobo& bobo) { return IsIndoors(bobo) && TransitionModule::S->isPlaying; }},
+};
+
+class TalkOnTheWayIn : public Doors, public testing::WithParamInterface<TalkBegins> {};
+
+TEST_P(TalkOnTheWayIn, EndsWithThePlayerSteeringAgain) {
+  BuildHouse("- {name: Ada, prefab: npcs/villagers/farmer, position: [9, -98.5]}");
+  LevelSpecific::S->SceneDialogues = engine::LoadAsset<dialogueSO>("workshop");
+  DialogueManager& talk = *DialogueManager::S;
+  world.Tap("Action");
+  ASSERT_TRUE(world.RunUntil([&] { return GetParam().now(*bobo); }));
+  talk.LaunchDialogue("bye", dialogueType::SceneSpecific, &world.Get<NPC>("/Ada"), bobo.get(), DialMove::None);
+
+  // A slow reader: the door is done long before the line is read.
+  world.RunSeconds(8);
+  ASSERT_TRUE(talk.isPlaying());
+  EXPECT_FALSE(TransitionModule::S->isClosed);
+  EXPECT_NE(bobo->behaviourState, NPC::behaviourEnum::PlayerInput) << "he may walk off in the middle of the talk";
+
+  ASSERT_TRUE(world.RunUntil([&] { return talk.dialogueKey->ShouldOpen; }));
+  world.Tap("Dialogue");
+  ASSERT_TRUE(world.RunUntil([&] { return !talk.isPlaying(); }));
+  world.RunSeconds(0.5f);
+  const float x = position().x;
+  world.Hold("Horizontal", -1);
+  world.RunSeconds(1);
+  EXPECT_LT(position().x, x - 2) << "he cannot move";
+  EXPECT_TRUE(IsIndoors(*bobo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, TalkOnTheWayIn, testing::ValuesIn(talkBegins),
+                         [](const testing::TestParamInfo<TalkBegins>& info) { return std::string(info.param.name); });
 
 TEST_F(Doors, KickableOneOpensFromOneSideAndShutsBehindThePlayer) {
   Build(

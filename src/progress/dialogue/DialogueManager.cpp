@@ -89,6 +89,9 @@ void DialogueManager::Describe(Type<DialogueManager>& type) {
 }
 ENGINE_COMPONENT(DialogueManager);
 
+DialogueManager::DialogueManager() = default;
+DialogueManager::~DialogueManager() = default;
+
 void DialogueManager::OnStart() {
   bubbleDefaultSize = speechBubble->text->fontSize;
   choiceDefaultSize = choiceBubble->text->fontSize;
@@ -131,6 +134,8 @@ bool DialogueManager::IsInDialogue(const NPC* npc) const {
   return isPlaying() && npc && (npc == currentTalker.get() || npc == currentListener.get());
 }
 
+bool DialogueManager::WillGiveBack(const NPC* npc) const { return npc && staging_ && staging_->Restores(*npc); }
+
 void DialogueManager::StartingLine(dialogueModule& talker, DialExpression expression) {
   talker.Act(MoodOf(expression).face);
   Voice(talker.GetSpeechData(), expression, talker.GetVoicePitch());
@@ -164,28 +169,28 @@ Sequence DialogueManager::_LaunchDialogue(Request request) {
 
   // The parts in the middle are guarded on their own, so that a fault there still gives the player control back.
   GameManager::dialogueIsPlaying = true;
-  std::optional<DialogueStaging> staging;
+  staging_.reset();
   Guarded(entityId(), [&] {
     CurrentDialogueTarget = request.talker->actionModule;
-    staging.emplace(request.talker, request.listener, request.move);
-    currentTalker = staging->talker();
-    currentListener = staging->listener();
-    staging->Begin();
+    staging_ = std::make_unique<DialogueStaging>(request.talker, request.listener, request.move);
+    currentTalker = staging_->talker();
+    currentListener = staging_->listener();
+    staging_->Begin();
   });
-  if (staging) co_await StartSequence(_PlayRows(request));
+  if (staging_) co_await StartSequence(_PlayRows(request));
 
   speechBubble->Close();
   if (request.talker) request.talker->alreadyTalkedOnce = true;
   co_await WaitWhile([this] { return speechBubble->enabled(); });
 
-  if (staging) Guarded(entityId(), [&] { staging->ReleaseTalker(debugStatePack); });
+  if (staging_) Guarded(entityId(), [&] { staging_->ReleaseTalker(debugStatePack); });
   currentTalker = currentListener = nullptr;
   CurrentDialogueTarget = nullptr;
   for (const std::string& key : std::exchange(playedKeys_, {})) LevelSpecific::S->AddDialOccurrence(key);
   ++ended_;
   GameManager::dialogueIsPlaying = false;
   forceStop = false;
-  if (staging) staging->ReleaseListeners(debugStatePack);
+  if (staging_) std::exchange(staging_, nullptr)->ReleaseListeners(debugStatePack);
 }
 
 Sequence DialogueManager::_PlayRows(Request request) {

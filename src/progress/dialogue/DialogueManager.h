@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/content/Asset.h"
@@ -13,6 +14,7 @@ class Text;
 class ActionModule;
 class ChoiceBubble;
 class DialogueKey;
+class DialogueStaging;
 class FontSettingsSO;
 class NPC;
 class SFX_Object;
@@ -29,6 +31,8 @@ class DialogueManager : public engine::Component {
  public:
   static inline engine::Ref<DialogueManager> S;
   static void Describe(engine::Type<DialogueManager>& type);
+  DialogueManager();
+  ~DialogueManager() override;
 
   /// Starts inside the call, or queues behind other dialogues and the scene transition. Throws if there is no such
   /// segment. Without a listener nobody is moved.
@@ -42,6 +46,9 @@ class DialogueManager : public engine::Component {
   bool isPlaying() const { return pendingDialogues() > 0; }
   int pendingDialogues() const { return launched_ - ended_; }
   bool IsInDialogue(const NPC* npc) const;
+  /// The running dialogue will end by giving this body back what it was doing when it began. The first player is
+  /// one of them even when he only looks on.
+  bool WillGiveBack(const NPC* npc) const;
 
   /// The face and the voice that open a row.
   static void StartingLine(dialogueModule& talker, DialExpression expression);
@@ -94,7 +101,8 @@ class DialogueManager : public engine::Component {
 
   int launched_ = 0;
   int ended_ = 0;
-  std::vector<std::string> playedKeys_;  ///< Of the running dialogue; the scene counts them when it ends.
+  std::unique_ptr<DialogueStaging> staging_;  ///< Of the running dialogue.
+  std::vector<std::string> playedKeys_;       ///< Of the running dialogue; the scene counts them when it ends.
   float bubbleDefaultSize = 36;
   float choiceDefaultSize = 36;
 };

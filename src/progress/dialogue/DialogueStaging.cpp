@@ -46,6 +46,11 @@ void DialogueStaging::Begin() {
   if (player_) HoldPlayer();
 }
 
+bool DialogueStaging::Restores(const NPC& npc) const {
+  const auto is = [&npc](const NPC* body) { return body == &npc; };
+  return (BoboSP && is(player_.get())) || (SPTalker && is(talker_.get())) || (SPListener && is(listener_.get()));
+}
+
 void DialogueStaging::LookAtObject() const {
   const Ref<Transform> target = module_->actionModule ? module_->actionModule->GetLookTarget() : &module_->transform();
   if (listenerGiven_ && move_ != DialMove::NoneAndNoDirection) listener_->LookIntenselyAt(target);

@@ -17,6 +17,8 @@ class DialogueStaging {
   engine::Ref<NPC> listener() const { return listener_; }
 
   void Begin();
+  /// Whether the end gives this body back what it was doing at the start.
+  bool Restores(const NPC& npc) const;
   void ReleaseTalker(bool debug) const;
   void ReleaseListeners(bool debug) const;
 
