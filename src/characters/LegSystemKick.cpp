@@ -21,13 +21,17 @@ constexpr float recoilForce = 120;
 
 float FootEasing(float time) { return Clamp01(Ease::OutQuart(time / bringFeetDuration)); }
 
-/// A walker kicks with the leg on that side; a jumper with the leg nearest its target.
+/// A walker kicks with the leg on the target's side, a jumper with the leg nearest it. From inside the target, or level
+/// with its middle, a kick either way meets it, so it goes the way he faces.
 Leg* ChooseLeg(const LegSystem& system, Ref<KickModule> target) {
   const TwoLeggedNPC& npc = *system.npc;
-  if (!target) return system.GetFirstAvailableLeg(SideOf(static_cast<float>(npc.lastAxisHorizontal)));
-  if (npc.currentMovementState == NPC::movementEnum::Walk) {
-    return system.GetFirstAvailableLeg(SideOf(target->KickedCentre().x - npc.bodyRb->position().x));
+  const direction facing = SideOf(static_cast<float>(npc.lastAxisHorizontal));
+  if (!target) return system.GetFirstAvailableLeg(facing);
+  const float offset = target->KickedCentre(system.KickAndAvoidanceLayer).x - npc.bodyRb->position().x;
+  if (offset == 0 || target->SolidAround(*npc.bodyCollider, system.KickAndAvoidanceLayer)) {
+    return system.GetFirstAvailableLeg(facing);
   }
+  if (npc.currentMovementState == NPC::movementEnum::Walk) return system.GetFirstAvailableLeg(SideOf(offset));
   const Vec2 targetPosition = target->rb->position();
   Leg* nearest = nullptr;
   float least = infinity;
@@ -123,22 +127,19 @@ class Kick {
     return hit;
   }
 
-  /// A cast passes straight out of the collider it starts in, so a hip already inside the target touches it at once,
-  /// and the foot goes on straight ahead. The touch lies a little ahead of the hip, because the target takes the
-  /// kick's heading from the hip to the touch.
-  RayHit TargetAroundHip() const {
+  /// A cast passes straight out of the collider it starts in, so a kick from inside the target, with the hip in it or
+  /// the whole body sunk into it, touches it at once, and the foot goes on straight ahead. The touch lies a little
+  /// ahead of the hip, because the target takes the kick's heading from the hip to the touch.
+  RayHit PointBlank() const {
     constexpr float touchAhead = 0.1f;
-    for (Collider* collider : target_->rb->colliders()) {
-      const bool solid = !collider->isTrigger() && system_.KickAndAvoidanceLayer.Has(collider->object().layer());
-      if (solid && collider->Contains(hip())) {
-        return {.collider = collider, .point = hip() + Ahead() * touchAhead, .normal = -Ahead()};
-      }
-    }
-    return {};
+    Collider* around = target_->SolidHolding(hip(), system_.KickAndAvoidanceLayer);
+    if (!around) around = target_->SolidAround(*npc_.bodyCollider, system_.KickAndAvoidanceLayer);
+    if (!around) return {};
+    return {.collider = around, .point = hip() + Ahead() * touchAhead, .normal = -Ahead()};
   }
 
   RayHit StrikeAtTarget() {
-    RayHit hit = TargetAroundHip();
+    RayHit hit = PointBlank();
     if (hit) {
       targetDirection_ = Ahead();
     } else {

@@ -4,6 +4,7 @@
 #include "characters/interaction/ActionModule.h"
 #include "characters/interaction/KickDetector.h"
 #include "characters/interaction/KickModule.h"
+#include "engine/scene/Scenes.h"
 
 using namespace engine;
 
@@ -22,7 +23,27 @@ class InteractionTest : public Arena {
     return fmt::format("- {{name: {}, prefab: interaction/ball, position: [{}, 0.6]}}\n", name, x);
   }
 
+  /// A kickable that stays where it is put, with a part that only the ground stops that far to one side, if any.
+  static std::string Post(float x, float y, float tail = 0, std::string_view name = "Post") {
+    const std::string tailPart =
+        tail == 0 ? ""
+                  : fmt::format(
+                        ", {{name: Tail, layer: TransparentFX, position: [{}, 0], components: {{BoxCollider: "
+                        "[0.5, 0.5]}}}}",
+                        tail);
+    return fmt::format(
+        "- {{name: {}, layer: RigidbodyNotWalkable, position: [{}, {}], components: {{Body: Kinematic, BoxCollider: "
+        "[0.6, 0.6]}}, children: [{{prefab: interaction/kickable}}{}]}}\n",
+        name, x, y, tailPart);
+  }
+
   KickModule& Kickable(const std::string& path) { return world.Get<KickModule>(path + "/Kickable"); }
+  /// The leg of the kick under way, or -1.
+  int KickingLeg() const {
+    for (const int leg : {0, 1})
+      if (bobo->legSystem->legs[leg]->isKicking) return leg;
+    return -1;
+  }
 
   void JumpAndGrab() {
     world.Tap("Jump");
@@ -106,6 +127,92 @@ TEST_F(InteractionTest, AKickLandsOnceOnWhatIsAheadInReachAndInSight) {
     world.RunSeconds(1.5f);
     EXPECT_TRUE(bobo->legSystem->AreLegsStill());
   }
+}
+
+TEST_F(InteractionTest, AWalkerKicksWithTheLegOnTheSideOfWhatHisKickCanLandOn) {
+  // A part that the kick passes through doesn't put a target behind him. Level with his middle, it is kicked the way
+  // he faces.
+  const struct {
+    std::string post;
+    int facing;
+    bool overhead;
+  } cases[] = {{Post(1.5f, 1.5f, -5), 1, false},
+               {Post(-1.5f, 1.5f, 5), -1, false},
+               {Post(0, 3), 1, true},
+               {Post(0, 3), -1, true}};
+  for (const auto& [post, facing, overhead] : cases) {
+    SCOPED_TRACE(fmt::format("{}facing {}", post, facing));
+    Build(post);
+    if (overhead) world.Find("/Post").transform().SetPosition2({position().x, 3});
+    bobo->lastAxisHorizontal = facing;
+    world.Tap("Action");
+    int leg = -1;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+          leg = std::max(leg, KickingLeg());
+          return !bobo->isKicking;
+        },
+        1));
+    EXPECT_EQ(Kickable("/Post").kickedCount, 1);
+    EXPECT_EQ(leg, facing > 0 ? 1 : 0);
+  }
+}
+
+TEST_F(InteractionTest, InTheAirAKickTakesWhatHeFacesBeforeWhatIsNearer) {
+  // Falling past two posts, one at his back and one farther off ahead.
+  const auto posts = [](float back, float front) {
+    return Post(back, 3.5f, 0, "Back") + (front == 0 ? "" : Post(front, 3.5f, 0, "Front"));
+  };
+  const struct {
+    std::string objects;
+    int facing;
+    std::string kicked;
+  } cases[] = {
+      {posts(-1.6f, 2.6f), 1, "Front"},
+      {posts(1.6f, -2.6f), -1, "Front"},
+      {posts(-1.6f, 0), 1, "Back"},
+      {posts(-1.6f, 2.6f) + Block("Wall", 1.2f, 0, 1.5f, 8), 1, "Back"},
+  };
+  for (const auto& [objects, facing, kicked] : cases) {
+    SCOPED_TRACE(fmt::format("{}facing {}", objects, facing));
+    Build(objects);
+    bobo->lastAxisHorizontal = facing;
+    bobo->Teleport({0, 4}, false);
+    world.Run(2);
+    ASSERT_EQ(state(), State::Fall);
+    world.Tap("Action");
+    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 1));
+    for (const std::string post : {"Back", "Front"}) {
+      if (engine::Scenes::Find("/" + post)) EXPECT_EQ(Kickable("/" + post).kickedCount, post == kicked) << post;
+    }
+  }
+}
+
+TEST_F(InteractionTest, RolledUpHeDoesNotKickAndRollingUpCutsAKickShort) {
+  Build(Ball("Ball", 2));
+  const KickModule& ball = Kickable("/Ball");
+  world.Hold("Roll");
+  ASSERT_TRUE(world.RunUntil([&] { return bobo->isRolling; }, 0.5f));
+  world.Tap("Action");
+  EXPECT_FALSE(world.RunUntil([&] { return bobo->isKicking; }, 0.5f));
+  world.Hold("Roll", 0);
+  ASSERT_TRUE(Reaches(State::Walk));
+  world.RunSeconds(1);
+
+  world.Tap("Action");
+  world.Run(4);  // The foot is on its way up to the hip.
+  ASSERT_TRUE(bobo->isKicking);
+  world.Hold("Roll");
+  EXPECT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 0.1f));
+  world.RunSeconds(0.5f);
+  EXPECT_EQ(ball.kickedCount, 0);
+
+  world.Hold("Roll", 0);
+  ASSERT_TRUE(Reaches(State::Walk));
+  world.RunSeconds(1);
+  world.Tap("Action");
+  ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 1));
+  EXPECT_EQ(ball.kickedCount, 1);
 }
 
 TEST_F(InteractionTest, AKickPointThatCannotBeFoundIsNeverChosen) {

@@ -188,12 +188,13 @@ TEST_F(Switches, BoxPuzzleNeedsEveryBoxStoppedOnTheTarget) {
 }
 
 TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
-  // Bobo has walked into a cap, which is round the hip of the kicking leg. A cap turned round hangs ahead of him from
-  // a body behind him; he may face it either way.
+  // Bobo has walked into a cap: round the hip of the kicking leg, or over his middle and behind it, where a kick
+  // either way meets it. A cap turned round hangs ahead of him from a body behind him; he may face it either way.
   const struct {
     float x, turn;
     int facing;
-  } buttons[] = {{0.9f, 1, 1}, {1.1f, 1, 1}, {-0.5f, -1, 1}, {0.5f, 1, -1}, {2, 1, 1}};
+  } buttons[] = {{0.3f, 1, 1}, {0.6f, 1, 1},   {-0.3f, -1, -1}, {-0.6f, -1, -1}, {0.9f, 1, 1},
+                 {1.1f, 1, 1}, {-0.5f, -1, 1}, {0.5f, 1, -1},   {2, 1, 1}};
   for (const auto& [x, turn, facing] : buttons) {
     SCOPED_TRACE(fmt::format("button at {}, turned {}, Bobo facing {}", x, turn, facing));
     Build(fmt::format("- {{name: B, prefab: switches/button, position: [{}, 0], scale: [{}, 1]}}", x, turn));

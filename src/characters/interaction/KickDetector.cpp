@@ -1,5 +1,6 @@
 #include "characters/interaction/KickDetector.h"
 
+#include "characters/LegSystem.h"
 #include "characters/TwoLeggedNPC.h"
 #include "characters/interaction/KickModule.h"
 #include "characters/interaction/Reach.h"
@@ -34,32 +35,53 @@ KickModule* KickDetector::GetFromRigidbody(const Body* rb) const {
   return nullptr;
 }
 
+namespace {
+
+/// The nearest of those offered; of two as near, the later.
+struct Nearest {
+  void Offer(KickModule* km, float distance) {
+    if (distance > least) return;
+    found = km;
+    least = distance;
+  }
+
+  KickModule* found = nullptr;
+  float least = infinity;
+};
+
+}  // namespace
+
 KickModule* KickDetector::GetBestKick() const {
   const bool walking = npc->currentMovementState == NPC::movementEnum::Walk;
-  KickModule* best = nullptr;
-  float least = infinity;
+  Nearest ahead;
+  Nearest anywhere;
   for (const Ref<KickModule> km : KickModulePool) {
     if (!CanBeKicked(km)) continue;
     const Vec2 point = km->GetPotentialKickPoint(*npc->bodyCollider);
     if (!IsFinite(point)) continue;
     const float distance = glm::distance(point, npc->bodyRb->position());
-    if (distance > least || (distance > collido->radius() && !km->IgnoreRigidbodyPosition)) continue;
-    if ((walking && !SuitsAWalker(*km, point)) || !IsInSight(*km, point)) continue;
-    best = &*km;
-    least = distance;
+    if ((distance > collido->radius() && !km->IgnoreRigidbodyPosition) || !IsInSight(*km, point)) continue;
+    if (IsAhead(*km, point) && (!walking || IsAboveTheAnkles(*km))) ahead.Offer(&*km, distance);
+    anywhere.Offer(&*km, distance);
   }
-  return best;
+  // A walker kicks only what lies ahead. A jumper can swing a leg at anything, but what he faces comes first.
+  return walking || ahead.found ? ahead.found : anywhere.found;
 }
 
-bool KickDetector::SuitsAWalker(const KickModule& km, Vec2 kickPoint) const {
+bool KickDetector::IsAhead(const KickModule& km, Vec2 kickPoint) const {
   const int facing = npc->lastAxisHorizontal;
   const float x = npc->bodyRb->position().x;
+  const LayerMask touchable = npc->legSystem->KickAndAvoidanceLayer;
+  // A kick goes out with the leg on the target's side: a target behind him, however near its surface, would take a
+  // kick backwards, past whatever he faces. One that he stands in is on both sides.
+  const bool middleAhead = (km.KickedCentre(touchable).x - x) * static_cast<float>(facing) >= 0;
+  return facing != 0 && Reach::IsInFront(x, facing, kickPoint.x) &&
+         (middleAhead || km.SolidAround(*npc->bodyCollider, touchable));
+}
+
+bool KickDetector::IsAboveTheAnkles(const KickModule& km) const {
   const float ankles = npc->bodyBounds().max.y - (npc->height - 0.1f);
-  // A walker kicks with the leg on the target's side: a target behind him, however near its surface, would take a
-  // kick backwards, past whatever he faces.
-  const bool ahead = (km.KickedCentre().x - x) * static_cast<float>(facing) >= 0;
-  return facing != 0 && Reach::IsInFront(x, facing, kickPoint.x) && ahead &&
-         km.GetDistance(*npc->bodyCollider).pointA.y >= ankles;
+  return km.GetDistance(*npc->bodyCollider).pointA.y >= ankles;
 }
 
 bool KickDetector::IsInSight(const KickModule& km, Vec2 kickPoint) const {

@@ -17,7 +17,8 @@ class KickDetector : public engine::Component {
  public:
   static void Describe(engine::Type<KickDetector>& type);
 
-  /// The nearest one in reach and in sight; a walker only kicks ahead and above its feet. Null if there is none.
+  /// The nearest one in reach and in sight: for a walker, of those ahead and above its feet; in the air, of those
+  /// ahead if there are any. Null if there is none.
   KickModule* GetBestKick() const;
   KickModule* GetFromRigidbody(const engine::Body* rb) const;
   bool CanBeKicked(engine::Ref<KickModule> km) const;
@@ -34,6 +35,7 @@ class KickDetector : public engine::Component {
   std::vector<engine::Ref<KickModule>> KickModulePool;
 
  private:
-  bool SuitsAWalker(const KickModule& km, engine::Vec2 kickPoint) const;
+  bool IsAhead(const KickModule& km, engine::Vec2 kickPoint) const;
+  bool IsAboveTheAnkles(const KickModule& km) const;
   bool IsInSight(const KickModule& km, engine::Vec2 kickPoint) const;
 };

@@ -79,13 +79,38 @@ ColliderDistance KickModule::GetDistance(const Collider& kicker) const {
   return CustomKickCollider ? CustomKickCollider->DistanceTo(kicker) : DistanceFromBody(*rb, kicker);
 }
 
-Vec2 KickModule::KickedCentre() const {
-  if (CustomKickCollider) return CustomKickCollider->bounds().center();
-  Rect solids = Rect::Nothing();
-  for (const Collider* collider : rb->colliders()) {
-    if (!collider->isTrigger()) solids.Include(collider->bounds());
+template <class Visit>
+void KickModule::ForEachSolid(LayerMask touchable, Visit visit) const {
+  for (Collider* collider : rb->colliders()) {
+    if (!collider->isTrigger() && touchable.Has(collider->object().layer())) visit(*collider);
   }
+}
+
+Vec2 KickModule::KickedCentre(LayerMask touchable) const {
+  if (CustomKickCollider) return CustomKickCollider->bounds().center();
+  // A solid that the kick passes through, such as a part that only the ground stops, doesn't move its middle.
+  Rect solids = Rect::Nothing();
+  ForEachSolid(touchable, [&](const Collider& solid) { solids.Include(solid.bounds()); });
   return solids.empty() ? rb->position() : solids.center();
+}
+
+Collider* KickModule::SolidHolding(Vec2 point, LayerMask touchable) const {
+  Collider* holder = nullptr;
+  ForEachSolid(touchable, [&](Collider& solid) {
+    if (!holder && solid.Contains(point)) holder = &solid;
+  });
+  return holder;
+}
+
+Collider* KickModule::SolidAround(const Collider& kicker, LayerMask touchable) const {
+  // Deeper than two solids that collide are ever pressed into each other.
+  constexpr float sunkDepth = 0.1f;
+  Collider* around = nullptr;
+  ForEachSolid(touchable, [&](Collider& solid) {
+    const ColliderDistance gap = solid.DistanceTo(kicker);
+    if (!around && gap.valid && gap.distance < -sunkDepth) around = &solid;
+  });
+  return around;
 }
 
 Vec2 KickModule::GetPotentialKickPoint(const Collider& kicker) const {

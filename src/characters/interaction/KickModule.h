@@ -32,8 +32,14 @@ class KickModule : public engine::Component {
   engine::Vec2 GetPotentialKickPoint(const engine::Collider& kicker) const;
   /// Point A lies on this side.
   engine::ColliderDistance GetDistance(const engine::Collider& kicker) const;
-  /// The middle of what a kick lands on, which may hang well off the body's origin, as a button's cap does.
-  engine::Vec2 KickedCentre() const;
+  /// The middle of what a kick on those layers lands on, which may hang well off the body's origin, as a button's
+  /// cap does.
+  engine::Vec2 KickedCentre(engine::LayerMask touchable) const;
+  /// The solid on those layers that holds the point, or null.
+  engine::Collider* SolidHolding(engine::Vec2 point, engine::LayerMask touchable) const;
+  /// The solid on those layers that the kicker has sunk into, as into a button's cap that he walks through, rather
+  /// than rests against; null if there is none. Such a target lies neither ahead of him nor behind.
+  engine::Collider* SolidAround(const engine::Collider& kicker, engine::LayerMask touchable) const;
 
   engine::Ref<engine::Transform> selfTransform;
   engine::Ref<engine::CircleCollider> moduleCollider;
@@ -70,4 +76,6 @@ class KickModule : public engine::Component {
   void OnStart() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  template <class Visit>
+  void ForEachSolid(engine::LayerMask touchable, Visit visit) const;
 };
