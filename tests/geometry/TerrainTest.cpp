@@ -20,6 +20,22 @@ void ExpectPath(const std::vector<Vec2>& actual, const std::vector<Vec2>& expect
   for (size_t i = 0; i < actual.size(); ++i) EXPECT_LT(glm::distance(actual[i], expected[i]), 1e-3f) << "point " << i;
 }
 
+/// The sharpest turn from one edge of a closed outline to the next at a point within `where`, in degrees.
+float SharpestTurn(const std::vector<Vec2>& outline, Rect where = {Vec2(-infinity), Vec2(infinity)}) {
+  float sharpest = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    if (!where.Contains(outline[i])) continue;
+    const Vec2 before = outline[(i + outline.size() - 1) % outline.size()], after = outline[(i + 1) % outline.size()];
+    const float cosine = glm::dot(Normalized(outline[i] - before), Normalized(after - outline[i]));
+    sharpest = std::max(sharpest, glm::degrees(std::acos(std::clamp(cosine, -1.f, 1.f))));
+  }
+  return sharpest;
+}
+
+bool PassesThrough(const std::vector<Vec2>& outline, Vec2 point) {
+  return std::ranges::any_of(outline, [&](Vec2 at) { return glm::distance(at, point) < 1e-3f; });
+}
+
 std::string TerrainWithNode(std::string_view position, std::string_view node) {
   return fmt::format(
       "- {{name: T, components: {{Terrain: {{Size: [10, 4]}}}}, children: "
@@ -111,6 +127,56 @@ TEST(VertexBlock, CurvesBulgeByTheExtrusionOfTheirFirstPoint) {
     world.LoadText(fmt::format("- {{name: Block, components: {{VertexBlock: {}}}}}", block));
     ExpectPath(world.Get<PolygonCollider>("/Block").points(), {{0, 0}, {4, 0}, {5, 2}, {4, 4}, {0, 4}});
   }
+}
+
+TEST(VertexBlock, RoundedCornersTurnGentlyFromEdgeToEdge) {
+  const struct {
+    std::string_view block;
+    std::vector<Vec2> passesThrough;
+    float sharpestTurn;
+  } cases[] = {
+      // Halfway round, a quarter of the way from the corner to the middle of the two ends, as a parabola.
+      {"{Corners: [[0, 0], [4, 0], [4, 4], [0, 4]], Rounding: 1}", {{3.75f, 0.25f}, {2, 0}, {0.25f, 3.75f}}, 12},
+      // A rounding of a corner's own, and a corner kept sharp.
+      {"{Corners: [[0, 0], {at: [4, 0], round: 1}, [4, 4], {at: [0, 4], round: 0}], Rounding: 0.5}",
+       {{3.75f, 0.25f}, {0, 4}, {3.875f, 3.875f}},
+       90},
+      // No further than half an edge: the curves at either end of a short one meet in its middle.
+      {"{Corners: [[0, 0], [6, 0], [6, 1], [0, 1]], Rounding: 2}", {{5.5f, 0.125f}, {6, 0.5f}, {3, 1}}, 15},
+      // Nor where a curve starts or ends.
+      {"{Corners: [[0, 0], [4, 0, 0], [4, 4], [0, 4]], Rounding: 1}", {{4, 0}, {4, 4}, {0.25f, 0.25f}}, 90},
+  };
+  for (const auto& [block, passesThrough, sharpestTurn] : cases) {
+    SCOPED_TRACE(block);
+    TestWorld world;
+    world.LoadText(fmt::format("- {{name: Block, components: {{VertexBlock: {}}}}}", block));
+    const std::vector<Vec2>& outline = world.Get<PolygonCollider>("/Block").points();
+    for (const Vec2 point : passesThrough) EXPECT_TRUE(PassesThrough(outline, point)) << point.x << ", " << point.y;
+    EXPECT_LT(SharpestTurn(outline), sharpestTurn + 0.01f);
+  }
+}
+
+TEST(VertexBlock, RoundedDunesAreAsLowAsAParabolaOnTheirPeaks) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Dunes
+  components:
+    VertexBlock: [[-8, 0], [0, 0], {at: [8, 2], round: 8}, {at: [16, 0], round: 8}, {at: [24, 2], round: 8}, [32, 0],
+                  [40, 0], [40, -5], [-8, -5]]
+)");
+  EXPECT_LT(SharpestTurn(world.Get<PolygonCollider>("/Dunes").points(), {{1, -1}, {31, 3}}), 6);
+  for (const auto [x, height] : {std::pair{8.f, 1.5f}, {16.f, 0.5f}, {24.f, 1.5f}, {-4.f, 0.f}}) {
+    EXPECT_NEAR(Physics::Raycast({x, 5}, -up2, 10).point.y, height, 0.02f) << x;
+  }
+}
+
+TEST(VertexBlock, OutlineTooFineForItsColliderIsAnError) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Fine
+  components: {VertexBlock: {Corners: [[0, 0], [4, 0], [4, 4], [0, 4]], Rounding: 1, Step: 0.005}}
+)");
+  EXPECT_THAT(world.TakeFaults(), Contains(HasSubstr("more than a collider's 1001")));
 }
 
 TEST(VertexBlock, OutlineThatCrossesItselfNamesItsObject) {

@@ -11,10 +11,12 @@ namespace Bobolulu::Terrain {
 /// A filled shape with a matching collider, built at creation from a closed outline of straight and curved segments.
 class VertexBlock : public engine::Component {
  public:
-  /// In content `[x, y]`, or `[x, y, extrusion]` for a point from which a curve starts.
+  /// In content `[x, y]`, `[x, y, extrusion]` for a point from which a curve starts, or `{at: [x, y], round: r}` for
+  /// a corner with a rounding of its own.
   struct Corner {
     engine::Vec2 point{0};
     std::optional<float> curve;
+    std::optional<float> rounding;
   };
 
   static void Describe(engine::Type<VertexBlock>& type);
@@ -27,6 +29,9 @@ class VertexBlock : public engine::Component {
   void CreateMesh();
 
   std::vector<Corner> Corners;  ///< Another way to write the points, each with its curve. Fills the three lists below.
+  /// How far from each plain corner in `Corners` a curve rounds it off, at most half of either edge. A corner between
+  /// two straight edges is rounded: one that starts a curve, or ends one, stays as it is.
+  float Rounding = 0;
   std::vector<engine::Vec2> Points;
   std::vector<float> Extrusions;  ///< Makes the curve that starts at a point bulge more. Those left out are 0.
   std::vector<bool> Smooths;      ///< Whether a curve starts at a point. Those left out are false.
