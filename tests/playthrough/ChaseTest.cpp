@@ -1,5 +1,6 @@
 #include "areas/mountain/RunnerManager.h"
 #include "characters/Bobo.h"
+#include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
 #include "support/Playthrough.h"
@@ -27,6 +28,9 @@ TEST(Chase, IsLostThenTriedAgainAndWon) {
   play.bobo.Tap("Action");
   play.WaitUntil("the second try", [&] { return !play.world.First<RetryPanel>().gameover_wrapper->active(); });
   EXPECT_EQ(DataManager::Get<int>("MountainBoss_Attempts"), 1);
+  // Another try starts the chase from the top: the farmer shouts his directions again before the robot comes.
+  play.bobo.WaitForControl();
+  EXPECT_EQ(LevelSpecific::S->GetDialOccurrenceCount("boss_start"), 1);
 
   RunTheCourse(play);
   play.bobo.WatchUntil("the robot's end", [] { return CurrentStoryIndex() == stormIsUp + 1; });
