@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "progress/dialogue/DialogueManager.h"
 #include "services/input/InputWorld.h"
 #include "services/input/RumbleAsset.h"
 #include "services/sound/SFX.h"
@@ -98,6 +99,9 @@ void Bobo::ResetInputs() {
 }
 
 void Bobo::PlayerInput() {
+  // A talk that began while something else held him gives him back, when it ends, what he was doing then. Whatever
+  // lets go of him meanwhile would free him in the middle of it, and leave him to that old hold for good afterwards.
+  if (DialogueManager::S && DialogueManager::S->HandBackAtTheEnd(*this)) return;
   forceOrientation = direction::none;
   behaviourState = behaviourEnum::PlayerInput;
   BehaviorUpdate = [this] { PlayerInputUpdate(); };

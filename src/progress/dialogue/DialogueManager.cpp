@@ -134,7 +134,7 @@ bool DialogueManager::IsInDialogue(const NPC* npc) const {
   return isPlaying() && npc && (npc == currentTalker.get() || npc == currentListener.get());
 }
 
-bool DialogueManager::WillGiveBack(const NPC* npc) const { return npc && staging_ && staging_->Restores(*npc); }
+bool DialogueManager::HandBackAtTheEnd(NPC& body) { return staging_ && staging_->HandBackAtTheEnd(body); }
 
 void DialogueManager::StartingLine(dialogueModule& talker, DialExpression expression) {
   talker.Act(MoodOf(expression).face);
@@ -183,14 +183,16 @@ Sequence DialogueManager::_LaunchDialogue(Request request) {
   if (request.talker) request.talker->alreadyTalkedOnce = true;
   co_await WaitWhile([this] { return speechBubble->enabled(); });
 
-  if (staging_) Guarded(entityId(), [&] { staging_->ReleaseTalker(debugStatePack); });
+  // Let go of the staging before giving back what it noted, so that a hand-back among those takes effect.
+  const std::unique_ptr<DialogueStaging> staging = std::exchange(staging_, nullptr);
+  if (staging) Guarded(entityId(), [&] { staging->ReleaseTalker(debugStatePack); });
   currentTalker = currentListener = nullptr;
   CurrentDialogueTarget = nullptr;
   for (const std::string& key : std::exchange(playedKeys_, {})) LevelSpecific::S->AddDialOccurrence(key);
   ++ended_;
   GameManager::dialogueIsPlaying = false;
   forceStop = false;
-  if (staging_) std::exchange(staging_, nullptr)->ReleaseListeners(debugStatePack);
+  if (staging) staging->ReleaseListeners(debugStatePack);
 }
 
 Sequence DialogueManager::_PlayRows(Request request) {

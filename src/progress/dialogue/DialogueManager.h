@@ -46,9 +46,10 @@ class DialogueManager : public engine::Component {
   bool isPlaying() const { return pendingDialogues() > 0; }
   int pendingDialogues() const { return launched_ - ended_; }
   bool IsInDialogue(const NPC* npc) const;
-  /// The running dialogue will end by giving this body back what it was doing when it began. The first player is
-  /// one of them even when he only looks on.
-  bool WillGiveBack(const NPC* npc) const;
+  /// Takes over handing this body to his player when the running dialogue holds it: it does so as it ends, in place
+  /// of giving back what he was doing as it began. True when it did; the caller then leaves him as he is. It holds
+  /// the first player even when he only looks on.
+  bool HandBackAtTheEnd(NPC& body);
 
   /// The face and the voice that open a row.
   static void StartingLine(dialogueModule& talker, DialExpression expression);

@@ -1,5 +1,7 @@
 #include "progress/dialogue/DialogueStaging.h"
 
+#include <utility>
+
 #include "characters/Bobo.h"
 #include "characters/interaction/ActionDetector.h"
 #include "characters/interaction/ActionModule.h"
@@ -46,9 +48,17 @@ void DialogueStaging::Begin() {
   if (player_) HoldPlayer();
 }
 
-bool DialogueStaging::Restores(const NPC& npc) const {
-  const auto is = [&npc](const NPC* body) { return body == &npc; };
-  return (BoboSP && is(player_.get())) || (SPTalker && is(talker_.get())) || (SPListener && is(listener_.get()));
+bool DialogueStaging::HandBackAtTheEnd(NPC& body) {
+  bool held = false;
+  for (auto [who, pack] : {std::pair<NPC*, std::optional<NPC::StatePack>*>(player_.get(), &BoboSP),
+                           {talker_.get(), &SPTalker},
+                           {listener_.get(), &SPListener}}) {
+    if (who != &body || !*pack) continue;
+    (*pack)->LastForceDirection = direction::none;
+    (*pack)->LastBehaviorAction = [&body] { body.PlayerInput(); };
+    held = true;
+  }
+  return held;
 }
 
 void DialogueStaging::LookAtObject() const {

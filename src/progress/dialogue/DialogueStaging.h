@@ -17,8 +17,9 @@ class DialogueStaging {
   engine::Ref<NPC> listener() const { return listener_; }
 
   void Begin();
-  /// Whether the end gives this body back what it was doing at the start.
-  bool Restores(const NPC& npc) const;
+  /// If the end gives this body back what it was doing at the start, makes it give him to his player instead, and
+  /// says so.
+  bool HandBackAtTheEnd(NPC& body);
   void ReleaseTalker(bool debug) const;
   void ReleaseListeners(bool debug) const;
 

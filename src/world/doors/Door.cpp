@@ -125,7 +125,7 @@ Sequence Door::_Open(Ref<NPC> npc) {
   co_await WaitSeconds(0.75f);
 
   co_await _ReopenScreen();
-  co_await _HandBack(npc);
+  npc->PlayerInput();
   if (npc->actionDetector) npc->actionDetector->Refresh(true);
   actionModule->Enable();
 }
@@ -156,11 +156,6 @@ void Door::CloseScreen() const { TransitionModule::S->Close(1, TransitionModule:
 Sequence Door::_ReopenScreen() {
   TransitionModule::S->Open(1, TransitionModule::S->GetTransition(TransitionExit));
   co_await TransitionModule::WaitUntilOver();
-}
-
-Sequence Door::_HandBack(Ref<NPC> npc) {
-  co_await WaitWhile([npc] { return DialogueManager::S && DialogueManager::S->WillGiveBack(npc.get()); });
-  npc->PlayerInput();
 }
 
 void Door::CarryToLinkedDoor(NPC& npc) const {
@@ -231,7 +226,7 @@ Sequence Door_FadingDoor::_GoThrough(Ref<NPC> npc) {
   co_await WaitSeconds(1);
 
   co_await _ReopenScreen();
-  co_await _HandBack(npc);
+  npc->PlayerInput();
   actionModule->Enable();
 }
 

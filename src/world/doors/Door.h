@@ -68,9 +68,6 @@ class Door : public engine::Component {
   float StepInside(NPC& npc, float clearance) const;
   void CloseScreen() const;
   engine::Sequence _ReopenScreen();
-  /// A talk that began on the way ends by giving him back the door's walk, so he is handed to the player only
-  /// once it is over: handed over sooner, he could walk off in the middle of it, and stand still for good after it.
-  engine::Sequence _HandBack(engine::Ref<NPC> npc);
   void CarryToLinkedDoor(NPC& npc) const;
   void EnterOrLeaveHouse(NPC& npc) const;
 

@@ -10,6 +10,7 @@
 #include "progress/dialogue/SpeechBubble.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSO.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "ui/hud/NewUIKeyAction.h"
 
@@ -196,5 +197,79 @@ TEST_P(Question, MakesWayForTheAnswersBesideThemWhenItCanAndAboveThemOtherwise) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogue, Question, testing::Values(std::tuple(4.f, true), std::tuple(1.2f, false)));
+
+/// Something that takes Bobo out of the player's hands for a while and then gives him back.
+struct Hold {
+  const char* name;
+  const char* objects;
+  /// Until it holds him.
+  bool (*takes)(TestWorld& world, const Bobo& bobo);
+  /// What the player does for it to let go, when it waits for him.
+  void (*ends)(TestWorld& world);
+  /// Whether the talk names him as its listener, rather than letting him listen by default.
+  bool named;
+};
+
+void PrintTo(const Hold& hold, std::ostream* out) { *out << hold.name; }
+
+const Hold holds[] = {
+    {"Pipe", "- {prefab: vehicles/pipe, position: [0.5, 0]}",
+     [](TestWorld& world, const Bobo& bobo) {
+       world.Tap("Action");
+       return world.RunUntil([&] { return bobo.bodyRb->position().y < -2; }, 2);
+     },
+     nullptr, false},
+    {"Pickup", "- {prefab: inventory/object_pickup, position: [3, 1.8]}",
+     [](TestWorld& world, const Bobo&) {
+       world.Hold("Horizontal");
+       const bool shown = world.RunUntil([] { return InventoryManager::S->isAddingObject; });
+       world.Hold("Horizontal", 0);
+       return shown;
+     },
+     [](TestWorld& world) {
+       world.RunSeconds(2);
+       world.Tap("Jump");
+     },
+     true},
+    {"Telescope", "- {prefab: village/telescope, position: [1.5, 0]}",
+     [](TestWorld& world, const Bobo& bobo) {
+       world.Tap("Action");
+       return world.RunUntil([&] { return bobo.behaviourState == NPC::behaviourEnum::StickToPos && bobo.onTarget; });
+     },
+     nullptr, true},
+};
+
+class HeldAsATalkBegins : public Arena, public testing::WithParamInterface<Hold> {};
+
+TEST_P(HeldAsATalkBegins, IsHandedBackWhenTheTalkEnds) {
+  Build(std::string("- {name: Ada, prefab: npcs/villagers/farmer, position: [-6, 1.5]}\n") + GetParam().objects + "\n");
+  LevelSpecific::S->SceneDialogues = LoadAsset<dialogueSO>("workshop");
+  DialogueManager& talk = *DialogueManager::S;
+  ASSERT_TRUE(GetParam().takes(world, *bobo));
+  talk.LaunchDialogue("bye", dialogueType::SceneSpecific, &world.Get<NPC>("/Ada"),
+                      GetParam().named ? bobo.get() : nullptr, DialMove::None);
+  if (GetParam().ends) GetParam().ends(world);
+
+  // A slow reader: whatever held him is done long before the line is read.
+  world.RunSeconds(8);
+  ASSERT_TRUE(talk.isPlaying());
+  const auto walksLeft = [&] {
+    const float x = position().x;
+    world.Hold("Horizontal", -1);
+    world.RunSeconds(1);
+    world.Hold("Horizontal", 0);
+    return position().x < x - 2;
+  };
+  EXPECT_FALSE(walksLeft()) << "he walks off in the middle of the talk";
+
+  ASSERT_TRUE(world.RunUntil([&] { return talk.dialogueKey->ShouldOpen; }));
+  world.Tap("Dialogue");
+  ASSERT_TRUE(world.RunUntil([&] { return !talk.isPlaying(); }));
+  world.RunSeconds(0.5f);
+  EXPECT_TRUE(walksLeft()) << "he cannot move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, HeldAsATalkBegins, testing::ValuesIn(holds),
+                         [](const testing::TestParamInfo<Hold>& info) { return std::string(info.param.name); });
 
 }  // namespace
