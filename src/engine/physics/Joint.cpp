@@ -31,6 +31,11 @@ b2Joint* Create(Definition definition, const Joint& joint) {
   return PhysicsWorld::Get().native().CreateJoint(&definition);
 }
 
+/// Longer than any level, for a spring that may stretch without end. The solver closes a limit at the gap per step,
+/// so an endless gap would come out infinite there, and between two bodies that both lack mass (a kinematic hook and
+/// a catch that has just turned kinematic) its impulse would be zero times infinity: NaN, for both of them.
+constexpr float endlessLength = 1e6f;
+
 /// Lets the anchors lie from `shortest` to `longest` apart, and `length` at rest.
 void SetLengths(b2DistanceJoint& joint, float shortest, float length, float longest) {
   joint.SetMaxLength(b2_maxFloat);
@@ -144,7 +149,7 @@ void SpringJoint::Tune() {
   auto& joint = *static_cast<b2DistanceJoint*>(native());
   if (distance < 0) distance = AnchorDistance(joint);
   NoteSettings({distance, frequency, dampingRatio});
-  SetLengths(joint, frequency > 0 ? 0 : distance, distance, frequency > 0 ? b2_maxFloat : distance);
+  SetLengths(joint, frequency > 0 ? 0 : distance, distance, frequency > 0 ? endlessLength : distance);
   SetSpring(joint, b2LinearStiffness, frequency, dampingRatio);
 }
 

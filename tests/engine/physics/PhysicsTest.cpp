@@ -186,6 +186,25 @@ TEST_F(PhysicsTest, JointsCanBeTunedAndSwitchedWhileTheyHold) {
   EXPECT_LT(body("/Bob").position().y, 2);
 }
 
+TEST_F(PhysicsTest, ASpringHoldsOnThroughAStepInWhichNeitherEndHasMass) {
+  // Like a hook that is still holding its catch when the catch stops being simulated.
+  Load(R"(
+- {name: Hook, position: [0, 9], components: {Body: Kinematic, CircleCollider: {radius: 1, trigger: true}}}
+- name: Catch
+  position: [0, 5]
+  components: {Body: {}, CircleCollider: 0.5, SpringJoint: {connectedBody: /Hook, frequency: 3, dampingRatio: 0.7}})");
+  world.RunSeconds(1);
+  body("/Catch").SetType(BodyType::Kinematic);
+  body("/Catch").MovePosition({2, 5});
+  world.Run(2);
+  EXPECT_NEAR(glm::distance(body("/Catch").position(), Vec2(2, 5)), 0, 1e-3f);
+  EXPECT_EQ(body("/Hook").position(), Vec2(0, 9));
+
+  body("/Catch").SetType(BodyType::Dynamic);
+  world.RunSeconds(3);
+  EXPECT_NEAR(glm::distance(body("/Catch").position(), Vec2(0, 9)), 4, 0.3f) << "the spring pulls again";
+}
+
 TEST_F(PhysicsTest, WaterFloatsWhatIsLighterThanItAndSinksTheRest) {
   Load(R"(
 - name: Pond
