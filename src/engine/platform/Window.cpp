@@ -59,7 +59,6 @@ void Window::Open(bool visible) {
     Fail("OpenGL ES 3.0 is not available: {}", reason);
   }
   SDL_SetWindowMinimumSize(window_, smallestSize.x, smallestSize.y);
-  SetVerticalSync(verticalSync_);
   if (visible && !Engine::current().options().icon.empty()) ShowIcon(Engine::current().options().icon);
 }
 
@@ -134,13 +133,13 @@ std::vector<Vec2i> Window::Resolutions() const {
   return sizes;
 }
 
-void Window::SetVerticalSync(bool on) {
-  verticalSync_ = on;
-  if (visible_) SDL_GL_SetSwapInterval(on ? 1 : 0);
-}
+bool Window::UseContextHere(bool use) { return SDL_GL_MakeCurrent(window_, use ? context_ : nullptr) == 0; }
 
-void Window::Swap() {
-  if (visible_) SDL_GL_SwapWindow(window_);
+void Window::Swap(bool verticalSync) {
+  if (!visible_) return;
+  // The interval belongs to the context, and so is set where the context is current.
+  if (std::exchange(swapsInSync_, verticalSync) != verticalSync) SDL_GL_SetSwapInterval(verticalSync ? 1 : 0);
+  SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace engine

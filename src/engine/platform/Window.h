@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -33,14 +34,20 @@ class Window : public System {
   Vec2i pointSize() const;
 
   bool verticalSync() const { return verticalSync_; }
-  void SetVerticalSync(bool on);
+  /// Takes effect at the next swap.
+  void SetVerticalSync(bool on) { verticalSync_ = on; }
 
   bool hasContext() const { return context_ != nullptr; }
   /// The pixels of the real window, over which a picture of `size` is fitted.
   Vec2i surfaceSize() const;
   /// The part of the surface that the picture covers.
   Rect PictureArea() const;
-  void Swap();
+
+  // For the thread that draws, which holds the context. They read nothing that changes while the window is open.
+  /// Makes the context current on the calling thread, or on none. False if that fails.
+  bool UseContextHere(bool use);
+  /// Shows what was drawn into the window.
+  void Swap(bool verticalSync);
 
   int antialiasing = 4;     ///< Samples a pixel; 0 and 1 are none.
   int targetFrameRate = 0;  ///< Pictures a second at most; 0 or less leaves it to the display.
@@ -56,6 +63,7 @@ class Window : public System {
   Vec2i size_ = defaultSize;
   bool fullScreen_ = false;
   bool verticalSync_ = true;
+  std::optional<bool> swapsInSync_;  ///< As the display was last told, by the thread that draws.
 };
 
 }  // namespace engine

@@ -1,24 +1,53 @@
 #include "engine/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_thread.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <variant>
 
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Problems.h"
+#include "engine/platform/Window.h"
 
 namespace engine {
 
+struct GpuNames {
+  std::vector<GLuint> textures, framebuffers, renderbuffers, programs;
+};
+
+/// GL names whose owners are gone. Owners go on either thread, and only the drawing thread may delete the names.
+struct GpuLeftovers {
+  std::mutex mutex;
+  GpuNames names;
+};
+
+namespace {
+
+/// Unless the context has gone, and taken the names with it.
+void Leave(const std::weak_ptr<GpuLeftovers>& context, const auto& add) {
+  const std::shared_ptr<GpuLeftovers> leftovers = context.lock();
+  if (!leftovers) return;
+  const std::scoped_lock lock(leftovers->mutex);
+  add(leftovers->names);
+}
+
+}  // namespace
+
 struct GpuTexture {
   ~GpuTexture() {
-    if (context.expired()) return;
-    glDeleteTextures(1, &name);
-    glDeleteFramebuffers(1, &drawn);
-    glDeleteFramebuffers(1, &resolved);
-    glDeleteRenderbuffers(2, buffers.data());
+    Leave(context, [this](GpuNames& names) {
+      names.textures.push_back(name);
+      names.framebuffers.insert(names.framebuffers.end(), {drawn, resolved});
+      names.renderbuffers.insert(names.renderbuffers.end(), buffers.begin(), buffers.end());
+    });
   }
 
-  std::weak_ptr<bool> context;
+  std::weak_ptr<GpuLeftovers> context;
   const Texture* owner = nullptr;  ///< A copy of a texture starts with the original's, and must not use it.
+  // The rest belongs to the drawing thread.
   GLuint name = 0;
   Vec2i size{0};
   // Of a render texture: what is drawn into buffers is resolved into the texture when that is next read.
@@ -38,23 +67,154 @@ struct GpuProgram {
   };
 
   ~GpuProgram() {
-    if (!context.expired()) glDeleteProgram(name);
+    Leave(context, [this](GpuNames& names) { names.programs.push_back(name); });
   }
 
-  std::weak_ptr<bool> context;
-  GLuint name = 0;  ///< 0 if it didn't compile.
+  std::weak_ptr<GpuLeftovers> context;
+  // Set by the drawing thread as it links, which the game's thread waits for; neither changes them after that.
+  GLuint name = 0;
+  bool linked = false;
   GLint viewProjection = -1;
   std::vector<Uniform> uniforms;
+  std::vector<std::string> problems;
 };
 
 namespace {
 
 constexpr size_t logLength = 1024;
+/// A picture up to this size is copied for its upload, so that nothing waits. A larger one, such as a page of glyphs,
+/// is uploaded straight from the texture while the game's thread waits, so that it is never held twice.
+constexpr size_t mostPixelsCopied = 1 << 16;
+/// Pixels that a list of commands may keep room for once it has run.
+constexpr size_t pixelsKept = 1 << 18;
+
+/// A part of one of a list's arrays.
+struct Range {
+  uint32_t first = 0, count = 0;
+};
+
+template <class T>
+Range Append(std::vector<T>& to, std::span<const T> values) {
+  const Range range{static_cast<uint32_t>(to.size()), static_cast<uint32_t>(values.size())};
+  to.insert(to.end(), values.begin(), values.end());
+  return range;
+}
+
+template <class T>
+std::span<const T> In(const std::vector<T>& values, Range range) {
+  return std::span(values).subspan(range.first, range.count);
+}
+
+// The commands. Each holds what its GL calls need, taken when it was recorded.
+struct StartContext {
+  bool* started;
+  bool* windowIsOpaque;
+};
+struct Upload {
+  std::shared_ptr<GpuTexture> texture;
+  Vec2i size;
+  GLenum format;
+  Range pixels;
+  const Texture::Pixel* uncopiedPixels;   ///< The game's thread waits until they are uploaded.
+  std::optional<int> framebufferSamples;  ///< For a render texture that is new.
+};
+struct LinkProgram {
+  std::shared_ptr<GpuProgram> program;
+  std::string vertexSource, fragmentSource;
+};
+struct SetTarget {
+  std::shared_ptr<GpuTexture> target;
+  Rect viewport;
+};
+struct ClearTarget {
+  std::optional<Color> color;
+};
+struct DrawBatch {
+  std::shared_ptr<GpuProgram> program;
+  Mat4 viewProjection;
+  Rect scissor;
+  Range uniforms, vertices, indices;
+  Material::Blend blend;
+  bool writesDepth;
+};
+struct ReadPixels {
+  std::shared_ptr<GpuTexture> source;
+  Vec2i size;
+  Texture::Pixel* into;  ///< The game's thread waits until it is filled.
+};
+struct ShowPicture {
+  std::shared_ptr<GpuTexture> picture;
+  Rect area;
+  bool alphaLikeTheWindow;
+};
+struct SwapWindow {
+  bool verticalSync;
+};
+using Command = std::variant<StartContext, Upload, LinkProgram, SetTarget, ClearTarget, DrawBatch, ReadPixels,
+                             ShowPicture, SwapWindow>;
+
+/// A uniform's value for one draw: numbers, or a texture.
+struct UniformValue {
+  const GpuProgram::Uniform* uniform;
+  Range numbers;
+  std::shared_ptr<GpuTexture> texture;
+  GLint filter = 0, wrap = 0;
+};
+
+}  // namespace
+
+/// A frame's commands, or part of one, with what they need.
+struct Gpu::Commands {
+  void Clear() {
+    list.clear();
+    uniforms.clear();
+    numbers.clear();
+    vertices.clear();
+    indices.clear();
+    pixels.clear();
+    if (pixels.capacity() > pixelsKept) pixels.shrink_to_fit();
+  }
+
+  std::vector<Command> list;
+  std::vector<UniformValue> uniforms;
+  std::vector<Vec4> numbers;
+  std::vector<Painter::PackedVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Texture::Pixel> pixels;
+};
+
+namespace {
 
 GLenum ColorFormat(const Texture& texture) {
   const auto* target = dynamic_cast<const RenderTexture*>(&texture);
   return target && target->opaque() ? GL_RGB8 : GL_RGBA8;
 }
+
+/// The stage's own file, with the shader put in at the marked line.
+std::string StageSource(GLenum stage, std::string_view shaderSource) {
+  constexpr std::string_view mark = "#pragma shader";
+  const bool vertex = stage == GL_VERTEX_SHADER;
+  const bool takesPart = !vertex || shaderSource.find("#ifdef VERTEX") != std::string_view::npos;
+  std::string source = Content::ReadText(vertex ? "shaders/stage.vert" : "shaders/stage.frag").value_or("");
+  if (const size_t at = source.find(mark); at != std::string::npos) {
+    source.replace(at, mark.size(), takesPart ? fmt::format("#define SHADER\n#line 1\n{}", shaderSource) : "");
+  }
+  return source;
+}
+
+const ShaderValues& ValuesFor(const Painter::State& state, std::string_view name) {
+  return state.values && !state.values->GetVectors(name).empty() ? *state.values : Shader::globals();
+}
+
+const Texture& TextureFor(const GpuProgram::Uniform& sampler, const Painter::State& state, const Texture& fallback) {
+  const ShaderValues& globals = Shader::globals();
+  const ShaderValues& own = state.values ? *state.values : globals;
+  const Texture* texture = sampler.name == "_MainTex" ? state.texture : own.GetTexture(sampler.name);
+  if (!texture) texture = globals.GetTexture(sampler.name);
+  return texture ? *texture : fallback;
+}
+
+// From here on, what the drawing thread calls.
 
 void AttachBuffer(GpuTexture& texture, size_t index, GLenum attachment, GLenum format) {
   glGenRenderbuffers(1, &texture.buffers[index]);
@@ -95,15 +255,7 @@ GpuTexture& Resolved(GpuTexture& texture) {
   return texture;
 }
 
-/// The stage's own file, with the shader put in at the marked line.
-void AttachStage(GLuint program, GLenum stage, std::string_view shaderSource, Problems& problems) {
-  constexpr std::string_view mark = "#pragma shader";
-  const bool vertex = stage == GL_VERTEX_SHADER;
-  const bool takesPart = !vertex || shaderSource.find("#ifdef VERTEX") != std::string_view::npos;
-  std::string source = Content::ReadText(vertex ? "shaders/stage.vert" : "shaders/stage.frag").value_or("");
-  if (const size_t at = source.find(mark); at != std::string::npos) {
-    source.replace(at, mark.size(), takesPart ? fmt::format("#define SHADER\n#line 1\n{}", shaderSource) : "");
-  }
+void AttachStage(GLuint program, GLenum stage, const std::string& source, std::vector<std::string>& problems) {
   const GLuint compiled = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(compiled, 1, &text, nullptr);
@@ -112,22 +264,22 @@ void AttachStage(GLuint program, GLenum stage, std::string_view shaderSource, Pr
   glGetShaderiv(compiled, GL_COMPILE_STATUS, &ok);
   std::array<char, logLength> log{};
   glGetShaderInfoLog(compiled, log.size(), nullptr, log.data());
-  if (!ok) problems.Add("{}", log.data());
+  if (!ok) problems.emplace_back(log.data());
   glAttachShader(program, compiled);
   glDeleteShader(compiled);
 }
 
-GLuint Link(std::string_view source, Problems problems) {
+GLuint LinkStages(const LinkProgram& command, std::vector<std::string>& problems) {
   const GLuint program = glCreateProgram();
-  AttachStage(program, GL_VERTEX_SHADER, source, problems);
-  AttachStage(program, GL_FRAGMENT_SHADER, source, problems);
+  AttachStage(program, GL_VERTEX_SHADER, command.vertexSource, problems);
+  AttachStage(program, GL_FRAGMENT_SHADER, command.fragmentSource, problems);
   glLinkProgram(program);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok) return program;
   std::array<char, logLength> log{};
   glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-  problems.Add("{}", log.data());
+  problems.emplace_back(log.data());
   glDeleteProgram(program);
   return 0;
 }
@@ -164,10 +316,6 @@ void SetNumbers(const GpuProgram::Uniform& uniform, std::span<const Vec4> values
   }
 }
 
-const ShaderValues& ValuesFor(const Painter::State& state, std::string_view name) {
-  return state.values && !state.values->GetVectors(name).empty() ? *state.values : Shader::globals();
-}
-
 void SetBlend(Material::Blend blend) {
   switch (blend) {
     case Material::Blend::Alpha:
@@ -187,55 +335,316 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
                         reinterpret_cast<const void*>(offset));
 }
 
-}  // namespace
-
-Gpu::Gpu() {
-  // One pair of buffers stays bound for the life of the context.
-  std::array<GLuint, 2> buffers{};
-  glGenBuffers(2, buffers.data());
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  DescribeAttribute(0, 3, GL_FLOAT, offsetof(Painter::PackedVertex, position));
-  DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Painter::PackedVertex, color));
-  DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, uv));
-  glEnable(GL_BLEND);
-  glDepthFunc(GL_LEQUAL);
-  GLint windowAlpha = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &windowAlpha);
-  windowIsOpaque_ = windowAlpha == 0;
+void BindTexture(int unit, GpuTexture& texture, GLint filter, GLint wrap) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, Resolved(texture).name);
+  for (const GLenum setting : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, setting, filter);
+  }
+  for (const GLenum setting : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, setting, wrap);
 }
 
-Gpu::~Gpu() = default;
+}  // namespace
 
-GpuTexture& Gpu::Prepare(const Texture& texture) {
+/// The thread that holds the context and makes every GL call. The game's thread records one list of commands while
+/// this one runs the other, and hands its list over once this one is done.
+class Gpu::Thread {
+ public:
+  Thread(Window& window, std::shared_ptr<GpuLeftovers> leftovers) : window_(window), leftovers_(std::move(leftovers)) {
+    window_.UseContextHere(false);
+    // SDL's own, so that SDL lets go of what it keeps for the thread, such as its current context, when it ends.
+    const auto work = [](void* thread) {
+      static_cast<Thread*>(thread)->Work();
+      return 0;
+    };
+    worker_ = SDL_CreateThread(work, "drawing", this);
+    if (!worker_) Fail("there is no thread to draw on: {}", SDL_GetError());
+  }
+
+  ~Thread() {
+    Finish();
+    // What only the commands held is left over now, and deleted before the thread ends.
+    for (Commands& commands : lists_) commands.Clear();
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    handedOver_.notify_all();
+    SDL_WaitThread(worker_, nullptr);
+    window_.UseContextHere(true);
+  }
+
+  Commands& recording() { return lists_[recording_]; }
+
+  /// Hands over what was recorded, once the thread has run the list before it.
+  void Submit() {
+    std::unique_lock lock(mutex_);
+    handedOver_.wait(lock, [this] { return handed_ == nullptr; });
+    handed_ = &lists_[recording_];
+    recording_ = 1 - recording_;
+    lock.unlock();
+    handedOver_.notify_all();
+    lists_[recording_].Clear();
+  }
+
+  /// Hands over what was recorded, and waits until it has run.
+  void Finish() {
+    Submit();
+    std::unique_lock lock(mutex_);
+    handedOver_.wait(lock, [this] { return handed_ == nullptr; });
+  }
+
+ private:
+  void Work() {
+    holdsContext_ = window_.UseContextHere(true);
+    std::unique_lock lock(mutex_);
+    while (true) {
+      handedOver_.wait(lock, [this] { return handed_ != nullptr || stopping_; });
+      if (!handed_) break;
+      const Commands& commands = *handed_;
+      lock.unlock();
+      Run(commands);
+      lock.lock();
+      handed_ = nullptr;
+      handedOver_.notify_all();
+    }
+    lock.unlock();
+    target_ = nullptr;
+    DeleteLeftovers();
+    window_.UseContextHere(false);
+  }
+
+  void Run(const Commands& commands) {
+    DeleteLeftovers();
+    running_ = &commands;
+    for (const Command& command : commands.list) {
+      std::visit([this](const auto& each) { Run(each); }, command);
+    }
+    running_ = nullptr;
+  }
+
+  void DeleteLeftovers() {
+    {
+      const std::scoped_lock lock(leftovers_->mutex);
+      std::swap(deleting_, leftovers_->names);
+    }
+    const auto count = [](const std::vector<GLuint>& names) { return static_cast<GLsizei>(names.size()); };
+    glDeleteTextures(count(deleting_.textures), deleting_.textures.data());
+    glDeleteFramebuffers(count(deleting_.framebuffers), deleting_.framebuffers.data());
+    glDeleteRenderbuffers(count(deleting_.renderbuffers), deleting_.renderbuffers.data());
+    for (const GLuint program : deleting_.programs) glDeleteProgram(program);
+    // Emptied, and not made anew, so that they keep their room.
+    for (std::vector<GLuint>* names :
+         {&deleting_.textures, &deleting_.framebuffers, &deleting_.renderbuffers, &deleting_.programs}) {
+      names->clear();
+    }
+  }
+
+  void Run(const StartContext& start) {
+    *start.started = holdsContext_;
+    if (!holdsContext_) return;
+    // One pair of buffers stays bound for the life of the context.
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(2, buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Painter::PackedVertex, position));
+    DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Painter::PackedVertex, color));
+    DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, uv));
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);
+    GLint windowAlpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &windowAlpha);
+    *start.windowIsOpaque = windowAlpha == 0;
+  }
+
+  void Run(const Upload& upload) {
+    GpuTexture& made = *upload.texture;
+    if (made.name == 0) glGenTextures(1, &made.name);
+    made.size = upload.size;
+    glBindTexture(GL_TEXTURE_2D, made.name);
+    const std::span<const Texture::Pixel> copied = In(running_->pixels, upload.pixels);
+    const Texture::Pixel* pixels = upload.uncopiedPixels ? upload.uncopiedPixels
+                                   : copied.empty()      ? nullptr
+                                                         : copied.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format), made.size.x, made.size.y, 0,
+                 upload.format == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (upload.framebufferSamples) MakeFramebuffers(made, *upload.framebufferSamples, upload.format);
+  }
+
+  void Run(const LinkProgram& link) {
+    GpuProgram& program = *link.program;
+    program.name = LinkStages(link, program.problems);
+    if (program.name == 0) return;
+    program.viewProjection = glGetUniformLocation(program.name, "viewProjection");
+    program.uniforms = UniformsOf(program.name);
+    program.linked = true;
+  }
+
+  void Run(const SetTarget& set) {
+    target_ = set.target;
+    viewport_ = set.viewport;
+  }
+
+  void Run(const ClearTarget& clear) {
+    target_->holdsDepth = false;
+    if (!clear.color) return;
+    BindTarget(viewport_);
+    glClearColor(clear.color->r, clear.color->g, clear.color->b, clear.color->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  void Run(const DrawBatch& draw) {
+    const GpuProgram& program = *draw.program;
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
+    int unit = 0;
+    for (const UniformValue& value : In(running_->uniforms, draw.uniforms)) {
+      if (value.texture) {
+        BindTexture(unit, *value.texture, value.filter, value.wrap);
+        glUniform1i(value.uniform->location, unit++);
+      } else {
+        SetNumbers(*value.uniform, In(running_->numbers, value.numbers));
+      }
+    }
+    // Last, because resolving a texture binds other framebuffers.
+    UseDepth(draw.writesDepth);
+    BindTarget(draw.scissor);
+    SetBlend(draw.blend);
+    const std::span vertices = In(running_->vertices, draw.vertices);
+    const std::span indices = In(running_->indices, draw.indices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  }
+
+  void Run(const ReadPixels& read) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Resolved(*read.source).resolved);
+    glReadPixels(0, 0, read.size.x, read.size.y, GL_RGBA, GL_UNSIGNED_BYTE, read.into);
+  }
+
+  void Run(const ShowPicture& show) {
+    // A picture that fills the window is resolved straight into it, which saves copying every pixel once more.
+    if (show.alphaLikeTheWindow && ShowUnresolved(*show.picture, show.area)) return;
+    const GpuTexture& source = Resolved(*show.picture);
+    if (show.area.min != Vec2(0)) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    CopyFramebuffer(source.resolved, source.size, 0, show.area);
+  }
+
+  void Run(const SwapWindow& swap) { window_.Swap(swap.verticalSync); }
+
+  void BindTarget(const Rect& scissor) {
+    const auto apply = [](auto function, const Rect& area) {
+      const Vec2i min = glm::round(area.min), size = glm::max(Vec2i(glm::round(area.max)) - min, Vec2i(0));
+      function(min.x, min.y, size.x, size.y);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->drawn);
+    target_->unresolved = true;
+    glEnable(GL_SCISSOR_TEST);
+    apply(glViewport, viewport_);
+    apply(glScissor, scissor);
+  }
+
+  void UseDepth(bool writes) {
+    // Flat paper needs none, so a depth buffer is only made, cleared and tested once something solid is drawn.
+    if (writes && !std::exchange(target_->holdsDepth, true)) {
+      BindTarget(viewport_);
+      if (target_->buffers[1] == 0) AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    (target_->holdsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(writes);
+  }
+
+  bool ShowUnresolved(const GpuTexture& picture, const Rect& area) {
+    if (!picture.unresolved || area != Rect{Vec2(0), Vec2(picture.size)} || showsUnresolved_ == false) return false;
+    if (showsUnresolved_) {
+      CopyFramebuffer(picture.drawn, picture.size, 0, area);
+      return true;
+    }
+    // The window's buffer may still differ from the picture's in some way that refuses the samples.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    CopyFramebuffer(picture.drawn, picture.size, 0, area);
+    showsUnresolved_ = glGetError() == GL_NO_ERROR;
+    return *showsUnresolved_;
+  }
+
+  Window& window_;
+  const std::shared_ptr<GpuLeftovers> leftovers_;
+
+  // The hand-over.
+  std::mutex mutex_;
+  std::condition_variable handedOver_;
+  std::array<Commands, 2> lists_;
+  int recording_ = 0;
+  const Commands* handed_ = nullptr;  ///< Until it has run.
+  bool stopping_ = false;
+
+  // The drawing thread's own.
+  bool holdsContext_ = false;
+  const Commands* running_ = nullptr;
+  std::shared_ptr<GpuTexture> target_;
+  Rect viewport_;
+  std::optional<bool> showsUnresolved_;  ///< Known after the first try.
+  GpuNames deleting_;
+
+  SDL_Thread* worker_ = nullptr;
+};
+
+Gpu::Gpu()
+    : leftovers_(std::make_shared<GpuLeftovers>()), thread_(std::make_unique<Thread>(Window::Get(), leftovers_)) {
+  bool started = false;
+  thread_->recording().list.emplace_back(StartContext{&started, &windowIsOpaque_});
+  thread_->Finish();
+  if (!started) Fail("the drawing thread can't take the GL context");
+}
+
+Gpu::~Gpu() {
+  // Runs what is left, and gives the context back to this thread for the window to delete.
+  thread_ = nullptr;
+  // Nothing that is deleted from now on has a name left to delete.
+  leftovers_ = nullptr;
+}
+
+const std::shared_ptr<GpuTexture>& Gpu::Prepare(const Texture& texture) {
   const bool current = texture.gpu_ && !texture.gpu_->context.expired() && texture.gpu_->owner == &texture;
   if (!current) {
     texture.gpu_ = std::make_shared<GpuTexture>();
-    texture.gpu_->context = contextAlive_;
+    texture.gpu_->context = leftovers_;
     texture.gpu_->owner = &texture;
-    glGenTextures(1, &texture.gpu_->name);
   }
-  GpuTexture& made = *texture.gpu_;
-  if (!std::exchange(texture.changed_, false) && current) return made;
-  made.size = glm::max(texture.size(), Vec2i(1));
-  glBindTexture(GL_TEXTURE_2D, made.name);
-  const GLenum format = ColorFormat(texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), made.size.x, made.size.y, 0,
-               format == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.pixels_.empty() ? nullptr : texture.pixels_.data());
+  if (!std::exchange(texture.changed_, false) && current) return texture.gpu_;
+  Commands& commands = thread_->recording();
   const auto* target = dynamic_cast<const RenderTexture*>(&texture);
-  if (target && !current) MakeFramebuffers(made, target->samples(), format);
-  return made;
+  const bool copied = texture.pixels_.size() <= mostPixelsCopied;
+  commands.list.emplace_back(Upload{
+      .texture = texture.gpu_,
+      .size = glm::max(texture.size(), Vec2i(1)),
+      .format = ColorFormat(texture),
+      .pixels = copied ? Append(commands.pixels, std::span(texture.pixels_)) : Range{},
+      .uncopiedPixels = copied ? nullptr : texture.pixels_.data(),
+      .framebufferSamples = target && !current ? std::optional(target->samples()) : std::nullopt,
+  });
+  if (!copied) thread_->Finish();
+  return texture.gpu_;
 }
 
-GpuProgram& Gpu::Prepare(const Painter::State& state) {
+const std::shared_ptr<GpuProgram>& Gpu::Prepare(const Painter::State& state) {
   const Shader& shader = *state.shader;
   std::vector<bool> switches;
   switches.reserve(shader.flags_.size() + 1);
   for (const std::string& flag : shader.flags_) switches.push_back(ValuesFor(state, flag).GetFlag(flag));
   switches.push_back(state.texture != nullptr);
   std::shared_ptr<GpuProgram>& variant = shader.variants_[switches];
-  if (variant && !variant->context.expired()) return *variant;
+  if (variant && !variant->context.expired()) return variant;
 
   std::string source = shader.source() + (state.texture ? "\n#define TEXTURED" : "");
   for (size_t i = 0; i < shader.flags_.size(); ++i) {
@@ -244,132 +653,85 @@ GpuProgram& Gpu::Prepare(const Painter::State& state) {
                    fmt::format("const bool {} = {}", shader.flags_[i], bool{switches[i]}));
   }
   variant = std::make_shared<GpuProgram>();
-  GpuProgram& program = *variant;
-  program.context = contextAlive_;
-  program.name = Link(source, Problems(shader.assetSource()));
-  if (program.name == 0) return program;
-  program.viewProjection = glGetUniformLocation(program.name, "viewProjection");
-  program.uniforms = UniformsOf(program.name);
-  return program;
+  variant->context = leftovers_;
+  Link(shader, variant, source);
+  return variant;
+}
+
+void Gpu::Link(const Shader& shader, const std::shared_ptr<GpuProgram>& program, std::string_view source) {
+  thread_->recording().list.emplace_back(
+      LinkProgram{program, StageSource(GL_VERTEX_SHADER, source), StageSource(GL_FRAGMENT_SHADER, source)});
+  // Drawing with it needs to know its uniforms. A variant is new rarely, mostly while a scene loads.
+  thread_->Finish();
+  Problems problems(shader.assetSource());
+  for (const std::string& problem : std::exchange(program->problems, {})) problems.Add("{}", problem);
 }
 
 void Gpu::Target(RenderTexture& target, const Rect& viewport) {
-  Prepare(target);
-  target_ = target.gpu_;
+  const std::shared_ptr<GpuTexture>& prepared = Prepare(target);
+  thread_->recording().list.emplace_back(SetTarget{prepared, viewport});
   viewport_ = viewport;
 }
 
-void Gpu::BindTarget(const Rect& scissor) {
-  const auto apply = [](auto function, const Rect& area) {
-    const Vec2i min = glm::round(area.min), size = glm::max(Vec2i(glm::round(area.max)) - min, Vec2i(0));
-    function(min.x, min.y, size.x, size.y);
-  };
-  glBindFramebuffer(GL_FRAMEBUFFER, target_->drawn);
-  target_->unresolved = true;
-  glEnable(GL_SCISSOR_TEST);
-  apply(glViewport, viewport_);
-  apply(glScissor, scissor);
-}
+void Gpu::Clear(std::optional<Color> color) { thread_->recording().list.emplace_back(ClearTarget{color}); }
 
-void Gpu::Clear(std::optional<Color> color) {
-  target_->holdsDepth = false;
-  if (!color) return;
-  BindTarget(viewport_);
-  glClearColor(color->r, color->g, color->b, color->a);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void Gpu::UseDepth(bool writes) {
-  // Flat paper needs none, so a depth buffer is only made, cleared and tested once something solid is drawn.
-  if (writes && !std::exchange(target_->holdsDepth, true)) {
-    BindTarget(viewport_);
-    if (target_->buffers[1] == 0) AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  (target_->holdsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
-  glDepthMask(writes);
-}
-
-void Gpu::BindTexture(int unit, const Texture* texture) {
-  if (!texture) texture = &white_;
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, Resolved(Prepare(*texture)).name);
-  const GLint filter = texture->filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
-  const GLint wrap = texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  for (const GLenum setting : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-    glTexParameteri(GL_TEXTURE_2D, setting, filter);
-  }
-  for (const GLenum setting : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, setting, wrap);
-}
-
-void Gpu::SetUniforms(const GpuProgram& program, const Painter::State& state) {
+void Gpu::RecordUniforms(const GpuProgram& program, const Painter::State& state, Commands& commands) {
   ShaderValues& globals = Shader::globals();
   globals.SetFloat("_Time", time);
   globals.SetFloat("_Pass", static_cast<float>(pass));
   globals.SetVector("_ScreenSize", {viewport_.size(), 0, 0});
-  const ShaderValues& own = state.values ? *state.values : globals;
-  int unit = 0;
   for (const GpuProgram::Uniform& uniform : program.uniforms) {
+    UniformValue value{.uniform = &uniform};
     if (uniform.type == GL_SAMPLER_2D) {
-      const Texture* texture = uniform.name == "_MainTex" ? state.texture : own.GetTexture(uniform.name);
-      BindTexture(unit, texture ? texture : globals.GetTexture(uniform.name));
-      glUniform1i(uniform.location, unit++);
+      const Texture& texture = TextureFor(uniform, state, white_);
+      value.texture = Prepare(texture);
+      value.filter = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+      value.wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     } else {
-      SetNumbers(uniform, ValuesFor(state, uniform.name).GetVectors(uniform.name));
+      value.numbers = Append(commands.numbers, ValuesFor(state, uniform.name).GetVectors(uniform.name));
     }
+    commands.uniforms.push_back(std::move(value));
   }
 }
 
 void Gpu::Draw(const Painter::State& state, const Mat4& viewProjection, std::optional<Rect> clip,
                std::span<const Painter::PackedVertex> vertices, std::span<const uint32_t> indices) {
-  const GpuProgram& program = Prepare(state);
-  if (program.name == 0) return;
-  glUseProgram(program.name);
-  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-  SetUniforms(program, state);
-  // Last, because preparing a texture binds other framebuffers.
-  UseDepth(state.writesDepth);
-  BindTarget(clip.value_or(viewport_));
-  SetBlend(state.blend);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+  // Before anything of the draw is recorded, because a new variant or a large picture hands over what was recorded.
+  const std::shared_ptr<GpuProgram>& program = Prepare(state);
+  if (!program->linked) return;
+  for (const GpuProgram::Uniform& uniform : program->uniforms) {
+    if (uniform.type == GL_SAMPLER_2D) Prepare(TextureFor(uniform, state, white_));
+  }
+  Commands& commands = thread_->recording();
+  const auto firstUniform = static_cast<uint32_t>(commands.uniforms.size());
+  RecordUniforms(*program, state, commands);
+  commands.list.emplace_back(DrawBatch{
+      .program = program,
+      .viewProjection = viewProjection,
+      .scissor = clip.value_or(viewport_),
+      .uniforms = {firstUniform, static_cast<uint32_t>(commands.uniforms.size()) - firstUniform},
+      .vertices = Append(commands.vertices, vertices),
+      .indices = Append(commands.indices, indices),
+      .blend = state.blend,
+      .writesDepth = state.writesDepth,
+  });
   ++drawCalls;
 }
 
 Texture Gpu::Read(const RenderTexture& source) {
   Texture picture(source.size());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Resolved(Prepare(source)).resolved);
-  glReadPixels(0, 0, picture.size().x, picture.size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.EditPixels().data());
+  const std::shared_ptr<GpuTexture>& prepared = Prepare(source);
+  thread_->recording().list.emplace_back(ReadPixels{prepared, picture.size(), picture.EditPixels().data()});
+  thread_->Finish();
   return picture;
 }
 
-bool Gpu::ShowUnresolved(const GpuTexture& picture, const Rect& area) {
-  if (!picture.unresolved || area != Rect{Vec2(0), Vec2(picture.size)} || showsUnresolved_ == false) return false;
-  if (showsUnresolved_) {
-    CopyFramebuffer(picture.drawn, picture.size, 0, area);
-    return true;
-  }
-  // The window's buffer may still differ from the picture's in some way that refuses the samples.
-  while (glGetError() != GL_NO_ERROR) {
-  }
-  CopyFramebuffer(picture.drawn, picture.size, 0, area);
-  showsUnresolved_ = glGetError() == GL_NO_ERROR;
-  return *showsUnresolved_;
-}
-
 void Gpu::Show(const RenderTexture& picture, const Rect& area) {
-  // A picture that fills the window is resolved straight into it, which saves copying every pixel once more.
-  if (picture.opaque() == windowIsOpaque_ && ShowUnresolved(Prepare(picture), area)) return;
-  const GpuTexture& source = Resolved(Prepare(picture));
-  if (area.min != Vec2(0)) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  CopyFramebuffer(source.resolved, source.size, 0, area);
+  const std::shared_ptr<GpuTexture>& prepared = Prepare(picture);
+  Commands& commands = thread_->recording();
+  commands.list.emplace_back(ShowPicture{prepared, area, picture.opaque() == windowIsOpaque_});
+  commands.list.emplace_back(SwapWindow{Window::Get().verticalSync()});
+  thread_->Submit();
 }
 
 }  // namespace engine

@@ -51,10 +51,7 @@ AssetPtr<RenderTexture> Screen::Temporary(Vec2i size, int samples, bool opaque) 
   return free->texture;
 }
 
-void Screen::DrawToWindow(float pictureBlend) {
-  gpu_->Show(DrawPicture(pictureBlend), Window::Get().PictureArea());
-  Window::Get().Swap();
-}
+void Screen::DrawToWindow(float pictureBlend) { gpu_->Show(DrawPicture(pictureBlend), Window::Get().PictureArea()); }
 
 RenderTexture& Screen::DrawPicture(float pictureBlend) {
   const Window& window = Window::Get();

@@ -108,6 +108,56 @@ TEST(Render, EveryShaderCompiles) {
   }
 }
 
+TEST(Render, ADrawShowsWhatItWasGivenAndNotWhatThatBecameLater) {
+  TestWorld world({.drawing = true,
+                   .files = {{"shaders/test/mix.glsl",
+                              "uniform vec4 _Own; uniform float _Shared; "
+                              "vec4 Shade(vec4 c) { return vec4(c.r, _Own.g, _Shared, 1.0); }"}}});
+  Material material;
+  material.shader = LoadAsset<Shader>("test/mix");
+  // A small picture and a page of glyphs' worth.
+  for (const int side : {1, 1024}) {
+    RenderTexture first({2, 2}), second({2, 2});
+    {
+      Texture picture(Vec2i(side), Color::red);
+      material.SetColor("_Own", Color::green);
+      Shader::globals().SetFloat("_Shared", 0);
+      Graphics::Blit(picture, first, &material);
+      std::ranges::fill(picture.EditPixels(), Texture::ToPixel(Color::black));
+      material.SetColor("_Own", Color::black);
+      Shader::globals().SetFloat("_Shared", 1);
+      Graphics::Blit(picture, second, &material);
+    }
+    // Read once the picture, the material and the shared value have all changed, and the picture is gone.
+    EXPECT_EQ(Texture::ToPixel(Graphics::Read(first).GetPixel({1, 1})), Texture::Pixel(255, 255, 0, 255)) << side;
+    EXPECT_EQ(Texture::ToPixel(Graphics::Read(second).GetPixel({1, 1})), Texture::Pixel(0, 0, 255, 255)) << side;
+  }
+}
+
+TEST(Render, AShaderThatDoesNotCompileIsReportedAndDrawsNothing) {
+  TestWorld world({.drawing = true, .files = {{"shaders/test/broken.glsl", "vec4 Shade(vec4 c) { return nothing; }"}}});
+  Material material;
+  material.shader = LoadAsset<Shader>("test/broken");
+  RenderTexture target({2, 2});
+  Graphics::Blit(Texture({1, 1}, Color::red), target, &material);
+  EXPECT_THAT(world.TakeFaults(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                 testing::Each(testing::StartsWith("shaders/test/broken.glsl:"))));
+  Graphics::Blit(Texture({1, 1}, Color::red), target, &material);
+  EXPECT_EQ(Graphics::Read(target).GetPixel({1, 1}), Color::clear);
+  EXPECT_THAT(world.TakeFaults(), testing::IsEmpty());
+}
+
+TEST(Render, APictureOutlivesTheContextsItWasDrawnWith) {
+  const Texture picture({1, 1}, Color::green);
+  RenderTexture target({2, 2});
+  for (const int run : {1, 2}) {
+    TestWorld world({.drawing = true});
+    Graphics::Blit(picture, target, nullptr);
+    if (run == 2) EXPECT_EQ(Graphics::Read(target).GetPixel({1, 1}), Color::green);
+    // The first run ends with its drawing still waiting to be done.
+  }
+}
+
 TEST(Render, ThousandsOfShapesTakeOneDrawCall) {
   TestWorld world({.drawing = true});
   std::string scene(camera);
