@@ -44,6 +44,8 @@ void ClearTheTreeAndRideDown(Playthrough& play) {
   play.bobo.Kick("/Boulder/Rock");
   play.WaitUntil("the boulder's fall", [] { return DataManager::Get<bool>("SWAMP_Boulder"); });
   play.Wait(1.5f);
+  // The boulder leaves a gap in its pit that a walker drops into, as a player who doesn't jump does.
+  play.bobo.JumpTo({146, 10});
 
   play.bobo.Interact("/Zipline/A");
   play.Wait(1.6f);

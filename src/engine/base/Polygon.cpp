@@ -1,6 +1,7 @@
 #include "engine/base/Polygon.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,46 @@ struct Before {
     return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) <
            std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
   }
+};
+
+/// Without repeated corners, or corners on a straight line.
+std::vector<Vec2> Simplified(const std::vector<Vec2>& corners) {
+  constexpr float near = 1e-4f, straight = 1e-4f;  // the sine of the turn
+  std::vector<Vec2> kept;
+  for (const Vec2 corner : corners) {
+    if (kept.empty() || glm::distance(kept.back(), corner) >= near) kept.push_back(corner);
+  }
+  while (kept.size() > 1 && glm::distance(kept.back(), kept.front()) < near) kept.pop_back();
+  for (size_t i = 0; kept.size() > 3 && i < kept.size();) {
+    const Vec2 before = kept[(i + kept.size() - 1) % kept.size()], after = kept[(i + 1) % kept.size()];
+    const Vec2 in = Normalized(kept[i] - before), out = Normalized(after - kept[i]);
+    if (std::abs(Cross(in, out)) < straight && glm::dot(in, out) > 0) {
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  return kept;
+}
+
+bool TurnsOnlyLeft(const std::vector<Vec2>& corners) {
+  constexpr float slack = 1e-5f;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()], c = corners[(i + 2) % corners.size()];
+    if (Cross(Normalized(b - a), Normalized(c - b)) < -slack) return false;
+  }
+  return true;
+}
+
+/// A run of trapezoids side by side, as its bottom from left to right and its top from right to left.
+struct Strip {
+  std::vector<Vec2> Corners() const {
+    std::vector<Vec2> corners = bottom;
+    corners.insert(corners.end(), top.begin(), top.end());
+    return Simplified(corners);
+  }
+
+  std::vector<Vec2> bottom, top;
 };
 
 }  // namespace
@@ -93,6 +134,47 @@ std::vector<Trapezoid> Trapezoids(std::span<const std::vector<Vec2>> paths) {
     }
   }
   return pieces;
+}
+
+std::vector<std::vector<Vec2>> ConvexStrips(std::span<const std::vector<Vec2>> paths, size_t mostCorners) {
+  constexpr float sameHeight = 1e-4f;
+  const std::vector<Trapezoid> pieces = Trapezoids(paths);
+  std::multimap<float, size_t> byLeft;
+  for (size_t i = 0; i < pieces.size(); ++i) byLeft.emplace(pieces[i][0].x, i);
+  std::vector<bool> taken(pieces.size());
+  // The right neighbour that shares this one's whole right side.
+  const auto neighbour = [&](const Trapezoid& piece) -> std::optional<size_t> {
+    const auto [from, to] = byLeft.equal_range(piece[1].x);
+    for (auto at = from; at != to; ++at) {
+      const Trapezoid& other = pieces[at->second];
+      if (!taken[at->second] && std::abs(other[0].y - piece[1].y) < sameHeight &&
+          std::abs(other[3].y - piece[2].y) < sameHeight) {
+        return at->second;
+      }
+    }
+    return std::nullopt;
+  };
+
+  std::vector<std::vector<Vec2>> strips;
+  for (const auto& [left, first] : byLeft) {
+    if (taken[first]) continue;
+    taken[first] = true;
+    const Trapezoid& start = pieces[first];
+    Strip strip{{start[0], start[1]}, {start[2], start[3]}};
+    for (const Trapezoid* last = &start; const std::optional<size_t> next = neighbour(*last);) {
+      const Trapezoid& piece = pieces[*next];
+      Strip longer = strip;
+      longer.bottom.push_back(piece[1]);
+      longer.top.insert(longer.top.begin(), piece[2]);
+      const std::vector<Vec2> corners = longer.Corners();
+      if (corners.size() > mostCorners || !TurnsOnlyLeft(corners)) break;
+      strip = std::move(longer);
+      taken[*next] = true;
+      last = &piece;
+    }
+    strips.push_back(strip.Corners());
+  }
+  return strips;
 }
 
 }  // namespace engine

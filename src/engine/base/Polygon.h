@@ -20,5 +20,8 @@ std::vector<std::vector<Vec2>> JoinedSolids(std::span<const std::vector<Vec2>> s
 using Trapezoid = std::array<Vec2, 4>;
 /// Covers what lies inside an odd number of the closed paths.
 std::vector<Trapezoid> Trapezoids(std::span<const std::vector<Vec2>> paths);
+/// The trapezoids, with neighbours side by side joined while what they make stays convex and has at most that many
+/// corners: a curve's many short edges would otherwise each bound a sliver of their own. Anticlockwise.
+std::vector<std::vector<Vec2>> ConvexStrips(std::span<const std::vector<Vec2>> paths, size_t mostCorners);
 
 }  // namespace engine

@@ -60,8 +60,8 @@ void ShapeSink::Polygon(std::vector<std::vector<Vec2>> paths) {
     if (!std::ranges::all_of(path, [](Vec2 point) { return IsFinite(point); })) return;
   }
   if (paths.size() == 1 && paths[0].size() <= b2_maxPolygonVertices && IsConvex(paths[0])) return AddConvex(paths[0]);
-  // Upright trapezoids, unlike a fan of triangles, stay narrow under long ground, so a body only meets those near it.
-  for (const Trapezoid& piece : Trapezoids(paths)) AddConvex(piece);
+  // Upright strips, unlike a fan of triangles, stay narrow under long ground, so a body only meets those near it.
+  for (const std::vector<Vec2>& piece : ConvexStrips(paths, b2_maxPolygonVertices)) AddConvex(piece);
 }
 
 void ShapeSink::Line(std::span<const Vec2> points, float radius) {
