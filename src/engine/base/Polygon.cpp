@@ -27,21 +27,13 @@ struct Before {
 
 /// Without repeated corners, or corners on a straight line.
 std::vector<Vec2> Simplified(const std::vector<Vec2>& corners) {
-  constexpr float near = 1e-4f, straight = 1e-4f;  // the sine of the turn
+  constexpr float near = 1e-4f;
   std::vector<Vec2> kept;
   for (const Vec2 corner : corners) {
     if (kept.empty() || glm::distance(kept.back(), corner) >= near) kept.push_back(corner);
   }
   while (kept.size() > 1 && glm::distance(kept.back(), kept.front()) < near) kept.pop_back();
-  for (size_t i = 0; kept.size() > 3 && i < kept.size();) {
-    const Vec2 before = kept[(i + kept.size() - 1) % kept.size()], after = kept[(i + 1) % kept.size()];
-    const Vec2 in = Normalized(kept[i] - before), out = Normalized(after - kept[i]);
-    if (std::abs(Cross(in, out)) < straight && glm::dot(in, out) > 0) {
-      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
+  DropStraightCorners(kept);
   return kept;
 }
 
@@ -66,6 +58,19 @@ struct Strip {
 };
 
 }  // namespace
+
+void DropStraightCorners(std::vector<Vec2>& corners) {
+  constexpr float straight = 1e-4f;  // the sine of the turn
+  for (size_t i = 0; corners.size() > 3 && i < corners.size();) {
+    const Vec2 before = corners[(i + corners.size() - 1) % corners.size()], after = corners[(i + 1) % corners.size()];
+    const Vec2 in = Normalized(corners[i] - before), out = Normalized(after - corners[i]);
+    if (std::abs(Cross(in, out)) < straight && glm::dot(in, out) > 0) {
+      corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
 
 std::vector<std::vector<Vec2>> JoinedSolids(std::span<const std::vector<Vec2>> solids) {
   std::set<Edge, Before> edges;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// Drops each corner in the middle of a straight edge of the closed path.
+void DropStraightCorners(std::vector<Vec2>& corners);
+
 /// Positive when the closed path runs anticlockwise.
 float SignedArea(std::span<const Vec2> path);
 

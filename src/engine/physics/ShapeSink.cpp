@@ -19,22 +19,6 @@ bool IsConvex(const std::vector<Vec2>& path) {
   return std::abs(std::abs(turned) - 360) < 0.1f && turnedEitherWay < 360.1f;
 }
 
-/// A corner in the middle of a straight edge splits it in two with the same normal, and the solver may then clip a
-/// body against the half that it isn't over and let it fall through. A room's floor has such corners where its
-/// walls stand.
-void DropStraightCorners(std::vector<Vec2>& corners) {
-  constexpr float straight = 1e-4f;  // the sine of the turn
-  for (size_t i = 0; corners.size() > 3 && i < corners.size();) {
-    const Vec2 before = corners[(i + corners.size() - 1) % corners.size()], after = corners[(i + 1) % corners.size()];
-    const Vec2 in = Normalized(corners[i] - before), out = Normalized(after - corners[i]);
-    if (std::abs(Cross(in, out)) < straight && glm::dot(in, out) > 0) {
-      corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
-    }
-  }
-}
-
 }  // namespace
 
 void ShapeSink::Circle(float radius) { AddCircle(ToBody({}), radius * std::max(scale().x, scale().y)); }
@@ -99,6 +83,9 @@ void ShapeSink::AddConvex(std::span<const Vec2> corners) {
     const auto tooNear = [&](Vec2 other) { return glm::distance(corner, other) < shortestEdge; };
     if (std::ranges::none_of(kept, tooNear)) kept.push_back(corner);
   }
+  // A corner in the middle of a straight edge splits it in two with the same normal, and the solver may then clip a
+  // body against the half that it isn't over and let it fall through. A room's floor has such corners where its
+  // walls stand.
   DropStraightCorners(kept);
   float twiceArea = 0;
   Vec2 sum(0);
