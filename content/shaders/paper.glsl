@@ -1,4 +1,5 @@
 // The world's usual shader.
+#pragma keeps_alpha
 #include "daylight"
 
 uniform float _FadingTime;  // From 0 to 1 a body fades away.

@@ -50,12 +50,17 @@ struct GpuTexture {
   // The rest belongs to the drawing thread.
   GLuint name = 0;
   Vec2i size{0};
+  GLenum format = GL_RGBA8;
   // Of a render texture: what is drawn into buffers is resolved into the texture when that is next read.
   GLuint drawn = 0, resolved = 0;
   std::array<GLuint, 2> buffers{};
+  GLenum depthFormat = 0;
   int samples = 0;
   bool unresolved = false;
   bool holdsDepth = false;
+  /// A render texture's own pixels are only made once something is resolved into them: a picture that goes straight
+  /// to the window never needs them.
+  bool awaitsPixels = false;
 };
 
 struct GpuProgram {
@@ -135,7 +140,7 @@ struct DrawBatch {
   Rect scissor;
   Range uniforms, vertices, indices;
   Material::Blend blend;
-  bool writesDepth;
+  Painter::Depth depth;
 };
 struct ReadPixels {
   std::shared_ptr<GpuTexture> source;
@@ -217,22 +222,21 @@ const Texture& TextureFor(const GpuProgram::Uniform& sampler, const Painter::Sta
 // From here on, what the drawing thread calls.
 
 void AttachBuffer(GpuTexture& texture, size_t index, GLenum attachment, GLenum format) {
-  glGenRenderbuffers(1, &texture.buffers[index]);
+  if (texture.buffers[index] == 0) glGenRenderbuffers(1, &texture.buffers[index]);
   glBindRenderbuffer(GL_RENDERBUFFER, texture.buffers[index]);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, texture.samples, format, texture.size.x, texture.size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, texture.buffers[index]);
 }
 
-void MakeFramebuffers(GpuTexture& texture, int samples, GLenum format) {
+void MakeFramebuffers(GpuTexture& texture, int samples) {
   GLint mostSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
   texture.samples = samples > 1 ? std::min(samples, mostSamples) : 0;
   glGenFramebuffers(1, &texture.resolved);
-  glBindFramebuffer(GL_FRAMEBUFFER, texture.resolved);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+  texture.awaitsPixels = true;
   glGenFramebuffers(1, &texture.drawn);
   glBindFramebuffer(GL_FRAMEBUFFER, texture.drawn);
-  AttachBuffer(texture, 0, GL_COLOR_ATTACHMENT0, format);
+  AttachBuffer(texture, 0, GL_COLOR_ATTACHMENT0, texture.format);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -248,7 +252,18 @@ void CopyFramebuffer(GLuint from, Vec2i size, GLuint to, const Rect& area) {
                     max - min == size ? GL_NEAREST : GL_LINEAR);
 }
 
+void MakePixels(GpuTexture& texture, const Texture::Pixel* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture.name);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(texture.format), texture.size.x, texture.size.y, 0,
+               texture.format == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  if (std::exchange(texture.awaitsPixels, false)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+  }
+}
+
 GpuTexture& Resolved(GpuTexture& texture) {
+  if (texture.awaitsPixels) MakePixels(texture, nullptr);
   if (std::exchange(texture.unresolved, false)) {
     CopyFramebuffer(texture.drawn, texture.size, texture.resolved, {Vec2(0), texture.size});
   }
@@ -452,7 +467,6 @@ class Gpu::Thread {
     DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Painter::PackedVertex, color));
     DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, uv));
     glEnable(GL_BLEND);
-    glDepthFunc(GL_LEQUAL);
     GLint windowAlpha = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &windowAlpha);
     *start.windowIsOpaque = windowAlpha == 0;
@@ -462,14 +476,13 @@ class Gpu::Thread {
     GpuTexture& made = *upload.texture;
     if (made.name == 0) glGenTextures(1, &made.name);
     made.size = upload.size;
-    glBindTexture(GL_TEXTURE_2D, made.name);
+    made.format = upload.format;
     const std::span<const Texture::Pixel> copied = In(running_->pixels, upload.pixels);
     const Texture::Pixel* pixels = upload.uncopiedPixels ? upload.uncopiedPixels
                                    : copied.empty()      ? nullptr
                                                          : copied.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format), made.size.x, made.size.y, 0,
-                 upload.format == GL_RGB8 ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (upload.framebufferSamples) MakeFramebuffers(made, *upload.framebufferSamples, upload.format);
+    if (upload.framebufferSamples) MakeFramebuffers(made, *upload.framebufferSamples);
+    if (!made.awaitsPixels || pixels) MakePixels(made, pixels);
   }
 
   void Run(const LinkProgram& link) {
@@ -508,7 +521,7 @@ class Gpu::Thread {
       }
     }
     // Last, because resolving a texture binds other framebuffers.
-    UseDepth(draw.writesDepth);
+    UseDepth(draw.depth);
     BindTarget(draw.scissor);
     SetBlend(draw.blend);
     const std::span vertices = In(running_->vertices, draw.vertices);
@@ -551,15 +564,25 @@ class Gpu::Thread {
     apply(glScissor, scissor);
   }
 
-  void UseDepth(bool writes) {
-    // Flat paper needs none, so a depth buffer is only made, cleared and tested once something solid is drawn.
+  void UseDepth(Painter::Depth depth) {
+    using enum Painter::Depth;
+    // Flat paper in the order given needs none, so a depth buffer is only made, cleared and tested once something
+    // writes to it.
+    const bool writes = depth == Solid || depth == Hides;
     if (writes && !std::exchange(target_->holdsDepth, true)) {
       BindTarget(viewport_);
-      if (target_->buffers[1] == 0) AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+      // Places in the order need 16 bits. Distances need more, and once a target has them it keeps them.
+      const GLenum format = depth == Solid ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+      if (target_->depthFormat != GL_DEPTH_COMPONENT24 && target_->depthFormat != format) {
+        target_->depthFormat = format;
+        AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, format);
+      }
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     (target_->holdsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+    // A place in the order is never shared by what must show over it.
+    glDepthFunc(depth == Hides || depth == Hidden ? GL_LESS : GL_LEQUAL);
     glDepthMask(writes);
   }
 
@@ -713,7 +736,7 @@ void Gpu::Draw(const Painter::State& state, const Mat4& viewProjection, std::opt
       .vertices = Append(commands.vertices, vertices),
       .indices = Append(commands.indices, indices),
       .blend = state.blend,
-      .writesDepth = state.writesDepth,
+      .depth = state.depth,
   });
   ++drawCalls;
 }

@@ -39,8 +39,7 @@ class Gpu {
   bool windowIsOpaque() const { return windowIsOpaque_; }
 
   /// Lent to the painter at work, so that they keep their size from picture to picture.
-  std::vector<Painter::PackedVertex> batchVertices;
-  std::vector<uint32_t> batchIndices;
+  std::vector<Painter::Batch> batches;
   int drawCalls = 0;
   float time = 0;  ///< `_Time` in shaders.
   int pass = 0;    ///< `_Pass` in shaders.

@@ -30,36 +30,159 @@ const Material* MaterialOfPart(const MeshStyle& style, size_t slot) {
   return slot <= style.otherMaterials.size() ? style.otherMaterials[slot - 1].get() : nullptr;
 }
 
+bool Opaque(Color color) { return Texture::ToPixel(color).a == 255; }
+
 }  // namespace
 
-Painter::Painter(Gpu& gpu, const Mat4& viewProjection, const Shader& defaultShader)
+/// Moves, tints and packs a mesh's vertices as the painter needs them.
+struct MeshPacker {
+  MeshPacker(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style)
+      : mesh(mesh),
+        matrix(matrix),
+        style(style),
+        shadowShift(WithZ(Mesh::shadowOffset * std::sqrt(std::abs(Cross(Vec2(matrix[0]), Vec2(matrix[1])))))),
+        blends(!mesh.blendShapes.empty() && !style.blendWeights.empty()) {}
+
+  Color ColorOf(size_t vertex) const { return vertex < mesh.colors.size() ? mesh.colors[vertex] : Color::white; }
+
+  /// Whether the triangle that starts there has three opaque corners.
+  bool Opaque(size_t triangle, size_t end) const {
+    if (triangle + 3 > end) return false;
+    for (size_t i = triangle; i < triangle + 3; ++i) {
+      const auto vertex = static_cast<size_t>(mesh.triangles[i]);
+      if (vertex >= mesh.vertices.size() || ColorOf(vertex).a < 1) return false;
+    }
+    return true;
+  }
+
+  /// Packs the vertices from `first` up to `end`, each with that depth if one is given.
+  void Pack(const Material& material, size_t first, size_t end, std::optional<float> depth,
+            Painter::PackedVertex* out) const {
+    // A drawing's neighbouring vertices mostly share their colour, which is then packed once.
+    std::optional<Color> lastColor;
+    Texture::Pixel packed;
+    for (size_t i = first; i < end; ++i, ++out) {
+      const Color color = ColorOf(i);
+      if (std::exchange(lastColor, color) != color) packed = Texture::ToPixel(color * style.tint * material.color);
+      Vec3 position = Moved(matrix, blends ? Blended(mesh, i, style.blendWeights) : mesh.vertices[i]);
+      const float lift = i < mesh.lifts.size() ? mesh.lifts[i] : 0.f;
+      position += shadowShift * lift;
+      if (depth) position.z = *depth;
+      const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+      *out = {position, packed, uv * material.textureScale + material.textureOffset};
+    }
+  }
+
+  const Mesh& mesh;
+  const Mat4& matrix;
+  const MeshStyle& style;
+  const Vec3 shadowShift;
+  const bool blends;
+};
+
+namespace {
+
+/// Places in the order are depths from the far end, each this much nearer: a 16-bit depth buffer tells them apart.
+constexpr float placeStep = 1.f / (1 << 15);
+constexpr float lastPlace = (1 << 15) - 1;
+
+constexpr size_t verticesKept = 1 << 16;
+
+/// Whether x, y and w leave out z, and w is 1, so that z can be given another meaning.
+bool FrontOn(const Mat4& view) {
+  return view[2][0] == 0 && view[2][1] == 0 && view[2][3] == 0 && view[0][3] == 0 && view[1][3] == 0 && view[3][3] == 1;
+}
+
+/// The view, with depth 1 - z * step. That is nearer for a later place, and the far end for place 0.
+Mat4 OrderedView(Mat4 view) {
+  view[0][2] = view[1][2] = 0;
+  view[2][2] = -2 * placeStep;
+  view[3][2] = 1;
+  return view;
+}
+
+}  // namespace
+
+Painter::Painter(Gpu& gpu, const Mat4& viewProjection, const Shader& defaultShader, Order order)
     : gpu_(gpu),
       viewProjection_(viewProjection),
+      ordered_(OrderedView(viewProjection)),
       defaultShader_(defaultShader),
-      vertices_(gpu.batchVertices),
-      indices_(gpu.batchIndices) {}
+      order_(FrontOn(viewProjection) ? order : Order::AsGiven),
+      batches_(gpu.batches) {}
 
-const Material& Painter::Use(const Material* material, const Texture* texture, bool writesDepth) {
+const Material& Painter::Use(const Material* material, const Texture* texture, bool solid) {
   static const Material plain;
   const Material& used = material ? *material : plain;
-  const State wanted{used.shader ? used.shader.get() : &defaultShader_, texture ? texture : used.texture.get(),
-                     used.hasValues() ? &used : nullptr, used.blend, writesDepth};
-  if (wanted != state_) Flush();
-  state_ = wanted;
+  if (solid) KeepOrder();
+  state_ = {used.shader ? used.shader.get() : &defaultShader_, texture ? texture : used.texture.get(),
+            used.hasValues() ? &used : nullptr, used.blend, solid ? Depth::Solid : Depth::None};
   return used;
 }
 
-void Painter::Push(const Vertex& vertex, const Material& material) {
-  vertices_.push_back({vertex.position, Texture::ToPixel(vertex.color * material.color),
-                       vertex.uv * material.textureScale + material.textureOffset});
+bool Painter::MayHide(const Material& material) const {
+  return order_ == Order::OpaqueFirst && state_.blend == Material::Blend::Alpha && !state_.texture && !state_.values &&
+         state_.shader->keepsAlpha() && Opaque(material.color);
+}
+
+Painter::Batch& Painter::StartBatch() {
+  if (used_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[used_++];
+  batch.state = state_;
+  batch.clip = clip_;
+  batch.vertices.clear();
+  batch.indices.clear();
+  // So that one picture with a great many triangles doesn't hold on to their room.
+  if (batch.vertices.capacity() > verticesKept) batch.vertices.shrink_to_fit();
+  if (batch.indices.capacity() > 2 * verticesKept) batch.indices.shrink_to_fit();
+  return batch;
+}
+
+Painter::Batch& Painter::Begin(bool opaque) {
+  if (order_ == Order::OpaqueFirst) state_.depth = opaque ? Depth::Hides : Depth::Hidden;
+  // Opaque triangles write every pixel they cover, so nothing needs blending.
+  if (opaque) state_.blend = Material::Blend::Replace;
+  const auto takes = [this](size_t index) { return batches_[index].state == state_ && batches_[index].clip == clip_; };
+  std::optional<size_t> chosen;
+  if (opaque && last_ && takes(*last_)) {
+    chosen = last_;
+  } else if (opaque) {
+    for (size_t i = 0; i < used_ && !chosen; ++i) {
+      if (takes(i)) chosen = i;
+    }
+  } else if (inOrder_ && takes(*inOrder_)) {
+    chosen = inOrder_;
+  }
+  // Triangles of one batch keep their order among themselves, so only a change of batch needs a new place.
+  if (order_ == Order::OpaqueFirst && (!chosen || chosen != last_) && ++place_ > lastPlace) {
+    Flush();
+    gpu_.Clear(std::nullopt);
+    place_ = 1;
+    chosen.reset();
+  }
+  if (!chosen) {
+    if (order_ == Order::AsGiven) Flush();
+    StartBatch();
+    chosen = used_ - 1;
+  }
+  if (!opaque) inOrder_ = chosen;
+  last_ = chosen;
+  return batches_[*chosen];
 }
 
 void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> indices, const Material* material,
                         const Texture* texture) {
   const Material& used = Use(material, texture, false);
-  const size_t first = vertices_.size();
-  for (const Vertex& vertex : vertices) Push(vertex, used);
-  for (const int index : indices) indices_.push_back(static_cast<uint32_t>(first + index));
+  const bool opaque =
+      MayHide(used) && std::ranges::all_of(vertices, [&](const Vertex& v) { return Opaque(v.color * used.color); });
+  Batch& batch = Begin(opaque);
+  const size_t first = batch.vertices.size();
+  for (const Vertex& vertex : vertices) {
+    const Vec3 at = order_ == Order::OpaqueFirst ? Vec3(XY(vertex.position), place_) : vertex.position;
+    batch.vertices.push_back(
+        {at, Texture::ToPixel(vertex.color * used.color), vertex.uv * used.textureScale + used.textureOffset});
+  }
+  for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(first + index));
 }
 
 void Painter::Quads(std::span<const Vertex> vertices, const Material* material, const Texture* texture) {
@@ -74,11 +197,15 @@ void Painter::Fill(const Rect& area, Color color, const Material* material, cons
 
 void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Color color, const Material* material) {
   const Material& used = Use(material, nullptr, false);
-  const auto first = static_cast<uint32_t>(vertices_.size());
   const Texture::Pixel packed = Texture::ToPixel(color * used.color);
-  for (const Vec2 corner : corners)
-    vertices_.push_back({Vec3(matrix * Vec4(corner, 0, 1)), packed, used.textureOffset});
-  for (uint32_t i = first + 2; i < vertices_.size(); ++i) indices_.insert(indices_.end(), {first, i - 1, i});
+  Batch& batch = Begin(MayHide(used) && packed.a == 255);
+  const auto first = static_cast<uint32_t>(batch.vertices.size());
+  for (const Vec2 corner : corners) {
+    Vec3 at(matrix * Vec4(corner, 0, 1));
+    if (order_ == Order::OpaqueFirst) at.z = place_;
+    batch.vertices.push_back({at, packed, used.textureOffset});
+  }
+  for (auto i = first + 2; i < batch.vertices.size(); ++i) batch.indices.insert(batch.indices.end(), {first, i - 1, i});
 }
 
 void Painter::Line(Vec3 from, Vec3 to, float width, Color color) {
@@ -87,37 +214,46 @@ void Painter::Line(Vec3 from, Vec3 to, float width, Color color) {
 }
 
 void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style) {
+  const MeshPacker packer(mesh, matrix, style);
   const Mesh::Part whole{mesh.vertices.size(), mesh.triangles.size()};
-  const float scale = std::sqrt(std::abs(Cross(Vec2(matrix[0]), Vec2(matrix[1]))));
-  const Vec3 shadowShift = WithZ(Mesh::shadowOffset * scale);
-  const bool blends = !mesh.blendShapes.empty() && !style.blendWeights.empty();
   Mesh::Part done;
   for (const Mesh::Part& part : mesh.parts.empty() ? std::span(&whole, 1) : mesh.parts) {
     const Material& material = Use(MaterialOfPart(style, part.material), nullptr, mesh.solid);
-    const size_t first = vertices_.size();
-    vertices_.resize(first + (part.vertexEnd - done.vertexEnd));
-    PackedVertex* out = &vertices_[first];
-    // A drawing's neighbouring vertices mostly share their colour, which is then packed once.
-    std::optional<Color> lastColor;
-    Texture::Pixel packed;
-    for (size_t i = done.vertexEnd; i < part.vertexEnd; ++i, ++out) {
-      const Color color = i < mesh.colors.size() ? mesh.colors[i] : Color::white;
-      if (std::exchange(lastColor, color) != color) packed = Texture::ToPixel(color * style.tint * material.color);
-      const Vec3 position = Moved(matrix, blends ? Blended(mesh, i, style.blendWeights) : mesh.vertices[i]);
-      const float lift = i < mesh.lifts.size() ? mesh.lifts[i] : 0.f;
-      const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
-      *out = {position + shadowShift * lift, packed, uv * material.textureScale + material.textureOffset};
-    }
-    for (size_t i = done.indexEnd; i < part.indexEnd; ++i) {
-      const size_t index = mesh.triangles[i];
-      if (index < done.vertexEnd || index >= part.vertexEnd) {
-        indices_.resize(indices_.size() - (i - done.indexEnd));
-        Fail("a triangle names the missing vertex {}", mesh.triangles[i]);
-      }
-      indices_.push_back(static_cast<uint32_t>(first + index - done.vertexEnd));
+    const State given = state_;
+    const bool mayHide = MayHide(material) && Opaque(style.tint * material.color);
+    // A drawing's opaque shapes may hide what they cover even where see-through ones, such as their shadows, lie
+    // between them.
+    for (size_t from = done.indexEnd; from < part.indexEnd;) {
+      const bool opaque = mayHide && packer.Opaque(from, part.indexEnd);
+      size_t to = mayHide ? from + 3 : part.indexEnd;
+      while (to < part.indexEnd && packer.Opaque(to, part.indexEnd) == opaque) to += 3;
+      to = std::min(to, part.indexEnd);
+      state_ = given;
+      DrawRun(packer, material, {done.vertexEnd, part.vertexEnd}, {from, to}, opaque);
+      from = to;
     }
     done = part;
   }
+}
+
+void Painter::DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
+                      std::pair<size_t, size_t> triangles, bool opaque) {
+  const std::span indices =
+      std::span(packer.mesh.triangles).subspan(triangles.first, triangles.second - triangles.first);
+  size_t low = vertices.second, high = vertices.first;
+  for (const int index : indices) {
+    if (std::cmp_less(index, vertices.first) || std::cmp_greater_equal(index, vertices.second)) {
+      Fail("a triangle names the missing vertex {}", index);
+    }
+    low = std::min(low, static_cast<size_t>(index));
+    high = std::max(high, static_cast<size_t>(index) + 1);
+  }
+  Batch& batch = Begin(opaque);
+  const size_t first = batch.vertices.size();
+  batch.vertices.resize(first + (high - low));
+  packer.Pack(material, low, high, order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt,
+              &batch.vertices[first]);
+  for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(first + index - low));
 }
 
 bool Painter::Sees(const Bounds& bounds, const Mat4& matrix) const {
@@ -125,15 +261,39 @@ bool Painter::Sees(const Bounds& bounds, const Mat4& matrix) const {
   return inPerspective || bounds.Transformed(viewProjection_ * matrix).rect().Overlaps({Vec2(-1), Vec2(1)});
 }
 
-void Painter::SetClip(std::optional<Rect> pixels) {
-  if (pixels != clip_) Flush();
-  clip_ = pixels;
+void Painter::SetClip(std::optional<Rect> pixels) { clip_ = pixels; }
+
+void Painter::KeepOrder() {
+  if (order_ == Order::AsGiven) return;
+  Flush();
+  // What follows is tested against depth only once it is solid, as it is with no depth at all.
+  gpu_.Clear(std::nullopt);
+  order_ = Order::AsGiven;
+}
+
+void Painter::Draw(Batch& batch) {
+  if (batch.indices.empty()) return;
+  const bool ordered = batch.state.depth == Depth::Hides || batch.state.depth == Depth::Hidden;
+  gpu_.Draw(batch.state, ordered ? ordered_ : viewProjection_, batch.clip, batch.vertices, batch.indices);
 }
 
 void Painter::Flush() {
-  if (!indices_.empty()) gpu_.Draw(state_, viewProjection_, clip_, vertices_, indices_);
-  vertices_.clear();
-  indices_.clear();
+  const std::span waiting = std::span(batches_).first(used_);
+  for (Batch& batch : waiting) {
+    if (batch.state.depth != Depth::Hides) continue;
+    // Nearest first: what is covered then fails the depth test before it is shaded.
+    std::span<uint32_t> triangles = batch.indices;
+    for (size_t from = 0, to = std::max<size_t>(triangles.size(), 3) - 3; from < to; from += 3, to -= 3) {
+      std::swap_ranges(&triangles[from], &triangles[from + 3], &triangles[to]);
+    }
+    Draw(batch);
+  }
+  for (Batch& batch : waiting) {
+    if (batch.state.depth != Depth::Hides) Draw(batch);
+  }
+  used_ = 0;
+  inOrder_.reset();
+  last_.reset();
 }
 
 }  // namespace engine

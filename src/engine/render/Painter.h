@@ -12,6 +12,7 @@ namespace engine {
 class Gpu;
 class Mesh;
 struct Bounds;
+struct MeshPacker;
 
 struct Vertex {
   Vec3 position{0};
@@ -29,9 +30,16 @@ struct MeshStyle {
 
 /// Paints triangles over each other in the order given, in as few draw calls as their materials allow.
 /// Positions are in the world for a `Renderer`, and in pixels from the bottom left for `Graphics::onOverlay`.
+///
+/// A painter of a front-on view may paint what is opaque first, nearest first, and keep each thing's place in the
+/// order in the target's depth. What is covered is then never shaded, which on a software rasteriser is most of the
+/// cost of a landscape of sky, mountains, hills and ground. The rest follows in order, tested against that depth. The
+/// picture is the same as in the order given.
 class Painter {
  public:
-  Painter(Gpu& gpu, const Mat4& viewProjection, const Shader& defaultShader);
+  enum class Order { AsGiven, OpaqueFirst };
+
+  Painter(Gpu& gpu, const Mat4& viewProjection, const Shader& defaultShader, Order order = Order::AsGiven);
   Painter(const Painter&) = delete;
   ~Painter() { Flush(); }
 
@@ -48,6 +56,10 @@ class Painter {
   bool Sees(const Bounds& bounds, const Mat4& matrix) const;
   /// Limits what follows to a rectangle of the target's pixels.
   void SetClip(std::optional<Rect> pixels);
+  /// Paints what follows in the order given, where depth must mean distance again: for something solid, or
+  /// something that reaches past the camera's nearest or farthest depth.
+  void KeepOrder();
+  /// Sends all that waits to be drawn.
   void Flush();
 
   /// What the graphics card is given.
@@ -55,6 +67,12 @@ class Painter {
     Vec3 position;
     glm::u8vec4 color;
     Vec2 uv;
+  };
+  enum class Depth : uint8_t {
+    None,    ///< Tested against what was solid, if anything was.
+    Solid,   ///< Hides its own far side by its distance.
+    Hides,   ///< Opaque, and keeps its place in the order.
+    Hidden,  ///< Shows only where nothing later in the order hides it.
   };
   /// What triangles must share to be drawn together.
   struct State {
@@ -64,20 +82,41 @@ class Painter {
     const Texture* texture = nullptr;
     const ShaderValues* values = nullptr;
     Material::Blend blend = Material::Blend::Alpha;
-    bool writesDepth = false;
+    Depth depth = Depth::None;
+  };
+  /// Triangles that wait to be drawn together.
+  struct Batch {
+    State state;
+    std::optional<Rect> clip;
+    std::vector<PackedVertex> vertices;
+    std::vector<uint32_t> indices;
   };
 
  private:
-  const Material& Use(const Material* material, const Texture* texture, bool writesDepth);
-  void Push(const Vertex& vertex, const Material& material);
+  const Material& Use(const Material* material, const Texture* texture, bool solid);
+  bool MayHide(const Material& material) const;
+  /// The batch that takes the next triangles, and the depth that goes into their positions.
+  Batch& Begin(bool opaque);
+  Batch& StartBatch();
+  /// Those of a mesh part's triangles, which name only its vertices.
+  void DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
+               std::pair<size_t, size_t> triangles, bool opaque);
+  void Draw(Batch& batch);
 
   Gpu& gpu_;
   Mat4 viewProjection_;
+  Mat4 ordered_;  ///< The view, with a vertex's place in the order as its depth.
   const Shader& defaultShader_;
+  Order order_;
   State state_;
   std::optional<Rect> clip_;
-  std::vector<PackedVertex>& vertices_;
-  std::vector<uint32_t>& indices_;
+  /// Lent by the GPU, so that they keep their room. The first `used_` wait to be drawn; those that hide come first
+  /// in `Flush`, and the rest in the order they were started.
+  std::vector<Batch>& batches_;
+  size_t used_ = 0;
+  std::optional<size_t> inOrder_;  ///< Where the last triangles in order went.
+  std::optional<size_t> last_;     ///< Where the last triangles went.
+  float place_ = 0;                ///< In the order, for `OpaqueFirst`.
 };
 
 }  // namespace engine

@@ -92,7 +92,7 @@ void Screen::DrawCamera(Camera& camera, RenderTexture& target) {
 void Screen::DrawWorld(const View& view, RenderTexture& target, const Rect& viewport, std::optional<Color> background) {
   gpu_->Target(target, viewport);
   gpu_->Clear(background);
-  Painter painter(*gpu_, view.viewProjection, *LoadAsset<Shader>("paper"));
+  Painter painter(*gpu_, view.viewProjection, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
   System::Get<Stage>().Paint(painter, view, blend);
   const float width = debugLinePixels * 2 * view.size / viewport.height();
   for (const DebugLine& line : debugLines) painter.Line(line.from, line.to, width, line.color);

@@ -27,6 +27,16 @@ std::string WithIncludes(std::string_view text, Problems& problems) {
   return source.append(text);
 }
 
+bool HasLine(std::string_view text, std::string_view line) {
+  for (size_t at = text.find(line); at != std::string_view::npos; at = text.find(line, at + 1)) {
+    const size_t end = at + line.size();
+    if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\n' || text[end] == '\r')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<std::string> FlagsIn(std::string_view source) {
   constexpr std::string_view declaration = "uniform bool ";
   std::vector<std::string> flags;
@@ -68,6 +78,7 @@ void Shader::Describe(Type<Shader>& type) {
   type.Files("shaders", ".glsl", [](Shader& shader, std::string_view text, Problems& problems) {
     shader.source_ = WithIncludes(text, problems);
     shader.flags_ = FlagsIn(shader.source_);
+    shader.keepsAlpha_ = HasLine(text, "#pragma keeps_alpha");
   });
 }
 ENGINE_ASSET(Shader);

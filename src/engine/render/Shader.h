@@ -45,12 +45,16 @@ class Shader : public Asset {
   static ShaderValues& globals();
 
   const std::string& source() const { return source_; }
+  /// It says `#pragma keeps_alpha` when it leaves the alpha of a colour as it is, as long as its material sets no
+  /// values of its own. What it paints opaque may then hide what it covers.
+  bool keepsAlpha() const { return keepsAlpha_; }
 
  private:
   friend class Gpu;
 
   std::string source_;
   std::vector<std::string> flags_;  ///< Its `uniform bool`s.
+  bool keepsAlpha_ = false;
   /// Compiled once for each setting of the flags, so that what is switched off costs nothing.
   mutable std::map<std::vector<bool>, std::shared_ptr<GpuProgram>> variants_;
 };

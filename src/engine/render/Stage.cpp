@@ -119,17 +119,22 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
     Mat4 shift;
   };
   std::vector<Sighting> sightings;
+  bool crossesDepthLimits = false;
   for (const Ref<Renderer> link : IsSurveyed(view) ? nearby_ : renderers_) {
     const Renderer* renderer = link.get();
     if (!renderer || !renderer->activeAndEnabled()) continue;
     ForEachSighting(*renderer, view, [&](const Bounds& bounds, const Mat4& shift) {
       if (!InSight(bounds.Grown(drawingMargin), view)) return;
+      const Bounds seen = bounds.Transformed(view.viewProjection);
+      crossesDepthLimits |= seen.min.z < -1 || seen.max.z > 1;
       // Rounded, so that things at one z keep their order as they turn.
       const float nearness = -Round(glm::dot(bounds.center(), view.ahead) * 4096);
       sightings.push_back({{renderer->sortingLayer, renderer->sortingOrder, nearness, link.id()}, renderer, shift});
     });
   }
   std::ranges::stable_sort(sightings, {}, &Sighting::order);
+  // The camera cuts such a thing off at its depth, which the painter needs for the order otherwise.
+  if (crossesDepthLimits) painter.KeepOrder();
   for (const auto& [order, renderer, shift] : sightings) {
     const Mat4 toWorld = renderer->inWorldSpace() ? shift : shift * renderer->DrawnPose(blend);
     Guarded(renderer->entityId(), [&] { renderer->Draw(painter, toWorld); });

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr int pageSize = 1024;
-constexpr size_t mostPages = 8;
+constexpr int pageSize = 512;
+constexpr size_t mostPages = 32;
 /// Clear pixels around each glyph, so that smoothing doesn't pick up its neighbours.
 constexpr int margin = 2;
 

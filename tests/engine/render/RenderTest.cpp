@@ -1,9 +1,12 @@
 #include "engine/content/Content.h"
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -83,6 +86,89 @@ TEST(Render, ASolidHidesItsFarSideInTheWorldAndOnACanvas) {
   EXPECT_EQ(Seen(picture, {4, 0.5f}), Texture::Pixel(0, 255, 0, 255));
 }
 
+std::array<Vec2, 4> Square(Vec2 at, float size) {
+  return {at, at + Vec2(size, 0), at + Vec2(size), at + Vec2(0, size)};
+}
+
+/// Overlapping shapes, opaque and not, in two shaders, a mesh with a see-through part, and a
+/// clipped shape.
+void PaintOverlaps(Painter& painter, const Material& mossy, const Material& glassy) {
+  const Mat4 unmoved(1);
+  painter.FillConvex(Square({-9, -9}, 18), unmoved, Color::white);
+  painter.FillConvex(Square({-6, -6}, 6), unmoved, Color::red.WithAlpha(0.5f));
+  painter.FillConvex(Square({-5, -5}, 6), unmoved, Color::blue, &mossy);
+  painter.FillConvex(Square({-4, -4}, 6), unmoved, Color::green);
+  painter.FillConvex(Square({-3, -3}, 6), unmoved, Color::black, &mossy);
+  painter.FillConvex(Square({-2, -2}, 6), unmoved, Color::white, &glassy);
+  painter.FillConvex(Square({-1, -1}, 6), unmoved, Color::red.WithAlpha(0.3f), &mossy);
+  Mesh mesh;
+  for (const Color color : {Color::red, Color::green, Color::blue.WithAlpha(0.4f)}) {
+    const int first = mesh.AddVertex({0, 0, 0}, color);
+    mesh.AddVertex({7, 1, 0}, color);
+    mesh.AddVertex({2, 7, 0}, color);
+    mesh.AddTriangle(first, first + 1, first + 2);
+  }
+  mesh.parts = {{6, 6, 0}, {9, 9, 1}};
+  const AssetPtr<Material> glassyPart = std::make_shared<Material>(glassy);
+  painter.DrawMesh(mesh, glm::translate(Mat4(1), Vec3(-2, 0, 0)), {.otherMaterials = {&glassyPart, 1}});
+  painter.SetClip(Rect{Vec2(40), Vec2(60)});
+  painter.FillConvex(Square({3, 3}, 6), unmoved, Color::black);
+  painter.SetClip(std::nullopt);
+  painter.FillConvex(Square({3, 3}, 4), unmoved, Color::green, &mossy);
+}
+
+/// A solid needs depth for its distances, so what comes after it is painted in order.
+void PaintASolidBetween(Painter& painter, const Material& mossy, const Material& glassy) {
+  PaintOverlaps(painter, mossy, glassy);
+  Mesh slope;
+  slope.AddVertex({-8, -8, 5}, Color::blue);
+  slope.AddVertex({8, -8, -5}, Color::blue);
+  slope.AddVertex({0, 8, 0}, Color::blue);
+  slope.AddTriangle(0, 1, 2);
+  slope.solid = true;
+  painter.DrawMesh(slope, Mat4(1));
+  painter.FillConvex(Square({-3, -7}, 10), Mat4(1), Color::red);
+}
+
+/// More changes of material than the depth has places for.
+void PaintAMultitude(Painter& painter, const Material& mossy, const Material&) {
+  for (int i = 0; i < (1 << 15) + 100; ++i) {
+    const Vec2 at = Vec2(i % 60, i / 60 % 60) * 0.25f - Vec2(8);
+    painter.FillConvex(Square(at, 1.5f), Mat4(1), i % 3 == 0 ? Color::red : Color::blue, i % 2 ? &mossy : nullptr);
+  }
+}
+
+TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
+  TestWorld world({.drawing = true});
+  Gpu& gpu = *System::Get<Screen>().gpu();
+  Material mossy, glassy;
+  mossy.color = Color(0.6f, 0.9f, 0.6f);
+  mossy.shader = LoadAsset<Shader>("plain");
+  glassy.color = Color::white.WithAlpha(0.6f);
+  const Mat4 view = glm::orthoLH_NO(-10.f, 10.f, -10.f, 10.f, -100.f, 1000.f);
+  const auto paint = [&](auto scene, Painter::Order order) {
+    RenderTexture target({64, 64}, 4);
+    gpu.Target(target, {Vec2(0), target.size()});
+    gpu.Clear(Color::black);
+    gpu.drawCalls = 0;
+    {
+      Painter painter(gpu, view, *LoadAsset<Shader>("paper"), order);
+      scene(painter, mossy, glassy);
+    }
+    return std::pair(Graphics::Read(target), gpu.drawCalls);
+  };
+  for (const auto& [name, scene] : {std::pair("overlaps", &PaintOverlaps), std::pair("solid", &PaintASolidBetween),
+                                    std::pair("multitude", &PaintAMultitude)}) {
+    const auto [inOrder, callsInOrder] = paint(scene, Painter::Order::AsGiven);
+    const auto [opaqueFirst, callsOpaqueFirst] = paint(scene, Painter::Order::OpaqueFirst);
+    EXPECT_EQ(opaqueFirst.GetPixel({32, 32}), inOrder.GetPixel({32, 32})) << name;
+    EXPECT_TRUE(std::ranges::equal(opaqueFirst.pixels(), inOrder.pixels())) << name;
+    EXPECT_NE(opaqueFirst.GetPixel({2, 2}), opaqueFirst.GetPixel({32, 32})) << name;
+    // Opaque shapes of one material are drawn together, wherever they come in the order.
+    EXPECT_LT(callsOpaqueFirst, callsInOrder) << name;
+  }
+}
+
 TEST(Render, APerspectiveCameraDrawsWhereItSaysThingsAre) {
   TestWorld world({.drawing = true});
   world.LoadText(R"(
@@ -115,7 +201,7 @@ TEST(Render, ADrawShowsWhatItWasGivenAndNotWhatThatBecameLater) {
                               "vec4 Shade(vec4 c) { return vec4(c.r, _Own.g, _Shared, 1.0); }"}}});
   Material material;
   material.shader = LoadAsset<Shader>("test/mix");
-  // A small picture and a page of glyphs' worth.
+  // A small picture, and one too large to be copied.
   for (const int side : {1, 1024}) {
     RenderTexture first({2, 2}), second({2, 2});
     {
