@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentStore.h"
 #include "engine/content/Reader.h"
 
 namespace engine {
@@ -69,11 +70,17 @@ AssetPtr<Asset> AssetLibrary::FindInFile(const TypeInfo& type, std::string_view 
   const std::string path = fmt::format("{}/{}{}", type.folder, name, type.extension);
   const std::string key = type.name + ":" + path;
   if (const auto loaded = named_.find(key); loaded != named_.end()) return loaded->second;
-  const std::optional<std::string> text = Content::ReadText(path);
-  if (!text) return nullptr;
+  std::optional<ReadAhead::File> file = TakeContentFile(path);
+  if (!file) return nullptr;
   Problems problems(Content::LineOf(path, 1));
+  if (file->asset && file->assetType == &type) {
+    AssetPtr<Asset> asset = named_[key] = Named(std::move(file->asset), name, problems.where());
+    for (const auto& [where, message] : file->assetProblems) Problems::At(where, "{}", message);
+    asset->OnLoaded(problems);
+    return asset;
+  }
   AssetPtr<Asset> asset = named_[key] = Make(type, name, problems.where());
-  type.parseFile(*asset, *text, problems);
+  type.parseFile(*asset, file->text.value_or(""), problems);
   asset->OnLoaded(problems);
   return asset;
 }
@@ -107,7 +114,10 @@ const TypeInfo* AssetLibrary::TypeNamedIn(const Node& node, const TypeInfo* fall
 }
 
 AssetPtr<Asset> AssetLibrary::Make(const TypeInfo& type, std::string_view name, SourceLine where) {
-  AssetPtr<Asset> asset(type.makeAsset());
+  return Named(AssetPtr<Asset>(type.makeAsset()), name, where);
+}
+
+AssetPtr<Asset> AssetLibrary::Named(AssetPtr<Asset> asset, std::string_view name, SourceLine where) {
   asset->assetName_ = name;
   asset->assetSource_ = where;
   return asset;

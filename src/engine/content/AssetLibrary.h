@@ -29,6 +29,7 @@ class AssetLibrary : public System {
   void LoadYamlFile(std::string_view folder, const std::string& path);
   static const TypeInfo* TypeNamedIn(const Node& node, const TypeInfo* fallback);
   static AssetPtr<Asset> Make(const TypeInfo& type, std::string_view name, SourceLine where);
+  static AssetPtr<Asset> Named(AssetPtr<Asset> asset, std::string_view name, SourceLine where);
   static void Fill(Asset& asset, const TypeInfo& type, const Node& node);
 
   std::map<std::string, AssetPtr<Asset>, std::less<>> named_;  ///< By folder, name and extension.

@@ -8,6 +8,7 @@
 #include "engine/content/ContentStore.h"
 #include "engine/content/Problems.h"
 #include "engine/content/ReadAhead.h"
+#include "engine/content/TypeInfo.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layer.h"
 
@@ -17,6 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 ContentStore& Store() { return System::Get<ContentStore>(); }
+
+/// Set on a thread that reads ahead, which must not touch the store.
+thread_local const std::map<std::string, Node, std::less<>>* palettesHere = nullptr;
+thread_local Problems::Held* heldHere = nullptr;
 
 template <class Number, class... Base>
 std::optional<Number> ParseWhole(std::string_view text, Base... base) {
@@ -39,7 +44,13 @@ std::optional<Color> ParseHex(std::string_view text) {
 std::optional<Color> FindInPalette(std::string_view name) {
   const size_t dot = name.find('.');
   if (dot == std::string_view::npos) return std::nullopt;
-  const Node* palette = Content::ReadYaml(fmt::format("art/palettes/{}.yaml", name.substr(0, dot)));
+  const std::string path = fmt::format("art/palettes/{}.yaml", name.substr(0, dot));
+  const Node* palette = nullptr;
+  if (!palettesHere) {
+    palette = Content::ReadYaml(path);
+  } else if (const auto found = palettesHere->find(path); found != palettesHere->end()) {
+    palette = &found->second;
+  }
   const Node* entry = palette ? palette->Find(name.substr(dot + 1)) : nullptr;
   return entry ? ParseHex(entry->text) : std::nullopt;
 }
@@ -65,7 +76,13 @@ ContentStore::ContentStore() {
   std::vector<std::string> paths;
   paths.reserve(files.size());
   for (const auto& [path, file] : files) paths.push_back(path);
-  disk = std::make_unique<ReadAhead>(root, paths);
+  // Drawings are parsed as they are read, unless a run brings palettes of its own, which the readers wouldn't see.
+  std::vector<const TypeInfo*> parsedAhead;
+  const auto givesPalettes = [](const auto& file) { return file.first.starts_with("art/palettes/"); };
+  for (const TypeInfo* type : Types::all()) {
+    if (type->parsesOnAnyThread && std::ranges::none_of(options.extraFiles, givesPalettes)) parsedAhead.push_back(type);
+  }
+  disk = std::make_unique<ReadAhead>(root, paths, std::move(parsedAhead));
   for (const auto& [path, text] : options.extraFiles) AddFile(path, text);
   // What every scene starts from is read while the window opens.
   for (const std::string& path : paths) {
@@ -75,7 +92,15 @@ ContentStore::ContentStore() {
 
 ContentStore::~ContentStore() = default;
 
+Problems::Held::Held() : outer_(std::exchange(heldHere, this)) {}
+
+Problems::Held::~Held() { heldHere = outer_; }
+
 void Problems::Report(SourceLine where, const std::string& message) {
+  if (heldHere) {
+    heldHere->held_.emplace_back(where, message);
+    return;
+  }
   ++Store().reportCount;
   std::string line = fmt::format("{}:{}: {}", where.file, where.line, message);
   if (std::ranges::count(Store().errors, line) > 0) return;
@@ -96,11 +121,22 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
 }
 
 std::optional<std::string> Content::ReadText(std::string_view path) {
+  std::optional<ReadAhead::File> file = TakeContentFile(path);
+  if (!file) return std::nullopt;
+  return std::move(file->text).value_or("");
+}
+
+std::optional<ReadAhead::File> TakeContentFile(std::string_view path) {
   const auto file = Store().files.find(path);
   if (file == Store().files.end()) return std::nullopt;
-  if (file->second.givenText) return file->second.givenText;
-  return TakeFromDisk(file->first).text.value_or("");
+  if (file->second.givenText) return ReadAhead::File{.text = file->second.givenText};
+  return TakeFromDisk(file->first);
 }
+
+Content::PalettesHere::PalettesHere(const std::map<std::string, Node, std::less<>>& palettes)
+    : outer_(std::exchange(palettesHere, &palettes)) {}
+
+Content::PalettesHere::~PalettesHere() { palettesHere = outer_; }
 
 const Node* Content::ReadYaml(std::string_view path) {
   const auto found = Store().files.find(path);

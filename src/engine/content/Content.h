@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ SourceLine LineOf(std::string_view path, int line);
 
 /// "#rgb", "#rrggbb", "#rrggbbaa", or "village.grass" from art/palettes/village.yaml; then optionally "@0.5" for alpha.
 std::optional<Color> ParseColor(std::string_view text);
+/// While one lives, `ParseColor` on this thread finds palettes in these parsed files, by path, and touches nothing
+/// else.
+class PalettesHere {
+ public:
+  explicit PalettesHere(const std::map<std::string, Node, std::less<>>& palettes);
+  ~PalettesHere();
+  PalettesHere(const PalettesHere&) = delete;
+  PalettesHere& operator=(const PalettesHere&) = delete;
+
+ private:
+  const std::map<std::string, Node, std::less<>>* outer_;
+};
 /// A layer's number from the `names` of layers.yaml.
 std::optional<int> FindLayer(std::string_view name);
 

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/content/Node.h"
+#include "engine/content/ReadAhead.h"
 #include "engine/scene/System.h"
 
 namespace engine {
-
-class ReadAhead;
 
 /// The state behind `Content`.
 class ContentStore : public System {
@@ -31,5 +30,8 @@ class ContentStore : public System {
   /// Counts repeats of an error too, so that a load can tell whether it went wrong.
   int reportCount = 0;
 };
+
+/// A file's text, and its asset if it was parsed as it was read; nothing if there is no such file.
+std::optional<ReadAhead::File> TakeContentFile(std::string_view path);
 
 }  // namespace engine

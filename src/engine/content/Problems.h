@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/Node.h"
 
@@ -23,6 +25,21 @@ class Problems {
     Report(where, fmt::vformat(format, fmt::make_format_args(args...)));
   }
   SourceLine where() const { return where_; }
+
+  /// While one lives, what this thread reports is kept in it, for the game's thread to report later.
+  class Held {
+   public:
+    Held();
+    ~Held();
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    std::vector<std::pair<SourceLine, std::string>> Take() { return std::move(held_); }
+
+   private:
+    friend class Problems;
+    std::vector<std::pair<SourceLine, std::string>> held_;
+    Held* outer_;
+  };
 
  private:
   static void Report(SourceLine where, const std::string& message);

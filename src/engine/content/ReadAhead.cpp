@@ -4,15 +4,27 @@
 #include <sstream>
 
 #include "engine/content/Content.h"
+#include "engine/content/Problems.h"
+#include "engine/content/TypeInfo.h"
 
 namespace engine {
 namespace {
 
 constexpr int workerCount = 3;
 
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+  const std::ifstream stream(path, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
 }  // namespace
 
-ReadAhead::ReadAhead(std::filesystem::path root, const std::vector<std::string>& paths) : root_(std::move(root)) {
+ReadAhead::ReadAhead(std::filesystem::path root, const std::vector<std::string>& paths,
+                     std::vector<const TypeInfo*> parsedAhead)
+    : root_(std::move(root)), parsedAhead_(std::move(parsedAhead)) {
   for (const std::string& path : paths) entries_.try_emplace(entries_.end(), path);
   for (int i = 0; i < workerCount; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
 }
@@ -38,14 +50,42 @@ ReadAhead::File ReadAhead::Take(const std::string& path) {
 }
 
 ReadAhead::File ReadAhead::Load(const std::string& path) {
-  const std::ifstream stream(root_ / path, std::ios::binary);
-  if (!stream) return {};
-  std::ostringstream text;
-  text << stream.rdbuf();
-  File file{std::move(text).str(), {}};
+  File file{.text = ReadWhole(root_ / path)};
+  if (!file.text) return file;
   if (path.ends_with(".yaml")) file.yaml = ParseYaml(*file.text, Content::LineOf(path, 1).file);
   if (file.yaml.root) ExpectNamedIn(*file.yaml.root);
+  for (const TypeInfo* type : parsedAhead_) {
+    if (path.starts_with(fmt::format("{}/", type->folder)) && path.ends_with(type->extension)) {
+      ParseAsset(*type, path, file);
+    }
+  }
   return file;
+}
+
+void ReadAhead::ParseAsset(const TypeInfo& type, const std::string& path, File& file) {
+  const Content::PalettesHere palettes(Palettes());
+  Problems::Held held;
+  try {
+    AssetPtr<Asset> asset(type.makeAsset());
+    Problems problems(Content::LineOf(path, 1));
+    type.parseFile(*asset, *file.text, problems);
+    file = {std::move(file.text), std::move(file.yaml), std::move(asset), &type, held.Take()};
+  } catch (...) {
+    // The game's thread parses it again, and meets the same failure where it can report it.
+  }
+}
+
+const std::map<std::string, Node, std::less<>>& ReadAhead::Palettes() {
+  std::call_once(palettesRead_, [this] {
+    for (const auto& [path, entry] : entries_) {
+      if (!path.starts_with("art/palettes/") || !path.ends_with(".yaml")) continue;
+      const std::optional<std::string> text = ReadWhole(root_ / path);
+      // A palette with errors is reported when the game's thread reads it.
+      ParsedYaml parsed = text ? ParseYaml(*text, Content::LineOf(path, 1).file) : ParsedYaml{};
+      if (parsed.root) palettes_.emplace(path, std::move(*parsed.root));
+    }
+  });
+  return palettes_;
 }
 
 void ReadAhead::ExpectNamedIn(const Node& node) {

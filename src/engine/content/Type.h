@@ -154,6 +154,11 @@ class Type : private detail::TypeBuilder {
     };
     return *this;
   }
+  /// Its `parse` touches nothing but the asset and colours from the palettes, so any thread may run it.
+  Type& ParsedOnAnyThread() {
+    info_.parsesOnAnyThread = true;
+    return *this;
+  }
   /// For names that no file has: `provide` fills in the asset of that name, or returns false.
   Type& Provided(bool (*provide)(T&, std::string_view name)) {
     info_.provide = [provide](Asset& asset, std::string_view name) { return provide(static_cast<T&>(asset), name); };

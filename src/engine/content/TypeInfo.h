@@ -96,6 +96,8 @@ struct TypeInfo {
   std::string_view folder = "data";
   std::string_view extension;  ///< Set for assets that have a file format of their own.
   Callback<void(Asset&, std::string_view text, Problems&)> parseFile;
+  /// `parseFile` touches nothing but the asset and the palettes, so the files may be parsed as they are read ahead.
+  bool parsesOnAnyThread = false;
   Callback<bool(Asset&, std::string_view name)> provide;
   Callback<void(void* instance, const Node&, Reader&)> customRead;
 };

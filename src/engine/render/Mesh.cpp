@@ -21,9 +21,11 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 }
 
 void Mesh::Describe(Type<Mesh>& type) {
-  type.Files("art", ".svg", [](Mesh& mesh, std::string_view text, Problems& problems) {
-    svg::BuildMesh(svg::ReadDrawing(text, problems), mesh);
-  });
+  type.Files("art", ".svg",
+             [](Mesh& mesh, std::string_view text, Problems& problems) {
+               svg::BuildMesh(svg::ReadDrawing(text, problems), mesh);
+             })
+      .ParsedOnAnyThread();
 }
 ENGINE_ASSET(Mesh);
 

@@ -1,6 +1,11 @@
 #include "engine/content/Content.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/ReadAhead.h"
 #include "engine/content/Type.h"
+#include "engine/render/Mesh.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -10,6 +15,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -143,6 +149,42 @@ TEST(Content, LoadingGoesOnAfterAnErrorAndEndsAtAPrefabThatHoldsItself) {
   TestWorld world({.files = {{"prefabs/test/loop.yaml", "children: [{prefab: test/loop}]"}}});
   world.LoadText("[{prefab: test/loop}, {name: A, active: perhaps}]");
   EXPECT_THAT(world.TakeFaults(), AllOf(SizeIs(2), Contains(StartsWith("prefabs/test/loop.yaml:1: "))));
+}
+
+TEST(Content, ADrawingParsedAsItIsReadIsTheOneTheGameWouldParseAndHoldsBackItsProblems) {
+  TestWorld world({.files = files});
+  const std::map<std::string, std::string> drawings = {
+      {"art/test/good.svg", "<svg viewBox='0 0 10 10'><rect width='10' height='4' fill='test.glow'/></svg>"},
+      {"art/test/bad.svg", "<svg viewBox='0 0 10 10'><rect width='10' height='4' fill='test.dim'/></svg>"},
+  };
+  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "read-ahead";
+  std::vector<std::string> paths;
+  for (const auto& [path, text] : drawings) {
+    std::filesystem::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+    paths.push_back(path);
+  }
+  std::filesystem::create_directories(root / "art/palettes");
+  std::ofstream(root / "art/palettes/test.yaml") << files.at("art/palettes/test.yaml");
+  paths.emplace_back("art/palettes/test.yaml");
+  const TypeInfo& meshes = *Types::Find(typeid(Mesh));
+  ReadAhead ahead(root, paths, {&meshes});
+  for (const auto& [path, text] : drawings) ahead.Expect(path);
+
+  ReadAhead::File good = ahead.Take("art/test/good.svg");
+  ASSERT_TRUE(good.asset);
+  Mesh here;
+  Problems problems(Content::LineOf("art/test/good.svg", 1));
+  meshes.parseFile(here, drawings.at("art/test/good.svg"), problems);
+  const Mesh& parsed = static_cast<const Mesh&>(*good.asset);
+  EXPECT_EQ(parsed.vertices, here.vertices);
+  EXPECT_EQ(parsed.colors, here.colors);
+  EXPECT_THAT(parsed.colors, Contains(*Content::ParseColor("test.glow")));
+  EXPECT_THAT(good.assetProblems, IsEmpty());
+
+  const ReadAhead::File bad = ahead.Take("art/test/bad.svg");
+  EXPECT_THAT(bad.assetProblems, ElementsAre(testing::Pair(testing::_, HasSubstr("'test.dim' is not a colour"))));
+  EXPECT_THAT(world.TakeFaults(), IsEmpty());
 }
 
 }  // namespace
