@@ -70,7 +70,7 @@ AssetPtr<Asset> AssetLibrary::FindInFile(const TypeInfo& type, std::string_view 
   const std::string path = fmt::format("{}/{}{}", type.folder, name, type.extension);
   const std::string key = type.name + ":" + path;
   if (const auto loaded = named_.find(key); loaded != named_.end()) return loaded->second;
-  std::optional<ReadAhead::File> file = TakeContentFile(path);
+  std::optional<ReadAhead::File> file = TakeContentFile(path, true);
   if (!file) return nullptr;
   Problems problems(Content::LineOf(path, 1));
   if (file->asset && file->assetType == &type) {

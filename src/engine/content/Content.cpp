@@ -55,8 +55,8 @@ std::optional<Color> FindInPalette(std::string_view name) {
   return entry ? ParseHex(entry->text) : std::nullopt;
 }
 
-ReadAhead::File TakeFromDisk(const std::string& path) {
-  ReadAhead::File file = Store().disk->Take(path);
+ReadAhead::File TakeFromDisk(const std::string& path, bool asset = false) {
+  ReadAhead::File file = Store().disk->Take(path, asset);
   if (!file.text) Problems::At(Content::LineOf(path, 1), "the file can't be read");
   return file;
 }
@@ -76,11 +76,9 @@ ContentStore::ContentStore() {
   std::vector<std::string> paths;
   paths.reserve(files.size());
   for (const auto& [path, file] : files) paths.push_back(path);
-  // Drawings are parsed as they are read, unless a run brings palettes of its own, which the readers wouldn't see.
   std::vector<const TypeInfo*> parsedAhead;
-  const auto givesPalettes = [](const auto& file) { return file.first.starts_with("art/palettes/"); };
   for (const TypeInfo* type : Types::all()) {
-    if (type->parsesOnAnyThread && std::ranges::none_of(options.extraFiles, givesPalettes)) parsedAhead.push_back(type);
+    if (type->parsesOnAnyThread) parsedAhead.push_back(type);
   }
   disk = std::make_unique<ReadAhead>(root, paths, std::move(parsedAhead));
   for (const auto& [path, text] : options.extraFiles) AddFile(path, text);
@@ -91,6 +89,15 @@ ContentStore::ContentStore() {
 }
 
 ContentStore::~ContentStore() = default;
+
+void ContentStore::AddFile(const std::string& path, std::string text) {
+  files[path] = {std::move(text)};
+  // The readers parse drawings with the palettes on disk.
+  if (path.starts_with("art/palettes/")) {
+    palettesOnDisk = false;
+    disk->ParseNoAssets();
+  }
+}
 
 Problems::Held::Held() : outer_(std::exchange(heldHere, this)) {}
 
@@ -126,11 +133,13 @@ std::optional<std::string> Content::ReadText(std::string_view path) {
   return std::move(file->text).value_or("");
 }
 
-std::optional<ReadAhead::File> TakeContentFile(std::string_view path) {
+std::optional<ReadAhead::File> TakeContentFile(std::string_view path, bool asset) {
   const auto file = Store().files.find(path);
   if (file == Store().files.end()) return std::nullopt;
   if (file->second.givenText) return ReadAhead::File{.text = file->second.givenText};
-  return TakeFromDisk(file->first);
+  ReadAhead::File taken = TakeFromDisk(file->first, asset && Store().palettesOnDisk);
+  if (!Store().palettesOnDisk) taken.asset = nullptr;
+  return taken;
 }
 
 Content::PalettesHere::PalettesHere(const std::map<std::string, Node, std::less<>>& palettes)

@@ -39,23 +39,24 @@ void ReadAhead::Expect(const std::string& path) {
   queued_.notify_one();
 }
 
-ReadAhead::File ReadAhead::Take(const std::string& path) {
+ReadAhead::File ReadAhead::Take(const std::string& path, bool asset) {
   Entry& entry = entries_.at(path);
   {
     std::unique_lock lock(mutex_);
     loaded_.wait(lock, [&] { return entry.state != State::Loading; });
     if (std::exchange(entry.state, State::Taken) == State::Ready) return std::move(entry.file);
   }
-  return Load(path);
+  return Load(path, asset);
 }
 
-ReadAhead::File ReadAhead::Load(const std::string& path) {
+ReadAhead::File ReadAhead::Load(const std::string& path, bool asset) {
   File file{.text = ReadWhole(root_ / path)};
   if (!file.text) return file;
   if (path.ends_with(".yaml")) file.yaml = ParseYaml(*file.text, Content::LineOf(path, 1).file);
   if (file.yaml.root) ExpectNamedIn(*file.yaml.root);
   for (const TypeInfo* type : parsedAhead_) {
-    if (path.starts_with(fmt::format("{}/", type->folder)) && path.ends_with(type->extension)) {
+    if (asset && parsesAssets_ && path.starts_with(fmt::format("{}/", type->folder)) &&
+        path.ends_with(type->extension)) {
       ParseAsset(*type, path, file);
     }
   }
@@ -63,15 +64,18 @@ ReadAhead::File ReadAhead::Load(const std::string& path) {
 }
 
 void ReadAhead::ParseAsset(const TypeInfo& type, const std::string& path, File& file) {
-  const Content::PalettesHere palettes(Palettes());
   Problems::Held held;
   try {
+    const Content::PalettesHere palettes(Palettes());
     AssetPtr<Asset> asset(type.makeAsset());
     Problems problems(Content::LineOf(path, 1));
     type.parseFile(*asset, *file.text, problems);
-    file = {std::move(file.text), std::move(file.yaml), std::move(asset), &type, held.Take()};
+    file.asset = std::move(asset);
+    file.assetType = &type;
+    file.assetProblems = held.Take();
   } catch (...) {
     // The game's thread parses it again, and meets the same failure where it can report it.
+    file.asset = nullptr;
   }
 }
 
@@ -80,7 +84,7 @@ const std::map<std::string, Node, std::less<>>& ReadAhead::Palettes() {
     for (const auto& [path, entry] : entries_) {
       if (!path.starts_with("art/palettes/") || !path.ends_with(".yaml")) continue;
       const std::optional<std::string> text = ReadWhole(root_ / path);
-      // A palette with errors is reported when the game's thread reads it.
+      // What is wrong with a palette is reported where the game's thread reads it, and by the content check.
       ParsedYaml parsed = text ? ParseYaml(*text, Content::LineOf(path, 1).file) : ParsedYaml{};
       if (parsed.root) palettes_.emplace(path, std::move(*parsed.root));
     }
@@ -108,7 +112,7 @@ void ReadAhead::Work(std::stop_token stop) {
     if (entry.state != State::Queued) continue;
     entry.state = State::Loading;
     lock.unlock();
-    File file = Load(path);
+    File file = Load(path, true);
     lock.lock();
     entry = {State::Ready, std::move(file)};
     loaded_.notify_all();

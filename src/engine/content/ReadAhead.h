@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -33,7 +34,10 @@ class ReadAhead {
 
   /// A hint that the file will be taken. Unknown paths are ignored.
   void Expect(const std::string& path);
-  File Take(const std::string& path);
+  /// With `asset`, a file of a type that parses on any thread comes with its asset even if it wasn't read ahead.
+  File Take(const std::string& path, bool asset = false);
+  /// For when the palettes are no longer the ones on disk: the assets parsed from now on would not match.
+  void ParseNoAssets() { parsesAssets_ = false; }
 
  private:
   enum class State { Unasked, Queued, Loading, Ready, Taken };
@@ -42,7 +46,7 @@ class ReadAhead {
     File file;
   };
 
-  File Load(const std::string& path);
+  File Load(const std::string& path, bool asset);
   void ParseAsset(const TypeInfo& type, const std::string& path, File& file);
   /// The palettes' files, parsed once, for parsing assets on any thread.
   const std::map<std::string, Node, std::less<>>& Palettes();
@@ -51,6 +55,7 @@ class ReadAhead {
 
   std::filesystem::path root_;
   const std::vector<const TypeInfo*> parsedAhead_;
+  std::atomic<bool> parsesAssets_ = true;
   std::once_flag palettesRead_;
   std::map<std::string, Node, std::less<>> palettes_;
   std::map<std::string, Entry> entries_;  ///< Its keys never change, so finding one needs no lock.

@@ -151,10 +151,11 @@ TEST(Content, LoadingGoesOnAfterAnErrorAndEndsAtAPrefabThatHoldsItself) {
   EXPECT_THAT(world.TakeFaults(), AllOf(SizeIs(2), Contains(StartsWith("prefabs/test/loop.yaml:1: "))));
 }
 
-TEST(Content, ADrawingParsedAsItIsReadIsTheOneTheGameWouldParseAndHoldsBackItsProblems) {
+TEST(Content, ADrawingParsedAsItIsReadUsesThePalettesOnDiskAndHoldsBackItsProblems) {
   TestWorld world({.files = files});
   const std::map<std::string, std::string> drawings = {
-      {"art/test/good.svg", "<svg viewBox='0 0 10 10'><rect width='10' height='4' fill='test.glow'/></svg>"},
+      {"art/palettes/test.yaml", "glow: '#00ff80'"},
+      {"art/test/good.svg", "<svg viewBox='0 0 10 10'><path d='M0 0 L10 0 L5 3 L10 6 L0 6 Z' fill='test.glow'/></svg>"},
       {"art/test/bad.svg", "<svg viewBox='0 0 10 10'><rect width='10' height='4' fill='test.dim'/></svg>"},
   };
   const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "read-ahead";
@@ -164,26 +165,40 @@ TEST(Content, ADrawingParsedAsItIsReadIsTheOneTheGameWouldParseAndHoldsBackItsPr
     std::ofstream(root / path) << text;
     paths.push_back(path);
   }
-  std::filesystem::create_directories(root / "art/palettes");
-  std::ofstream(root / "art/palettes/test.yaml") << files.at("art/palettes/test.yaml");
-  paths.emplace_back("art/palettes/test.yaml");
   const TypeInfo& meshes = *Types::Find(typeid(Mesh));
   ReadAhead ahead(root, paths, {&meshes});
-  for (const auto& [path, text] : drawings) ahead.Expect(path);
+  ahead.Expect("art/test/good.svg");
+  ahead.Expect("art/test/bad.svg");
 
-  ReadAhead::File good = ahead.Take("art/test/good.svg");
+  ReadAhead::File good = ahead.Take("art/test/good.svg", true);
   ASSERT_TRUE(good.asset);
+  const Mesh& parsed = static_cast<const Mesh&>(*good.asset);
   Mesh here;
   Problems problems(Content::LineOf("art/test/good.svg", 1));
   meshes.parseFile(here, drawings.at("art/test/good.svg"), problems);
-  const Mesh& parsed = static_cast<const Mesh&>(*good.asset);
   EXPECT_EQ(parsed.vertices, here.vertices);
-  EXPECT_EQ(parsed.colors, here.colors);
-  EXPECT_THAT(parsed.colors, Contains(*Content::ParseColor("test.glow")));
+  EXPECT_EQ(parsed.triangles, here.triangles);
+  // The game's own palette has another glow, which a reader must not touch.
+  EXPECT_THAT(parsed.colors, Contains(Color(0, 1, 128 / 255.f)));
+  EXPECT_THAT(parsed.colors, testing::Not(Contains(*Content::ParseColor("test.glow"))));
   EXPECT_THAT(good.assetProblems, IsEmpty());
 
-  const ReadAhead::File bad = ahead.Take("art/test/bad.svg");
+  const ReadAhead::File bad = ahead.Take("art/test/bad.svg", true);
   EXPECT_THAT(bad.assetProblems, ElementsAre(testing::Pair(testing::_, HasSubstr("'test.dim' is not a colour"))));
+  EXPECT_THAT(world.TakeFaults(), IsEmpty());
+  std::filesystem::remove_all(root);
+}
+
+TEST(Content, ADrawingLoadedThroughTheReadersIsTheOneTheGameWouldParse) {
+  TestWorld world;
+  const AssetPtr<Mesh> loaded = LoadAsset<Mesh>("scenery/sun");
+  Mesh here;
+  Problems problems(Content::LineOf("art/scenery/sun.svg", 1));
+  Types::Find(typeid(Mesh))->parseFile(here, *Content::ReadText("art/scenery/sun.svg"), problems);
+  EXPECT_EQ(loaded->assetName(), "scenery/sun");
+  EXPECT_EQ(loaded->vertices, here.vertices);
+  EXPECT_EQ(loaded->colors, here.colors);
+  EXPECT_EQ(loaded->triangles, here.triangles);
   EXPECT_THAT(world.TakeFaults(), IsEmpty());
 }
 
