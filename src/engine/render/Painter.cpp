@@ -45,6 +45,15 @@ struct MeshPacker {
 
   Color ColorOf(size_t vertex) const { return vertex < mesh.colors.size() ? mesh.colors[vertex] : Color::white; }
 
+  enum class Opacity { Opaque, SeeThrough, Mixed };
+
+  /// Of the vertices from `first` up to `end`.
+  Opacity OpacityOf(size_t first, size_t end) const {
+    size_t opaque = 0;
+    for (size_t i = first; i < end; ++i) opaque += ColorOf(i).a >= 1;
+    return opaque == end - first ? Opacity::Opaque : opaque == 0 ? Opacity::SeeThrough : Opacity::Mixed;
+  }
+
   /// Whether the triangle that starts there has three opaque corners.
   bool Opaque(size_t triangle, size_t end) const {
     if (triangle + 3 > end) return false;
@@ -220,16 +229,24 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
   for (const Mesh::Part& part : mesh.parts.empty() ? std::span(&whole, 1) : mesh.parts) {
     const Material& material = Use(MaterialOfPart(style, part.material), nullptr, mesh.solid);
     const State given = state_;
+    const std::pair vertices{done.vertexEnd, part.vertexEnd};
     const bool mayHide = MayHide(material) && Opaque(style.tint * material.color);
+    const MeshPacker::Opacity opacity = mayHide ? packer.OpacityOf(vertices.first, vertices.second)
+                                                : MeshPacker::Opacity::SeeThrough;
+    if (opacity != MeshPacker::Opacity::Mixed) {
+      DrawRun(packer, material, vertices, {done.indexEnd, part.indexEnd}, opacity == MeshPacker::Opacity::Opaque);
+      done = part;
+      continue;
+    }
     // A drawing's opaque shapes may hide what they cover even where see-through ones, such as their shadows, lie
     // between them.
     for (size_t from = done.indexEnd; from < part.indexEnd;) {
-      const bool opaque = mayHide && packer.Opaque(from, part.indexEnd);
-      size_t to = mayHide ? from + 3 : part.indexEnd;
+      const bool opaque = packer.Opaque(from, part.indexEnd);
+      size_t to = from + 3;
       while (to < part.indexEnd && packer.Opaque(to, part.indexEnd) == opaque) to += 3;
       to = std::min(to, part.indexEnd);
       state_ = given;
-      DrawRun(packer, material, {done.vertexEnd, part.vertexEnd}, {from, to}, opaque);
+      DrawRun(packer, material, vertices, {from, to}, opaque, false);
       from = to;
     }
     done = part;
@@ -237,23 +254,34 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
 }
 
 void Painter::DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
-                      std::pair<size_t, size_t> triangles, bool opaque) {
+                      std::pair<size_t, size_t> triangles, bool opaque, bool wholePart) {
   const std::span indices =
       std::span(packer.mesh.triangles).subspan(triangles.first, triangles.second - triangles.first);
-  size_t low = vertices.second, high = vertices.first;
-  for (const int index : indices) {
-    if (std::cmp_less(index, vertices.first) || std::cmp_greater_equal(index, vertices.second)) {
-      Fail("a triangle names the missing vertex {}", index);
+  const auto isMissing = [&](int index) {
+    return std::cmp_less(index, vertices.first) || std::cmp_greater_equal(index, vertices.second);
+  };
+  // A whole part takes all its vertices; a run of its triangles takes only the span that it names.
+  size_t low = vertices.first, high = vertices.second;
+  if (!wholePart) {
+    std::swap(low, high);
+    for (const int index : indices) {
+      if (isMissing(index)) Fail("a triangle names the missing vertex {}", index);
+      low = std::min(low, static_cast<size_t>(index));
+      high = std::max(high, static_cast<size_t>(index) + 1);
     }
-    low = std::min(low, static_cast<size_t>(index));
-    high = std::max(high, static_cast<size_t>(index) + 1);
   }
   Batch& batch = Begin(opaque);
-  const size_t first = batch.vertices.size();
+  const size_t first = batch.vertices.size(), firstIndex = batch.indices.size();
   batch.vertices.resize(first + (high - low));
   packer.Pack(material, low, high, order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt,
               &batch.vertices[first]);
-  for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(first + index - low));
+  for (const int index : indices) {
+    if (isMissing(index)) {
+      batch.indices.resize(firstIndex);
+      Fail("a triangle names the missing vertex {}", index);
+    }
+    batch.indices.push_back(static_cast<uint32_t>(first + index - low));
+  }
 }
 
 bool Painter::Sees(const Bounds& bounds, const Mat4& matrix) const {

@@ -100,7 +100,7 @@ class Painter {
   Batch& StartBatch();
   /// Those of a mesh part's triangles, which name only its vertices.
   void DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
-               std::pair<size_t, size_t> triangles, bool opaque);
+               std::pair<size_t, size_t> triangles, bool opaque, bool wholePart = true);
   void Draw(Batch& batch);
 
   Gpu& gpu_;

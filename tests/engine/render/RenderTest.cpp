@@ -111,6 +111,16 @@ void PaintOverlaps(Painter& painter, const Material& mossy, const Material& glas
   mesh.parts = {{6, 6, 0}, {9, 9, 1}};
   const AssetPtr<Material> glassyPart = std::make_shared<Material>(glassy);
   painter.DrawMesh(mesh, glm::translate(Mat4(1), Vec3(-2, 0, 0)), {.otherMaterials = {&glassyPart, 1}});
+  // One part, whose see-through triangles lie between opaque ones, as a drawing's shadows do.
+  Mesh shadowed;
+  for (const Color color : {Color::red, Color::black.WithAlpha(0.3f), Color::green, Color::black.WithAlpha(0.3f)}) {
+    const int first = shadowed.AddVertex({0, 0, 0}, color);
+    shadowed.AddVertex({5, 0, 0}, color);
+    shadowed.AddVertex({0, 5, 0}, color);
+    shadowed.AddTriangle(first, first + 1, first + 2);
+  }
+  for (size_t i = 3; i < shadowed.vertices.size(); ++i) shadowed.vertices[i] += Vec3(0.7f * (i / 3), 0.5f * (i / 3), 0);
+  painter.DrawMesh(shadowed, glm::translate(Mat4(1), Vec3(-8, 2, 0)));
   painter.SetClip(Rect{Vec2(40), Vec2(60)});
   painter.FillConvex(Square({3, 3}, 6), unmoved, Color::black);
   painter.SetClip(std::nullopt);
