@@ -231,8 +231,8 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
     const State given = state_;
     const std::pair vertices{done.vertexEnd, part.vertexEnd};
     const bool mayHide = MayHide(material) && Opaque(style.tint * material.color);
-    const MeshPacker::Opacity opacity = mayHide ? packer.OpacityOf(vertices.first, vertices.second)
-                                                : MeshPacker::Opacity::SeeThrough;
+    const MeshPacker::Opacity opacity =
+        mayHide ? packer.OpacityOf(vertices.first, vertices.second) : MeshPacker::Opacity::SeeThrough;
     if (opacity != MeshPacker::Opacity::Mixed) {
       DrawRun(packer, material, vertices, {done.indexEnd, part.indexEnd}, opacity == MeshPacker::Opacity::Opaque);
       done = part;
