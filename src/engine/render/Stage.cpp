@@ -26,6 +26,16 @@ bool InSight(const Bounds& bounds, const View& view) {
   return true;
 }
 
+/// Whether a part of it lies beyond the nearest or the farthest depth that the view shows.
+bool CrossesDepthLimits(const Bounds& bounds, const View& view) {
+  const Mat4 rows = glm::transpose(view.viewProjection);
+  const Vec4 center(bounds.center(), 1);
+  const Vec3 reach = bounds.size() * 0.5f;
+  return std::ranges::any_of(std::array{rows[3] + rows[2], rows[3] - rows[2]}, [&](const Vec4& plane) {
+    return glm::dot(plane, center) - glm::dot(glm::abs(Vec3(plane)), reach) < 0;
+  });
+}
+
 /// A camera's scale doesn't change its picture.
 View ViewFrom(const Camera& camera, Vec3 eye, const Mat4& projection, float size) {
   Mat4 pose = glm::mat4_cast(camera.transform().rotation());
@@ -125,8 +135,7 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
     if (!renderer || !renderer->activeAndEnabled()) continue;
     ForEachSighting(*renderer, view, [&](const Bounds& bounds, const Mat4& shift) {
       if (!InSight(bounds.Grown(drawingMargin), view)) return;
-      const Bounds seen = bounds.Transformed(view.viewProjection);
-      crossesDepthLimits |= seen.min.z < -1 || seen.max.z > 1;
+      crossesDepthLimits |= CrossesDepthLimits(bounds, view);
       // Rounded, so that things at one z keep their order as they turn.
       const float nearness = -Round(glm::dot(bounds.center(), view.ahead) * 4096);
       sightings.push_back({{renderer->sortingLayer, renderer->sortingOrder, nearness, link.id()}, renderer, shift});

@@ -179,6 +179,21 @@ TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
   }
 }
 
+TEST(Render, WhatReachesPastTheFarthestDepthIsCutOffThere) {
+  TestWorld world({.drawing = true});
+  world.LoadText(R"(
+- {name: Eye, position: [0, 0, -10], components: {Camera: {background: '#00f', farClip: 15}}}
+- {name: Slant, position: [0, 0, 4], scale: 6, rotation: [0, 60, 0], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+)");
+  world.Run();
+  const Texture picture = Graphics::Capture();
+  const Texture::Pixel red(255, 0, 0, 255), blue(0, 0, 255, 255);
+  // One end lies nearer than the farthest depth, and the other beyond it.
+  EXPECT_THAT((std::array{Seen(picture, {-1.2f, 0}), Seen(picture, {1.2f, 0})}),
+              testing::UnorderedElementsAre(red, blue));
+  EXPECT_EQ(Seen(picture, {0, 0}), red);
+}
+
 TEST(Render, APerspectiveCameraDrawsWhereItSaysThingsAre) {
   TestWorld world({.drawing = true});
   world.LoadText(R"(
