@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Callback.h"
@@ -51,7 +53,7 @@ class Object final : public Entity {
   template <class T>
   T* Get() const {
     for (Component* component : components_) {
-      if (T* found = dynamic_cast<T*>(component)) return found;
+      if (T* found = As<T>(component)) return found;
     }
     return nullptr;
   }
@@ -122,7 +124,22 @@ class Object final : public Entity {
   template <class T>
   void Collect(std::vector<T*>& all) const {
     for (Component* component : components_) {
-      if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+      if (T* found = As<T>(component)) all.push_back(found);
+    }
+  }
+  /// The component as a `T`, or null. A `dynamic_cast` walks the classes' tree comparing their names, which was a
+  /// fifth of the game's frame, and its answer for one class never changes: so each class is asked once. One that is
+  /// a `T` then takes a plain cast, unless `T` is an interface beside `Component`.
+  template <class T, class Base>
+  static T* As(Base* component) {
+    thread_local std::unordered_map<const std::type_info*, bool> isOne;
+    const auto [known, isNew] = isOne.try_emplace(&typeid(*component), false);
+    if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
+    if (!known->second) return nullptr;
+    if constexpr (std::is_base_of_v<Base, T>) {
+      return static_cast<T*>(component);
+    } else {
+      return dynamic_cast<T*>(component);
     }
   }
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -44,6 +44,17 @@ ENGINE_COMPONENT(WitnessCharacter);
 struct Idler : Component {};
 ENGINE_COMPONENT(Idler);
 
+/// An interface beside `Component`, which a cast must find at its own place in the object.
+struct Loud {
+  virtual ~Loud() = default;
+  virtual int volume() const = 0;
+};
+
+struct Speaker : Idler, Loud {
+  int volume() const override { return 11; }
+};
+ENGINE_COMPONENT(Speaker);
+
 struct LifecycleTest : testing::Test {
   LifecycleTest() { heard.clear(); }
 
@@ -142,6 +153,29 @@ TEST_F(LifecycleTest, IdleComponentsLeaveThePerFrameLists) {
   Object::Create("Asleep").Add<Witness>().SetEnabled(false);
   world.Run(3);
   EXPECT_EQ(System::Get<Lifecycle>().scheduledCount(), before);
+}
+
+TEST_F(LifecycleTest, ComponentsAreFoundByTheirClassesBasesAndInterfacesEveryTimeAsked) {
+  world.LoadText("[]");
+  Object& plain = Object::Create("Plain");
+  plain.Add<Idler>();
+  Object& both = Object::Create("Both");
+  both.Add<Idler>();
+  auto& manager = both.Add<WitnessManager>();
+  auto& speaker = both.Add<Speaker>();
+  // Asked twice, since the second answer comes from what the first found out about each class.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(plain.Get<Witness>(), nullptr);
+    EXPECT_EQ(both.Get<Witness>(), &manager);
+    EXPECT_EQ(both.Get<WitnessManager>(), &manager);
+    EXPECT_EQ(both.Get<WitnessCharacter>(), nullptr);
+    EXPECT_EQ(both.GetAll<Idler>().size(), 2U);
+    EXPECT_EQ(plain.GetAll<Idler>().size(), 1U);
+    ASSERT_EQ(both.Get<Loud>(), static_cast<Loud*>(&speaker));
+    EXPECT_EQ(both.Get<Loud>()->volume(), 11);
+    EXPECT_EQ(plain.Get<Loud>(), nullptr);
+  }
 }
 
 TEST_F(LifecycleTest, PosesSurviveMirroredAndFlattenedParents) {
