@@ -1,21 +1,46 @@
 #include "engine/canvas/Widget.h"
 
+#include <algorithm>
+
 #include "engine/canvas/LayoutGroup.h"
 
 namespace engine {
 namespace {
 
-std::vector<Widget*> EnabledWidgets(const Object& object) {
-  std::vector<Widget*> widgets = object.GetAll<Widget>();
-  std::erase_if(widgets, [](const Widget* widget) { return !widget->enabled(); });
-  return widgets;
-}
+/// An object's enabled widgets, kept in room that layout shares down the tree so that a frame's layout allocates
+/// nothing. They are read by their place, since laying out more below them may move the room.
+class EnabledWidgets {
+ public:
+  explicit EnabledWidgets(const Object& object) : room_(SharedRoom()), first_(room_.size()) {
+    object.Collect(room_);
+    const auto disabled = std::remove_if(room_.begin() + static_cast<ptrdiff_t>(first_), room_.end(),
+                                         [](const Widget* widget) { return !widget->enabled(); });
+    room_.erase(disabled, room_.end());
+    end_ = room_.size();
+  }
+  EnabledWidgets(const EnabledWidgets&) = delete;
+  ~EnabledWidgets() { room_.resize(first_); }
+
+  size_t size() const { return end_ - first_; }
+  Widget& operator[](size_t i) const { return *room_[first_ + i]; }
+
+ private:
+  static std::vector<Widget*>& SharedRoom() {
+    thread_local std::vector<Widget*> room;
+    return room;
+  }
+
+  std::vector<Widget*>& room_;
+  size_t first_, end_;
+};
 
 void LayOut(const Object& object, int axis) {
   if (Box* box = object.Get<Box>()) box->Place();
-  const std::vector<Widget*> widgets = EnabledWidgets(object);
-  for (Widget* widget : widgets) widget->Fit(axis);
-  for (Widget* widget : widgets) widget->Arrange(axis);
+  {
+    const EnabledWidgets widgets(object);
+    for (size_t i = 0; i < widgets.size(); ++i) widgets[i].Fit(axis);
+    for (size_t i = 0; i < widgets.size(); ++i) widgets[i].Arrange(axis);
+  }
   for (int i = 0; i < object.transform().childCount(); ++i) {
     const Object& child = object.transform().child(i).object();
     if (child.activeSelf()) LayOut(child, axis);
@@ -34,8 +59,9 @@ Box& Widget::box() const {
 
 LayoutSize Layout::Measure(const Box& box, int axis) {
   std::optional<LayoutSize> most;
-  for (const Widget* widget : EnabledWidgets(box.object())) {
-    const std::optional<LayoutSize> asked = widget->Measure(axis);
+  const EnabledWidgets widgets(box.object());
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    const std::optional<LayoutSize> asked = widgets[i].Measure(axis);
     if (!asked) continue;
     const LayoutSize before = most.value_or(*asked);
     most = {std::max(before.min, asked->min), std::max(before.preferred, asked->preferred),

@@ -69,6 +69,13 @@ class Object final : public Entity {
     Collect(all);
     return all;
   }
+  /// Appends the components that are a `T`, so that a caller may keep the room from one call to the next.
+  template <class T>
+  void Collect(std::vector<T*>& all) const {
+    for (Component* component : components_) {
+      if (T* found = As<T>(component)) all.push_back(found);
+    }
+  }
   /// These search this object first, then its descendants depth first, or its ancestors.
   template <class T>
   T* GetInChildren(Inactive inactive = Inactive::Skip) const {
@@ -121,12 +128,6 @@ class Object final : public Entity {
   friend class Transform;
 
   Object(Scene& scene, std::string name);
-  template <class T>
-  void Collect(std::vector<T*>& all) const {
-    for (Component* component : components_) {
-      if (T* found = As<T>(component)) all.push_back(found);
-    }
-  }
   /// The component as a `T`, or null. A `dynamic_cast` walks the classes' tree comparing their names, which was a
   /// fifth of the game's frame, and its answer for one class never changes: so each class is asked once. One that is
   /// a `T` then takes a plain cast, unless `T` is an interface beside `Component`.
