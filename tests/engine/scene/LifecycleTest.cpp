@@ -50,7 +50,8 @@ struct Loud {
   virtual int volume() const = 0;
 };
 
-struct Speaker : Idler, Loud {
+// With the interface first, the component doesn't start where the object does, so a cast must move the pointer.
+struct Speaker : Loud, Idler {
   int volume() const override { return 11; }
 };
 ENGINE_COMPONENT(Speaker);
@@ -170,7 +171,8 @@ TEST_F(LifecycleTest, ComponentsAreFoundByTheirClassesBasesAndInterfacesEveryTim
     EXPECT_EQ(both.Get<Witness>(), &manager);
     EXPECT_EQ(both.Get<WitnessManager>(), &manager);
     EXPECT_EQ(both.Get<WitnessCharacter>(), nullptr);
-    EXPECT_EQ(both.GetAll<Idler>().size(), 2U);
+    EXPECT_THAT(both.GetAll<Idler>(), ElementsAre(both.Get<Idler>(), static_cast<Idler*>(&speaker)));
+    EXPECT_EQ(both.Get<Speaker>(), &speaker);
     EXPECT_EQ(plain.GetAll<Idler>().size(), 1U);
     ASSERT_EQ(both.Get<Loud>(), static_cast<Loud*>(&speaker));
     EXPECT_EQ(both.Get<Loud>()->volume(), 11);
