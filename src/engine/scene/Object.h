@@ -133,8 +133,13 @@ class Object final : public Entity {
   /// a `T` then takes a plain cast, unless `T` is an interface beside `Component`.
   template <class T, class Base>
   static T* As(Base* component) {
+    const std::type_info* type = &typeid(*component);
+    // Mostly asked of its own class, which needs no lookup.
+    if constexpr (std::is_base_of_v<Base, T>) {
+      if (type == &typeid(T)) return static_cast<T*>(component);
+    }
     thread_local std::unordered_map<const std::type_info*, bool> isOne;
-    const auto [known, isNew] = isOne.try_emplace(&typeid(*component), false);
+    const auto [known, isNew] = isOne.try_emplace(type, false);
     if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
     if (!known->second) return nullptr;
     if constexpr (std::is_base_of_v<Base, T>) {
