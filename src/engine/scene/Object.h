@@ -130,7 +130,8 @@ class Object final : public Entity {
   Object(Scene& scene, std::string name);
   /// The component as a `T`, or null. A `dynamic_cast` walks the classes' tree comparing their names, which was a
   /// fifth of the game's frame, and its answer for one class never changes: so each class is asked once. One that is
-  /// a `T` then takes a plain cast, unless `T` is an interface beside `Component`.
+  /// a `T` then takes a plain cast, unless `T` is an interface beside `Component`. `Base` is always `Component`, which
+  /// is only declared here.
   template <class T, class Base>
   static T* As(Base* component) {
     const std::type_info* type = &typeid(*component);
