@@ -11,6 +11,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Problems.h"
 #include "engine/platform/Window.h"
+#include "engine/render/HiddenCut.h"
 
 namespace engine {
 
@@ -331,6 +332,12 @@ void SetNumbers(const GpuProgram::Uniform& uniform, std::span<const Vec4> values
   }
 }
 
+/// Whole pixels, as the rasteriser takes a viewport or scissor.
+Rect InPixels(const Rect& area) {
+  const Vec2 min = glm::round(area.min);
+  return {min, glm::max(glm::round(area.max), min)};
+}
+
 void SetBlend(Material::Blend blend) {
   switch (blend) {
     case Material::Blend::Alpha:
@@ -525,8 +532,20 @@ class Gpu::Thread {
     BindTarget(draw.scissor);
     SetBlend(draw.blend);
     const std::span vertices = In(running_->vertices, draw.vertices);
-    const std::span indices = In(running_->indices, draw.indices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    std::span<const uint32_t> indices = In(running_->indices, draw.indices);
+    std::span<const Painter::PackedVertex> added;
+    if (draw.depth == Painter::Depth::Hides) {
+      hiddenCut_.Cut(vertices, indices, draw.viewProjection, InPixels(viewport_));
+      added = hiddenCut_.addedVertices();
+      indices = hiddenCut_.indices();
+    }
+    const auto bytes = static_cast<GLsizeiptr>(vertices.size_bytes());
+    glBufferData(GL_ARRAY_BUFFER, bytes + static_cast<GLsizeiptr>(added.size_bytes()),
+                 added.empty() ? vertices.data() : nullptr, GL_STREAM_DRAW);
+    if (!added.empty()) {
+      glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+      glBufferSubData(GL_ARRAY_BUFFER, bytes, static_cast<GLsizeiptr>(added.size_bytes()), added.data());
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -554,8 +573,8 @@ class Gpu::Thread {
 
   void BindTarget(const Rect& scissor) {
     const auto apply = [](auto function, const Rect& area) {
-      const Vec2i min = glm::round(area.min), size = glm::max(Vec2i(glm::round(area.max)) - min, Vec2i(0));
-      function(min.x, min.y, size.x, size.y);
+      const Rect pixels = InPixels(area);
+      function(int(pixels.min.x), int(pixels.min.y), int(pixels.width()), int(pixels.height()));
     };
     glBindFramebuffer(GL_FRAMEBUFFER, target_->drawn);
     target_->unresolved = true;
@@ -617,6 +636,7 @@ class Gpu::Thread {
   std::shared_ptr<GpuTexture> target_;
   Rect viewport_;
   std::optional<bool> showsUnresolved_;  ///< Known after the first try.
+  HiddenCut hiddenCut_;                  ///< Opaque triangles are drawn without what nearer ones hide.
   GpuNames deleting_;
 
   SDL_Thread* worker_ = nullptr;

@@ -32,9 +32,10 @@ struct MeshStyle {
 /// Positions are in the world for a `Renderer`, and in pixels from the bottom left for `Graphics::onOverlay`.
 ///
 /// A painter of a front-on view may paint what is opaque first, nearest first, and keep each thing's place in the
-/// order in the target's depth. What is covered is then never shaded, which on a software rasteriser is most of the
-/// cost of a landscape of sky, mountains, hills and ground. The rest follows in order, tested against that depth. The
-/// picture is the same as in the order given.
+/// order in the target's depth. What is covered then fails the depth test before it is shaded, and the drawing thread
+/// leaves out of large triangles what nearer ones cover whole (`HiddenCut`): on a software rasteriser, testing the
+/// hidden layers of a landscape of sky, mountains, hills and ground costs nearly as much as shading them. The rest
+/// follows in order, tested against that depth. The picture is the same as in the order given.
 class Painter {
  public:
   enum class Order { AsGiven, OpaqueFirst };

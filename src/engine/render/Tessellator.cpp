@@ -3,6 +3,8 @@
 #include <GL/glu.h>
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/base/Polygon.h"
 
@@ -78,17 +80,71 @@ Output Run(std::span<const Contour> contours, FillRule rule, bool edgesOnly) {
   return output;
 }
 
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
+
+/// Flips the diagonal of two triangles that make a convex quadrilateral wherever the other diagonal is shorter. A
+/// rasteriser pays for the blocks of pixels along every edge twice, once for each side, so long thin triangles cost
+/// far more than the area they fill; and a shader that bends a shape, as grass leans, folds them over sooner. Every
+/// flip shortens the edges in all, so this comes to an end.
+void ShortenEdges(Triangulation& triangulation) {
+  const std::vector<Vec2>& points = triangulation.points;
+  std::vector<int>& corners = triangulation.triangles;
+  const auto key = [](int from, int to) {
+    return (uint64_t{static_cast<uint32_t>(from)} << 32) | static_cast<uint32_t>(to);
+  };
+  // The triangle on the left of each edge, as its first corner's place.
+  std::unordered_map<uint64_t, size_t> leftOf;
+  std::vector<std::pair<int, int>> waiting;
+  for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+    for (size_t k = 0; k < 3; ++k) {
+      const int from = corners[first + k], to = corners[first + (k + 1) % 3];
+      leftOf[key(from, to)] = first;
+      waiting.emplace_back(from, to);
+    }
+  }
+  // The corner of the triangle at `first` that is not on the edge, if the triangle has that edge.
+  const auto across = [&](size_t first, int from, int to) -> std::optional<int> {
+    for (size_t k = 0; k < 3; ++k) {
+      if (corners[first + k] == from && corners[first + (k + 1) % 3] == to) return corners[first + (k + 2) % 3];
+    }
+    return std::nullopt;
+  };
+  for (size_t looked = 0; !waiting.empty() && looked < 16 * corners.size(); ++looked) {
+    const auto [a, b] = waiting.back();
+    waiting.pop_back();
+    const auto left = leftOf.find(key(a, b)), right = leftOf.find(key(b, a));
+    if (left == leftOf.end() || right == leftOf.end()) continue;
+    const size_t one = left->second, other = right->second;
+    const std::optional<int> c = across(one, a, b), d = across(other, b, a);
+    if (!c || !d || *c == *d) continue;
+    const Vec2 pa = points[a], pb = points[b], pc = points[*c], pd = points[*d];
+    if (SqrLength(pc - pd) >= SqrLength(pa - pb) * 0.999f) continue;
+    // The new triangles a-d-c and d-b-c must turn as the old ones do, which holds only for a convex quadrilateral.
+    const float turn = Turn(pa, pb, pc);
+    if (turn * Turn(pb, pa, pd) <= 0 || turn * Turn(pa, pd, pc) <= 0 || turn * Turn(pd, pb, pc) <= 0) continue;
+    std::ranges::copy(std::array{a, *d, *c}, corners.begin() + static_cast<ptrdiff_t>(one));
+    std::ranges::copy(std::array{*d, b, *c}, corners.begin() + static_cast<ptrdiff_t>(other));
+    leftOf.erase(key(a, b));
+    leftOf.erase(key(b, a));
+    leftOf[key(a, *d)] = leftOf[key(*d, *c)] = leftOf[key(*c, a)] = one;
+    leftOf[key(*d, b)] = leftOf[key(b, *c)] = leftOf[key(*c, *d)] = other;
+    for (const auto& edge : {std::pair{a, *d}, {*d, b}, {b, *c}, {*c, a}}) waiting.push_back(edge);
+  }
+}
+
 }  // namespace
 
 Triangulation Tessellate(std::span<const Contour> contours, FillRule rule) {
   if (IsSimplyConvex(contours)) {
     Triangulation fan{contours.front(), {}};
     for (int i = 2; i < std::ssize(fan.points); ++i) fan.triangles.insert(fan.triangles.end(), {0, i - 1, i});
+    ShortenEdges(fan);
     return fan;
   }
   Output output = Run(contours, rule, false);
   Triangulation result{std::move(output.points), {}};
   for (const std::vector<int>& run : output.runs) std::ranges::copy(run, std::back_inserter(result.triangles));
+  ShortenEdges(result);
   return result;
 }
 

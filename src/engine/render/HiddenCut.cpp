@@ -1,0 +1,205 @@
+#include "engine/render/HiddenCut.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float cell = HiddenCut::cellSize;
+/// A triangle smaller than this, in square pixels, is kept whole: cutting it would spare little.
+constexpr float smallestCut = 2 * cell * cell;
+/// How far inside a triangle a covered cell must lie, and how far a triangle must reach into a cell to touch it. The
+/// rasteriser moves corners by up to 1/256 of a pixel, and no sample lies nearer than 1/8 to a pixel's edge.
+constexpr float margin = 1.f / 64;
+
+float SignedArea(const std::array<Vec2, 3>& p) { return Cross(p[1] - p[0], p[2] - p[0]) / 2; }
+
+}  // namespace
+
+void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& viewProjection,
+                    const Rect& viewport) {
+  given_ = vertices;
+  added_.clear();
+  indices_.clear();
+  viewProjection_ = viewProjection;
+  viewport_ = viewport;
+  firstCell_ = Vec2i(glm::floor(viewport.min / cell));
+  const Vec2i endCell(glm::ceil(viewport.max / cell));
+  columns_ = std::max(endCell.x - firstCell_.x, 0);
+  rows_ = std::max(endCell.y - firstCell_.y, 0);
+  covered_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
+
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, {}, Rect::Nothing(), {}};
+    switch (Measure(triangle)) {
+      case Size::Unknown:  // For the rasteriser to refuse, or draw as it does.
+      case Size::Small:
+        Keep(triangle);
+        break;
+      case Size::Offscreen:
+        break;
+      case Size::Large: {
+        const Hidden hidden =
+            std::abs(SignedArea(triangle.pixels)) < smallestCut ? Hidden::Nothing : HiddenOf(triangle);
+        if (hidden == Hidden::Nothing) Keep(triangle);
+        if (hidden == Hidden::Some) KeepUncovered(triangle);
+        Cover(triangle);
+        break;
+      }
+    }
+  }
+}
+
+HiddenCut::Size HiddenCut::Measure(Triangle& triangle) const {
+  for (int k = 0; k < 3; ++k) {
+    if (triangle.indices[k] >= given_.size()) return Size::Unknown;
+    triangle.pixels[k] = ToPixel(given_[triangle.indices[k]].position);
+    triangle.bounds.Include(triangle.pixels[k]);
+  }
+  if (!IsFinite(triangle.bounds.min) || !IsFinite(triangle.bounds.max)) return Size::Unknown;
+  triangle.bounds = {glm::max(triangle.bounds.min, viewport_.min), glm::min(triangle.bounds.max, viewport_.max)};
+  if (triangle.bounds.width() <= 0 || triangle.bounds.height() <= 0) return Size::Offscreen;
+  // Too small to cover a cell, and to be worth cutting.
+  const float area = SignedArea(triangle.pixels);
+  if (std::abs(area) < cell * cell) return Size::Small;
+  for (int k = 0; k < 3; ++k) {
+    const Vec2 from = triangle.pixels[k], along = triangle.pixels[(k + 1) % 3] - from;
+    const Vec2 inward = Perpendicular(along) * (area > 0 ? 1.f : -1.f) / std::sqrt(SqrLength(along));
+    triangle.edges[k] = {inward, -glm::dot(inward, from)};
+  }
+  return Size::Large;
+}
+
+Vec2 HiddenCut::ToPixel(Vec3 position) const {
+  const Vec4 clip = viewProjection_ * Vec4(position, 1);
+  return viewport_.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport_.size();
+}
+
+std::pair<Vec2i, Vec2i> HiddenCut::CellsUnder(const Rect& bounds) const {
+  const Vec2i low = glm::max(Vec2i(glm::floor(bounds.min / cell)) - firstCell_, Vec2i(0));
+  const Vec2i high = glm::min(Vec2i(glm::ceil(bounds.max / cell)) - firstCell_, Vec2i(columns_, rows_));
+  return {low, high};
+}
+
+Rect HiddenCut::CellRect(int column, int row) const {
+  const Vec2 min = Vec2(firstCell_ + Vec2i(column, row)) * cell;
+  return {min, min + cell};
+}
+
+float HiddenCut::Inside(const Triangle& triangle, const Rect& area, bool wholly) {
+  float inside = infinity;
+  for (const Vec3& edge : triangle.edges) {
+    // The distance from a line is least and greatest at opposite corners.
+    const bool right = (edge.x > 0) != wholly, up = (edge.y > 0) != wholly;
+    const Vec2 corner(right ? area.max.x : area.min.x, up ? area.max.y : area.min.y);
+    inside = std::min(inside, edge.x * corner.x + edge.y * corner.y + edge.z);
+  }
+  return inside;
+}
+
+HiddenCut::Hidden HiddenCut::HiddenOf(const Triangle& triangle) {
+  const auto [low, high] = CellsUnder(triangle.bounds);
+  int touched = 0, covered = 0;
+  for (int row = low.y; row < high.y; ++row) {
+    for (int column = low.x; column < high.x; ++column) {
+      if (Inside(triangle, CellRect(column, row), false) < margin) continue;
+      ++touched;
+      covered += CellAt(column, row);
+    }
+  }
+  return covered == 0 ? Hidden::Nothing : covered == touched ? Hidden::All : Hidden::Some;
+}
+
+void HiddenCut::KeepUncovered(const Triangle& triangle) {
+  const auto [low, high] = CellsUnder(triangle.bounds);
+  // Runs of uncovered cells along each row. A run that the next row repeats grows into it; one that it doesn't is
+  // done.
+  open_.clear();
+  for (int row = low.y; row <= high.y; ++row) {
+    runs_.clear();
+    for (int column = low.x; row < high.y && column < high.x;) {
+      if (CellAt(column, row)) {
+        ++column;
+        continue;
+      }
+      Run& run = runs_.emplace_back(Run{column, column, row, row + 1});
+      while (column < high.x && !CellAt(column, row)) run.to = ++column;
+    }
+    for (const Run& above : open_) {
+      const auto same =
+          std::ranges::find_if(runs_, [&](const Run& r) { return r.from == above.from && r.to == above.to; });
+      if (same == runs_.end()) {
+        KeepPiece(triangle, above);
+      } else {
+        same->firstRow = above.firstRow;
+      }
+    }
+    std::swap(open_, runs_);
+  }
+}
+
+void HiddenCut::KeepPiece(const Triangle& triangle, const Run& run) {
+  const Vec2 min = glm::max(Vec2(firstCell_ + Vec2i(run.from, run.firstRow)) * cell, viewport_.min);
+  const Vec2 max = glm::min(Vec2(firstCell_ + Vec2i(run.to, run.endRow)) * cell, viewport_.max);
+  polygon_.clear();
+  for (int k = 0; k < 3; ++k) polygon_.push_back({triangle.pixels[k], Vec3(k == 0, k == 1, k == 2), k});
+  Clip(0, min.x, 1);
+  Clip(0, max.x, -1);
+  Clip(1, min.y, 1);
+  Clip(1, max.y, -1);
+  if (polygon_.size() < 3) return;
+  const uint32_t first = AddCorner(triangle, polygon_[0]);
+  uint32_t previous = AddCorner(triangle, polygon_[1]);
+  for (size_t i = 2; i < polygon_.size(); ++i) {
+    const uint32_t next = AddCorner(triangle, polygon_[i]);
+    indices_.insert(indices_.end(), {first, previous, next});
+    previous = next;
+  }
+}
+
+/// Keeps the part of the polygon on one side of a line across an axis: `side` 1 keeps what is above `limit`.
+void HiddenCut::Clip(int axis, float limit, float side) {
+  clipped_.clear();
+  for (size_t i = 0; i < polygon_.size(); ++i) {
+    const Corner& from = polygon_[i];
+    const Corner& to = polygon_[(i + 1) % polygon_.size()];
+    const float a = (from.pixel[axis] - limit) * side, b = (to.pixel[axis] - limit) * side;
+    if (a >= 0) clipped_.push_back(from);
+    if ((a >= 0) != (b >= 0)) {
+      const float t = a / (a - b);
+      Corner cut{glm::mix(from.pixel, to.pixel, t), glm::mix(from.weights, to.weights, t)};
+      cut.pixel[axis] = limit;
+      clipped_.push_back(cut);
+    }
+  }
+  std::swap(polygon_, clipped_);
+}
+
+uint32_t HiddenCut::AddCorner(const Triangle& triangle, const Corner& corner) {
+  if (corner.original >= 0) return triangle.indices[static_cast<size_t>(corner.original)];
+  Vec3 position(0);
+  Vec4 color(0);
+  Vec2 uv(0);
+  for (int k = 0; k < 3; ++k) {
+    const Vertex& given = given_[triangle.indices[k]];
+    position += corner.weights[k] * given.position;
+    color += corner.weights[k] * Vec4(given.color);
+    uv += corner.weights[k] * given.uv;
+  }
+  added_.push_back({position, glm::u8vec4(glm::clamp(glm::round(color), Vec4(0), Vec4(255))), uv});
+  return static_cast<uint32_t>(given_.size() + added_.size() - 1);
+}
+
+void HiddenCut::Cover(const Triangle& triangle) {
+  // The cells wholly within the bounds.
+  const Vec2i low = glm::max(Vec2i(glm::ceil(triangle.bounds.min / cell)) - firstCell_, Vec2i(0));
+  const Vec2i high = glm::min(Vec2i(glm::floor(triangle.bounds.max / cell)) - firstCell_, Vec2i(columns_, rows_));
+  for (int row = low.y; row < high.y; ++row) {
+    for (int column = low.x; column < high.x; ++column) {
+      if (Inside(triangle, CellRect(column, row), true) >= margin) CellAt(column, row) = 1;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+/// Opaque triangles painted nearest first hide what comes after them, but the rasteriser still tests every sample
+/// that a hidden triangle covers, at about the cost of shading it. This cuts out of each large triangle the square
+/// cells of the target that the triangles before it already cover whole, so that a landscape of sky, mountains,
+/// hills and ground costs less than every layer of it drawn in full.
+///
+/// What is left of a triangle is drawn in pieces clipped to runs of cells, which meet along the lines between pixels,
+/// where no sample lies. The picture and the depth that the batch leaves stay the same, but for a sample that lay
+/// within a hair of a cut triangle's edge.
+class HiddenCut {
+ public:
+  using Vertex = Painter::PackedVertex;
+  static constexpr int cellSize = 32;
+
+  /// `viewProjection` must be front-on: it takes x and y to the screen whatever z is. `viewport` is in the target's
+  /// pixels, as the rasteriser is given it.
+  void Cut(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& viewProjection,
+           const Rect& viewport);
+
+  /// The corners of the pieces, to follow the vertices given.
+  std::span<const Vertex> addedVertices() const { return added_; }
+  /// Into the vertices given, then the added ones.
+  std::span<const uint32_t> indices() const { return indices_; }
+
+ private:
+  /// A corner of a piece: where it lies in pixels, and how much it takes of each of the triangle's corners.
+  struct Corner {
+    Vec2 pixel;
+    Vec3 weights;
+    int original = -1;  ///< Which of the triangle's own corners it is, if it is one.
+  };
+  struct Triangle {
+    std::array<uint32_t, 3> indices;
+    std::array<Vec2, 3> pixels;
+    Rect bounds;                ///< In pixels, within the viewport.
+    std::array<Vec3, 3> edges;  ///< Each as the distance from it, growing inwards: x and y, and a constant.
+  };
+  /// Columns of cells, and rows of them, the last of each left out.
+  struct Run {
+    int from, to;
+    int firstRow, endRow;
+  };
+  enum class Hidden { Nothing, Some, All };
+  enum class Size { Unknown, Offscreen, Small, Large };
+
+  /// Finds where the triangle lies, and for a large one its edges.
+  Size Measure(Triangle& triangle) const;
+  Vec2 ToPixel(Vec3 position) const;
+  uint8_t& CellAt(int column, int row) {
+    return covered_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+  }
+  /// The cells that the triangle's bounds touch, from the first to the one past the last.
+  std::pair<Vec2i, Vec2i> CellsUnder(const Rect& bounds) const;
+  Rect CellRect(int column, int row) const;
+  /// How far inside the triangle the area lies, by the edge that it is least inside: all of the area if `wholly`,
+  /// otherwise its part that lies farthest in. Negative for outside.
+  static float Inside(const Triangle& triangle, const Rect& area, bool wholly);
+  /// Whether all, some or none of the cells that the triangle touches are covered.
+  Hidden HiddenOf(const Triangle& triangle);
+  void KeepUncovered(const Triangle& triangle);
+  void KeepPiece(const Triangle& triangle, const Run& run);
+  void Clip(int axis, float limit, float side);
+  uint32_t AddCorner(const Triangle& triangle, const Corner& corner);
+  void Cover(const Triangle& triangle);
+  void Keep(const Triangle& triangle) {
+    indices_.insert(indices_.end(), triangle.indices.begin(), triangle.indices.end());
+  }
+
+  std::span<const Vertex> given_;
+  std::vector<Vertex> added_;
+  std::vector<uint32_t> indices_;
+  Mat4 viewProjection_{1};
+  Rect viewport_;
+  Vec2i firstCell_{0};
+  int columns_ = 0, rows_ = 0;
+  std::vector<uint8_t> covered_;
+  // Kept from one triangle to the next, for their room.
+  std::vector<Run> runs_, open_;
+  std::vector<Corner> polygon_, clipped_;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/HiddenCut.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace engine;
+
+namespace {
+
+using Vertex = HiddenCut::Vertex;
+using Rgba = glm::u8vec4;
+
+/// Triangles given nearest first, each of one colour or of three, in a viewport's own pixels.
+struct Scene {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+
+  void Add(Vec2 a, Vec2 b, Vec2 c, Rgba color) { Add(a, b, c, {color, color, color}); }
+  void Add(Vec2 a, Vec2 b, Vec2 c, std::array<Rgba, 3> colors) {
+    for (const auto& [at, color] : {std::pair{a, colors[0]}, {b, colors[1]}, {c, colors[2]}}) {
+      indices.push_back(static_cast<uint32_t>(vertices.size()));
+      vertices.push_back({Vec3(at, 0), color, at / 100.f});
+    }
+  }
+  void AddQuad(Vec2 min, Vec2 max, Rgba color) {
+    Add(min, {max.x, min.y}, max, color);
+    Add(min, max, {min.x, max.y}, color);
+  }
+};
+
+struct Cut {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+Cut CutOf(const Scene& scene, const Rect& viewport) {
+  HiddenCut cut;
+  const Mat4 toScreen = glm::ortho(0.f, viewport.width(), 0.f, viewport.height());
+  cut.Cut(scene.vertices, scene.indices, toScreen, viewport);
+  Cut result{scene.vertices, {cut.indices().begin(), cut.indices().end()}};
+  std::ranges::copy(cut.addedVertices(), std::back_inserter(result.vertices));
+  return result;
+}
+
+/// Where a point lies in a triangle, as the weights of its corners; nothing if it lies outside or within a hair of
+/// an edge, where the rasteriser's rounding decides.
+std::optional<Vec3> WeightsAt(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+  const float area = Cross(b - a, c - a);
+  if (area == 0) return std::nullopt;
+  const Vec3 weights =
+      Vec3(Cross(b - point, c - point), Cross(c - point, a - point), Cross(a - point, b - point)) / area;
+  const float hair =
+      0.01f * std::sqrt(std::max({SqrLength(b - a), SqrLength(c - b), SqrLength(a - c)})) / std::abs(area);
+  const float least = std::min({weights.x, weights.y, weights.z});
+  if (least < -hair) return std::nullopt;
+  if (least < hair) return Vec3(-1);
+  return weights;
+}
+
+/// The colour that nearest-first triangles leave at a point, if no edge passes too near it to say.
+std::optional<Rgba> SeenAt(Vec2 point, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const auto at = [&](size_t k) { return Vec2(vertices[indices[i + k]].position); };
+    const std::optional<Vec3> weights = WeightsAt(point, at(0), at(1), at(2));
+    if (!weights) continue;
+    if (weights->x < 0) return std::nullopt;
+    Vec4 color(0);
+    for (size_t k = 0; k < 3; ++k) color += (*weights)[static_cast<int>(k)] * Vec4(vertices[indices[i + k]].color);
+    return Rgba(glm::round(color));
+  }
+  return Rgba(0);
+}
+
+/// How many triangles the rasteriser tests the point against its depth for.
+int TestsAt(Vec2 point, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  int tests = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const auto at = [&](size_t k) { return Vec2(vertices[indices[i + k]].position); };
+    tests += WeightsAt(point, at(0), at(1), at(2)).has_value();
+  }
+  return tests;
+}
+
+constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
+  struct Case {
+    std::string_view name;
+    Scene scene;
+    Rect viewport;
+    float testsLeft;  ///< Of the samples' depth tests, at most.
+  };
+  std::vector<Case> cases;
+  {
+    Scene hills;  // A near hill, a far mountain and the sky behind both.
+    hills.Add({-40, -10}, {420, -10}, {150, 170}, green);
+    hills.Add({200, -20}, {600, -20}, {400, 260}, blue);
+    hills.AddQuad({-500, -500}, {900, 900}, red);
+    cases.push_back({"hills", hills, {{0, 0}, {512, 256}}, 0.75f});
+  }
+  {
+    Scene skyBehindAQuad;  // The sky of three colours, split by another screen's viewport.
+    skyBehindAQuad.AddQuad({40, 40}, {300, 200}, green);
+    skyBehindAQuad.Add({-300, -300}, {900, -300}, {300, 900}, {red, blue, Rgba(255, 255, 255, 255)});
+    cases.push_back({"gradient", skyBehindAQuad, {{320, 16}, {640, 256}}, 0.9f});
+  }
+  {
+    Scene small;  // Too small to cut, or off the screen.
+    small.Add({10, 10}, {40, 10}, {10, 40}, green);
+    small.Add({5, 5}, {45, 5}, {5, 45}, red);
+    small.Add({-90, -90}, {-10, -90}, {-10, -10}, blue);
+    cases.push_back({"small", small, {{0, 0}, {64, 64}}, 1});
+  }
+  for (const auto& [name, scene, viewport, testsLeft] : cases) {
+    const Cut cut = CutOf(scene, viewport);
+    int compared = 0, testsBefore = 0, testsAfter = 0;
+    // Four samples a pixel, as the rasteriser places them.
+    for (float y = 0.125f; y < viewport.height(); y += 0.75f) {
+      for (float x = 0.375f; x < viewport.width(); x += 0.75f) {
+        testsBefore += TestsAt({x, y}, scene.vertices, scene.indices);
+        testsAfter += TestsAt({x, y}, cut.vertices, cut.indices);
+        const std::optional<Rgba> before = SeenAt({x, y}, scene.vertices, scene.indices);
+        const std::optional<Rgba> after = SeenAt({x, y}, cut.vertices, cut.indices);
+        if (!before || !after) continue;
+        ++compared;
+        const glm::ivec4 change = glm::abs(glm::ivec4(*before) - glm::ivec4(*after));
+        ASSERT_LE(std::max({change.r, change.g, change.b, change.a}), 1) << name << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_GT(compared, viewport.width() * viewport.height()) << name;
+    EXPECT_LE(testsAfter, testsBefore * testsLeft) << name;
+  }
+}
+
+TEST(HiddenCut, KeepsSmallTrianglesWholeAndDropsWhatIsOffTheScreen) {
+  Scene scene;
+  scene.AddQuad({-100, -100}, {200, 200}, green);
+  scene.Add({10, 10}, {20, 10}, {10, 20}, red);
+  scene.Add({-90, -90}, {-10, -90}, {-10, -10}, blue);
+  const Cut cut = CutOf(scene, {{0, 0}, {64, 64}});
+  // The small red one lies wholly behind the green, but cutting it would spare nothing that costs.
+  EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(HiddenCut, IgnoresATriangleThatNamesAMissingVertex) {
+  Scene scene;
+  scene.AddQuad({0, 0}, {256, 256}, green);
+  scene.indices.insert(scene.indices.end(), {0, 1, 99});
+  const Cut cut = CutOf(scene, {{0, 0}, {256, 256}});
+  ASSERT_EQ(cut.indices.size(), 9);
+  EXPECT_EQ(cut.indices[8], 99u);
+}
+
+}  // namespace
