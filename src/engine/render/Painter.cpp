@@ -209,12 +209,23 @@ void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Colo
   const Texture::Pixel packed = Texture::ToPixel(color * used.color);
   Batch& batch = Begin(MayHide(used) && packed.a == 255);
   const auto first = static_cast<uint32_t>(batch.vertices.size());
+  batch.vertices.resize(first + corners.size());
+  Painter::PackedVertex* vertex = &batch.vertices[first];
   for (const Vec2 corner : corners) {
     Vec3 at(matrix * Vec4(corner, 0, 1));
     if (order_ == Order::OpaqueFirst) at.z = place_;
-    batch.vertices.push_back({at, packed, used.textureOffset});
+    *vertex++ = {at, packed, used.textureOffset};
   }
-  for (auto i = first + 2; i < batch.vertices.size(); ++i) batch.indices.insert(batch.indices.end(), {first, i - 1, i});
+  // The ground is thousands of these, so the fan is written in place.
+  const auto last = static_cast<uint32_t>(batch.vertices.size());
+  const size_t firstIndex = batch.indices.size();
+  batch.indices.resize(firstIndex + 3 * (std::max(last - first, 2u) - 2));
+  uint32_t* index = batch.indices.data() + firstIndex;
+  for (uint32_t i = first + 2; i < last; ++i) {
+    *index++ = first;
+    *index++ = i - 1;
+    *index++ = i;
+  }
 }
 
 void Painter::Line(Vec3 from, Vec3 to, float width, Color color) {
@@ -275,12 +286,14 @@ void Painter::DrawRun(const MeshPacker& packer, const Material& material, std::p
   batch.vertices.resize(first + (high - low));
   packer.Pack(material, low, high, order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt,
               &batch.vertices[first]);
+  batch.indices.resize(firstIndex + indices.size());
+  uint32_t* out = batch.indices.data() + firstIndex;
   for (const int index : indices) {
     if (isMissing(index)) {
       batch.indices.resize(firstIndex);
       Fail("a triangle names the missing vertex {}", index);
     }
-    batch.indices.push_back(static_cast<uint32_t>(first + index - low));
+    *out++ = static_cast<uint32_t>(first + index - low);
   }
 }
 
