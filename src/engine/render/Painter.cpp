@@ -219,7 +219,7 @@ void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Colo
   // The ground is thousands of these, so the fan is written in place.
   const auto last = static_cast<uint32_t>(batch.vertices.size());
   const size_t firstIndex = batch.indices.size();
-  batch.indices.resize(firstIndex + 3 * (std::max(last - first, 2u) - 2));
+  batch.indices.resize(firstIndex + size_t{3} * (std::max(last - first, 2u) - 2));
   uint32_t* index = batch.indices.data() + firstIndex;
   for (uint32_t i = first + 2; i < last; ++i) {
     *index++ = first;
