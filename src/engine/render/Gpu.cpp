@@ -83,6 +83,7 @@ struct GpuProgram {
   GLint viewProjection = -1;
   std::vector<Uniform> uniforms;
   std::vector<std::string> problems;
+  bool movesVertices = false;  ///< Its vertex stage moves what it is given, so where that lies says nothing.
 };
 
 namespace {
@@ -214,11 +215,15 @@ GLenum ColorFormat(const Texture& texture) {
   return target && target->opaque() ? GL_RGB8 : GL_RGBA8;
 }
 
+bool MovesVertices(std::string_view shaderSource) {
+  return shaderSource.find("#ifdef VERTEX") != std::string_view::npos;
+}
+
 /// The stage's own file, with the shader put in at the marked line.
 std::string StageSource(GLenum stage, std::string_view shaderSource) {
   constexpr std::string_view mark = "#pragma shader";
   const bool vertex = stage == GL_VERTEX_SHADER;
-  const bool takesPart = !vertex || shaderSource.find("#ifdef VERTEX") != std::string_view::npos;
+  const bool takesPart = !vertex || MovesVertices(shaderSource);
   std::string source = Content::ReadText(vertex ? "shaders/stage.vert" : "shaders/stage.frag").value_or("");
   if (const size_t at = source.find(mark); at != std::string::npos) {
     source.replace(at, mark.size(), takesPart ? fmt::format("#define SHADER\n#line 1\n{}", shaderSource) : "");
@@ -553,7 +558,8 @@ class Gpu::Thread {
     const std::span<const Painter::PackedVertex> vertices = run.vertices;
     std::span<const uint32_t> indices = run.indices;
     std::span<const Painter::PackedVertex> added;
-    if (draw.depth == Painter::Depth::Hides) {
+    // Nearest first and opaque, so what nearer triangles cover need not reach the rasteriser.
+    if (draw.depth == Painter::Depth::Hides && !program.movesVertices) {
       hiddenCut_.Cut(vertices, indices, draw.viewProjection, InPixels(viewport_));
       added = hiddenCut_.addedVertices();
       indices = hiddenCut_.indices();
@@ -721,6 +727,7 @@ const std::shared_ptr<GpuProgram>& Gpu::Prepare(const Painter::State& state) {
 }
 
 void Gpu::Link(const Shader& shader, const std::shared_ptr<GpuProgram>& program, std::string_view source) {
+  program->movesVertices = MovesVertices(source);
   thread_->recording().list.emplace_back(
       LinkProgram{program, StageSource(GL_VERTEX_SHADER, source), StageSource(GL_FRAGMENT_SHADER, source)});
   // Drawing with it needs to know its uniforms. A variant is new rarely, mostly while a scene loads.

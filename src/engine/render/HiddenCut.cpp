@@ -7,8 +7,6 @@ namespace engine {
 namespace {
 
 constexpr float cell = HiddenCut::cellSize;
-/// A triangle smaller than this, in square pixels, is kept whole: cutting it would spare little.
-constexpr float smallestCut = 2 * cell * cell;
 /// How far inside a triangle a covered cell must lie, and how far a triangle must reach into a cell to touch it. The
 /// rasteriser moves corners by up to 1/256 of a pixel, and no sample lies nearer than 1/8 to a pixel's edge.
 constexpr float margin = 1.f / 64;
@@ -33,15 +31,15 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, {}, Rect::Nothing(), {}};
     switch (Measure(triangle)) {
-      case Size::Unknown:  // For the rasteriser to refuse, or draw as it does.
+      case Size::Unknown:  // For the rasteriser to draw as it does.
       case Size::Small:
         Keep(triangle);
         break;
+      case Size::Missing:
       case Size::Offscreen:
         break;
       case Size::Large: {
-        const Hidden hidden =
-            std::abs(SignedArea(triangle.pixels)) < smallestCut ? Hidden::Nothing : HiddenOf(triangle);
+        const Hidden hidden = HiddenOf(triangle);
         if (hidden == Hidden::Nothing) Keep(triangle);
         if (hidden == Hidden::Some) KeepUncovered(triangle);
         Cover(triangle);
@@ -53,16 +51,18 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
 
 HiddenCut::Size HiddenCut::Measure(Triangle& triangle) const {
   for (int k = 0; k < 3; ++k) {
-    if (triangle.indices[k] >= given_.size()) return Size::Unknown;
+    // An index past the end would name a corner added here, and draw that in place of nothing.
+    if (triangle.indices[k] >= given_.size()) return Size::Missing;
     triangle.pixels[k] = ToPixel(given_[triangle.indices[k]].position);
+    // Bounds pass over what is not a number, so each corner is looked at.
+    if (!IsFinite(triangle.pixels[k])) return Size::Unknown;
     triangle.bounds.Include(triangle.pixels[k]);
   }
-  if (!IsFinite(triangle.bounds.min) || !IsFinite(triangle.bounds.max)) return Size::Unknown;
   triangle.bounds = {glm::max(triangle.bounds.min, viewport_.min), glm::min(triangle.bounds.max, viewport_.max)};
   if (triangle.bounds.width() <= 0 || triangle.bounds.height() <= 0) return Size::Offscreen;
-  // Too small to cover a cell, and to be worth cutting.
+  // Too small to hold a cell, for the smallest triangle round a square has twice its area; and to be worth cutting.
   const float area = SignedArea(triangle.pixels);
-  if (std::abs(area) < cell * cell) return Size::Small;
+  if (std::abs(area) < 2 * cell * cell) return Size::Small;
   for (int k = 0; k < 3; ++k) {
     const Vec2 from = triangle.pixels[k], along = triangle.pixels[(k + 1) % 3] - from;
     const Vec2 inward = Perpendicular(along) * (area > 0 ? 1.f : -1.f) / std::sqrt(SqrLength(along));

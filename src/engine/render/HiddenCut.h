@@ -15,8 +15,11 @@ namespace engine {
 /// hills and ground costs less than every layer of it drawn in full.
 ///
 /// What is left of a triangle is drawn in pieces clipped to runs of cells, which meet along the lines between pixels,
-/// where no sample lies. The picture and the depth that the batch leaves stay the same, but for a sample that lay
-/// within a hair of a cut triangle's edge.
+/// where no sample lies. The depth that the batch leaves stays the same, and so does the picture, but for a sample
+/// that lay within a hair of a cut triangle's edge, and for the colours of a gradient: a piece's new corners take
+/// theirs in whole steps of 1/255, so that its pixels may come out one step off.
+///
+/// The positions given must be where the triangles are drawn: a shader that moves vertices is not cut.
 class HiddenCut {
  public:
   using Vertex = Painter::PackedVertex;
@@ -51,7 +54,7 @@ class HiddenCut {
     int firstRow, endRow;
   };
   enum class Hidden { Nothing, Some, All };
-  enum class Size { Unknown, Offscreen, Small, Large };
+  enum class Size { Missing, Unknown, Offscreen, Small, Large };
 
   /// Finds where the triangle lies, and for a large one its edges.
   Size Measure(Triangle& triangle) const;

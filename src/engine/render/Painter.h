@@ -35,7 +35,8 @@ struct MeshStyle {
 /// order in the target's depth. What is covered then fails the depth test before it is shaded, and the drawing thread
 /// leaves out of large triangles what nearer ones cover whole (`HiddenCut`): on a software rasteriser, testing the
 /// hidden layers of a landscape of sky, mountains, hills and ground costs nearly as much as shading them. The rest
-/// follows in order, tested against that depth. The picture is the same as in the order given.
+/// follows in order, tested against that depth. The picture is the same as in the order given, but that a gradient
+/// cut in pieces may come out one step of 1/255 off.
 class Painter {
  public:
   enum class Order { AsGiven, OpaqueFirst };

@@ -115,7 +115,7 @@ TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
   for (const auto& [name, scene, viewport, testsLeft] : cases) {
     const Cut cut = CutOf(scene, viewport);
     int compared = 0, testsBefore = 0, testsAfter = 0;
-    // Four samples a pixel, as the rasteriser places them.
+    // Points on a grid finer than the pixels, none of them on a line between pixels.
     for (float y = 0.125f; y < viewport.height(); y += 0.75f) {
       for (float x = 0.375f; x < viewport.width(); x += 0.75f) {
         testsBefore += TestsAt({x, y}, scene.vertices, scene.indices);
@@ -143,13 +143,20 @@ TEST(HiddenCut, KeepsSmallTrianglesWholeAndDropsWhatIsOffTheScreen) {
   EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST(HiddenCut, IgnoresATriangleThatNamesAMissingVertex) {
+TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
   Scene scene;
   scene.AddQuad({0, 0}, {256, 256}, green);
   scene.indices.insert(scene.indices.end(), {0, 1, 99});
-  const Cut cut = CutOf(scene, {{0, 0}, {256, 256}});
-  ASSERT_EQ(cut.indices.size(), 9);
-  EXPECT_EQ(cut.indices[8], 99u);
+  scene.Add({10, 10}, {20, 10}, {10, 20}, red);
+  // Past the given vertices lie the ones that the cut adds, which the bad triangle must not come to name.
+  EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(HiddenCut, ATriangleWithACornerThatIsNotANumberCoversNothing) {
+  Scene scene;
+  scene.Add({0, 0}, {256, 256}, {std::nanf(""), std::nanf("")}, red);
+  scene.AddQuad({0, 0}, {256, 256}, green);
+  EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, scene.indices);
 }
 
 }  // namespace

@@ -119,7 +119,10 @@ void PaintOverlaps(Painter& painter, const Material& mossy, const Material& glas
     shadowed.AddVertex({0, 5, 0}, color);
     shadowed.AddTriangle(first, first + 1, first + 2);
   }
-  for (size_t i = 3; i < shadowed.vertices.size(); ++i) shadowed.vertices[i] += Vec3(0.7f * (i / 3), 0.5f * (i / 3), 0);
+  for (size_t i = 3; i < shadowed.vertices.size(); ++i) {
+    const float triangle = std::floor(static_cast<float>(i) / 3);
+    shadowed.vertices[i] += Vec3(0.7f * triangle, 0.5f * triangle, 0);
+  }
   painter.DrawMesh(shadowed, glm::translate(Mat4(1), Vec3(-8, 2, 0)));
   painter.SetClip(Rect{Vec2(40), Vec2(60)});
   painter.FillConvex(Square({3, 3}, 6), unmoved, Color::black);
@@ -177,6 +180,48 @@ TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
     // Opaque shapes of one material are drawn together, wherever they come in the order.
     EXPECT_LT(callsOpaqueFirst, callsInOrder) << name;
   }
+}
+
+TEST(Render, LayersLeftOutWhereNearerOnesCoverThemLeaveThePictureAsItWas) {
+  TestWorld world({.drawing = true});
+  Gpu& gpu = *System::Get<Screen>().gpu();
+  const Mat4 view = glm::orthoLH_NO(-16.f, 16.f, -12.f, 12.f, -100.f, 1000.f);
+  const Mat4 unmoved(1);
+  // Sky, mountain, a cloud, hills and ground, each much larger than the cells that are left out.
+  const auto landscape = [&](Painter& painter) {
+    const std::array<Vertex, 4> sky{{{{-40, -30, 0}, Color::blue},
+                                     {{40, -30, 0}, Color::blue},
+                                     {{40, 30, 0}, Color::white},
+                                     {{-40, 30, 0}, Color::white}}};
+    painter.Quads(sky);
+    painter.FillConvex(std::array<Vec2, 3>{{{-14, -12}, {10, -12}, {-2, 9}}}, unmoved, Color(0.7f, 0.6f, 0.8f));
+    painter.FillConvex(Square({-9, 0}, 8), unmoved, Color::white.WithAlpha(0.6f));
+    painter.FillConvex(std::array<Vec2, 4>{{{-20, -12}, {20, -12}, {20, -2}, {-6, 1}}}, unmoved, Color::green);
+    painter.SetClip(Rect{{40, 20}, {260, 200}});
+    painter.FillConvex(Square({-16, -20}, 14), unmoved, Color::black.WithAlpha(0.3f));
+    painter.FillConvex(Square({-30, -40}, 60), unmoved, Color(0.5f, 0.3f, 0.1f));
+  };
+  const auto paint = [&](Painter::Order order) {
+    RenderTexture target({320, 240}, 4);
+    gpu.Target(target, {{10.4f, 6.6f}, {310.2f, 230.5f}});
+    gpu.Clear(Color::black);
+    {
+      Painter painter(gpu, view, *LoadAsset<Shader>("paper"), order);
+      landscape(painter);
+    }
+    return Graphics::Read(target);
+  };
+  const Texture inOrder = paint(Painter::Order::AsGiven), opaqueFirst = paint(Painter::Order::OpaqueFirst);
+  int changed = 0;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const glm::ivec4 a(Texture::ToPixel(inOrder.GetPixel({x, y}))), b(Texture::ToPixel(opaqueFirst.GetPixel({x, y})));
+      const glm::ivec4 step = glm::abs(a - b);
+      // A gradient cut in pieces may be a step off, and a sample at an edge may fall the other way.
+      changed += std::max({step.r, step.g, step.b, step.a}) > 1;
+    }
+  }
+  EXPECT_LE(changed, 8);
 }
 
 TEST(Render, WhatReachesPastTheFarthestDepthIsCutOffThere) {
