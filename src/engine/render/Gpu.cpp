@@ -140,8 +140,7 @@ struct DrawBatch {
   std::shared_ptr<GpuProgram> program;
   Mat4 viewProjection;
   Rect scissor;
-  Range uniforms;
-  uint32_t triangles;  ///< Which of the list's runs.
+  Range uniforms, vertices, indices;
   Material::Blend blend;
   Painter::Depth depth;
 };
@@ -173,38 +172,21 @@ struct UniformValue {
 
 /// A frame's commands, or part of one, with what they need.
 struct Gpu::Commands {
-  /// A draw's triangles, taken from the painter whole.
-  struct Triangles {
-    std::vector<Painter::PackedVertex> vertices;
-    std::vector<uint32_t> indices;
-  };
-
   void Clear() {
     list.clear();
     uniforms.clear();
     numbers.clear();
-    for (Triangles& run : runs) {
-      run.vertices.clear();
-      run.indices.clear();
-      spareRuns.push_back(std::move(run));
-    }
-    runs.clear();
+    vertices.clear();
+    indices.clear();
     pixels.clear();
     if (pixels.capacity() > pixelsKept) pixels.shrink_to_fit();
-  }
-
-  /// Room that held a run before, which goes back to the painter in place of the next one.
-  Triangles TakeSpare() {
-    if (spareRuns.empty()) return {};
-    Triangles spare = std::move(spareRuns.back());
-    spareRuns.pop_back();
-    return spare;
   }
 
   std::vector<Command> list;
   std::vector<UniformValue> uniforms;
   std::vector<Vec4> numbers;
-  std::vector<Triangles> runs, spareRuns;
+  std::vector<Painter::PackedVertex> vertices;
+  std::vector<uint32_t> indices;
   std::vector<Texture::Pixel> pixels;
 };
 
@@ -554,9 +536,8 @@ class Gpu::Thread {
     UseDepth(draw.depth);
     BindTarget(draw.scissor);
     SetBlend(draw.blend);
-    const Commands::Triangles& run = running_->runs[draw.triangles];
-    const std::span<const Painter::PackedVertex> vertices = run.vertices;
-    std::span<const uint32_t> indices = run.indices;
+    const std::span vertices = In(running_->vertices, draw.vertices);
+    std::span<const uint32_t> indices = In(running_->indices, draw.indices);
     std::span<const Painter::PackedVertex> added;
     // Nearest first and opaque, so what nearer triangles cover need not reach the rasteriser.
     if (draw.depth == Painter::Depth::Hides && !program.movesVertices) {
@@ -764,7 +745,7 @@ void Gpu::RecordUniforms(const GpuProgram& program, const Painter::State& state,
 }
 
 void Gpu::Draw(const Painter::State& state, const Mat4& viewProjection, std::optional<Rect> clip,
-               std::vector<Painter::PackedVertex>& vertices, std::vector<uint32_t>& indices) {
+               std::span<const Painter::PackedVertex> vertices, std::span<const uint32_t> indices) {
   // Before anything of the draw is recorded, because a new variant or a large picture hands over what was recorded.
   const std::shared_ptr<GpuProgram>& program = Prepare(state);
   if (!program->linked) return;
@@ -774,15 +755,13 @@ void Gpu::Draw(const Painter::State& state, const Mat4& viewProjection, std::opt
   Commands& commands = thread_->recording();
   const auto firstUniform = static_cast<uint32_t>(commands.uniforms.size());
   RecordUniforms(*program, state, commands);
-  Commands::Triangles& run = commands.runs.emplace_back(commands.TakeSpare());
-  std::swap(run.vertices, vertices);
-  std::swap(run.indices, indices);
   commands.list.emplace_back(DrawBatch{
       .program = program,
       .viewProjection = viewProjection,
       .scissor = clip.value_or(viewport_),
       .uniforms = {firstUniform, static_cast<uint32_t>(commands.uniforms.size()) - firstUniform},
-      .triangles = static_cast<uint32_t>(commands.runs.size() - 1),
+      .vertices = Append(commands.vertices, vertices),
+      .indices = Append(commands.indices, indices),
       .blend = state.blend,
       .depth = state.depth,
   });

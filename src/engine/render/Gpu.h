@@ -27,9 +27,8 @@ class Gpu {
   void Target(RenderTexture& target, const Rect& viewport);
   /// Forgets the target's depth, and clears the viewport if a colour is given.
   void Clear(std::optional<Color> color);
-  /// Takes the triangles, and leaves room in their place that earlier ones no longer need.
   void Draw(const Painter::State& state, const Mat4& viewProjection, std::optional<Rect> clip,
-            std::vector<Painter::PackedVertex>& vertices, std::vector<uint32_t>& indices);
+            std::span<const Painter::PackedVertex> vertices, std::span<const uint32_t> indices);
   /// Waits for everything recorded so far.
   Texture Read(const RenderTexture& source);
   /// Copies a picture to that part of the window, blackens the rest, and shows the window. The frame is then drawn
