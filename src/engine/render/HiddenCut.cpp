@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Polygon.h"
+
 namespace engine {
 namespace {
 
@@ -10,8 +12,6 @@ constexpr float cell = HiddenCut::cellSize;
 /// How far inside a triangle a covered cell must lie, and how far a triangle must reach into a cell to touch it. The
 /// rasteriser moves corners by up to 1/256 of a pixel, and no sample lies nearer than 1/8 to a pixel's edge.
 constexpr float margin = 1.f / 64;
-
-float SignedArea(const std::array<Vec2, 3>& p) { return Cross(p[1] - p[0], p[2] - p[0]) / 2; }
 
 }  // namespace
 
