@@ -475,9 +475,9 @@ class Gpu::Thread {
     glGenBuffers(2, buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Painter::PackedVertex, position));
-    DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Painter::PackedVertex, color));
-    DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, uv));
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Painter::PackedVertex, x));
+    DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Painter::PackedVertex, r));
+    DescribeAttribute(2, 2, GL_FLOAT, offsetof(Painter::PackedVertex, u));
     glEnable(GL_BLEND);
     GLint windowAlpha = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &windowAlpha);

@@ -53,7 +53,7 @@ HiddenCut::Size HiddenCut::Measure(Triangle& triangle) const {
   for (int k = 0; k < 3; ++k) {
     // An index past the end would name a corner added here, and draw that in place of nothing.
     if (triangle.indices[k] >= given_.size()) return Size::Missing;
-    triangle.pixels[k] = ToPixel(given_[triangle.indices[k]].position);
+    triangle.pixels[k] = ToPixel(given_[triangle.indices[k]].position());
     // Bounds pass over what is not a number, so each corner is looked at.
     if (!IsFinite(triangle.pixels[k])) return Size::Unknown;
     triangle.bounds.Include(triangle.pixels[k]);
@@ -183,9 +183,9 @@ uint32_t HiddenCut::AddCorner(const Triangle& triangle, const Corner& corner) {
   Vec2 uv(0);
   for (int k = 0; k < 3; ++k) {
     const Vertex& given = given_[triangle.indices[k]];
-    position += corner.weights[k] * given.position;
-    color += corner.weights[k] * Vec4(given.color);
-    uv += corner.weights[k] * given.uv;
+    position += corner.weights[k] * given.position();
+    color += corner.weights[k] * Vec4(given.color());
+    uv += corner.weights[k] * given.uv();
   }
   added_.push_back({position, glm::u8vec4(glm::clamp(glm::round(color), Vec4(0), Vec4(255))), uv});
   return static_cast<uint32_t>(given_.size() + added_.size() - 1);

@@ -32,6 +32,30 @@ const Material* MaterialOfPart(const MeshStyle& style, size_t slot) {
 
 bool Opaque(Color color) { return Texture::ToPixel(color).a == 255; }
 
+/// The least and the greatest of some indices, of which there must be one.
+std::pair<int, int> Extremes(std::span<const int> indices) {
+  int lowest = indices[0], highest = indices[0];
+  for (const int index : indices) {
+    lowest = std::min(lowest, index);
+    highest = std::max(highest, index);
+  }
+  return {lowest, highest};
+}
+
+/// A mesh that names a vertex outside its triangle's part is refused whole, before any of it is drawn.
+void RequireVerticesOfParts(const Mesh& mesh, std::span<const Mesh::Part> parts) {
+  Mesh::Part done;
+  for (const Mesh::Part& part : parts) {
+    const std::span indices = std::span(mesh.triangles).subspan(done.indexEnd, part.indexEnd - done.indexEnd);
+    if (!indices.empty()) {
+      const auto [lowest, highest] = Extremes(indices);
+      if (std::cmp_less(lowest, done.vertexEnd)) Fail("a triangle names the missing vertex {}", lowest);
+      if (std::cmp_greater_equal(highest, part.vertexEnd)) Fail("a triangle names the missing vertex {}", highest);
+    }
+    done = part;
+  }
+}
+
 }  // namespace
 
 /// Moves, tints and packs a mesh's vertices as the painter needs them.
@@ -47,19 +71,20 @@ struct MeshPacker {
 
   enum class Opacity { Opaque, SeeThrough, Mixed };
 
-  /// Of the vertices from `first` up to `end`.
-  Opacity OpacityOf(size_t first, size_t end) const {
+  /// Marks which of the vertices from `first` up to `end` are opaque, and says what they are together.
+  Opacity MarkOpaque(size_t first, size_t end, std::vector<uint8_t>& marks) const {
+    marks.resize(end - first);
     size_t opaque = 0;
-    for (size_t i = first; i < end; ++i) opaque += ColorOf(i).a >= 1;
+    for (size_t i = first; i < end; ++i) opaque += marks[i - first] = ColorOf(i).a >= 1;
     return opaque == end - first ? Opacity::Opaque : opaque == 0 ? Opacity::SeeThrough : Opacity::Mixed;
   }
 
-  /// Whether the triangle that starts there has three opaque corners.
-  bool Opaque(size_t triangle, size_t end) const {
+  /// Whether the triangle that starts there has three corners that are marked opaque, counting from `first`.
+  bool Opaque(size_t triangle, size_t end, size_t first, std::span<const uint8_t> marks) const {
     if (triangle + 3 > end) return false;
     for (size_t i = triangle; i < triangle + 3; ++i) {
-      const auto vertex = static_cast<size_t>(mesh.triangles[i]);
-      if (vertex >= mesh.vertices.size() || ColorOf(vertex).a < 1) return false;
+      const size_t corner = static_cast<size_t>(mesh.triangles[i]) - first;
+      if (corner >= marks.size() || !marks[corner]) return false;
     }
     return true;
   }
@@ -212,7 +237,7 @@ void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Colo
   batch.vertices.resize(first + corners.size());
   Painter::PackedVertex* vertex = &batch.vertices[first];
   for (const Vec2 corner : corners) {
-    Vec3 at(matrix * Vec4(corner, 0, 1));
+    Vec3 at = Moved(matrix, Vec3(corner, 0));
     if (order_ == Order::OpaqueFirst) at.z = place_;
     *vertex++ = {at, packed, used.textureOffset};
   }
@@ -236,14 +261,16 @@ void Painter::Line(Vec3 from, Vec3 to, float width, Color color) {
 void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style) {
   const MeshPacker packer(mesh, matrix, style);
   const Mesh::Part whole{mesh.vertices.size(), mesh.triangles.size()};
+  const std::span<const Mesh::Part> parts = mesh.parts.empty() ? std::span(&whole, 1) : mesh.parts;
+  RequireVerticesOfParts(mesh, parts);
   Mesh::Part done;
-  for (const Mesh::Part& part : mesh.parts.empty() ? std::span(&whole, 1) : mesh.parts) {
+  for (const Mesh::Part& part : parts) {
     const Material& material = Use(MaterialOfPart(style, part.material), nullptr, mesh.solid);
     const State given = state_;
     const std::pair vertices{done.vertexEnd, part.vertexEnd};
     const bool mayHide = MayHide(material) && Opaque(style.tint * material.color);
     const MeshPacker::Opacity opacity =
-        mayHide ? packer.OpacityOf(vertices.first, vertices.second) : MeshPacker::Opacity::SeeThrough;
+        mayHide ? packer.MarkOpaque(vertices.first, vertices.second, opaqueCorners_) : MeshPacker::Opacity::SeeThrough;
     if (opacity != MeshPacker::Opacity::Mixed) {
       DrawRun(packer, material, vertices, {done.indexEnd, part.indexEnd}, opacity == MeshPacker::Opacity::Opaque);
       done = part;
@@ -252,9 +279,12 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
     // A drawing's opaque shapes may hide what they cover even where see-through ones, such as their shadows, lie
     // between them.
     for (size_t from = done.indexEnd; from < part.indexEnd;) {
-      const bool opaque = packer.Opaque(from, part.indexEnd);
+      const auto isOpaque = [&](size_t triangle) {
+        return packer.Opaque(triangle, part.indexEnd, vertices.first, opaqueCorners_);
+      };
+      const bool opaque = isOpaque(from);
       size_t to = from + 3;
-      while (to < part.indexEnd && packer.Opaque(to, part.indexEnd) == opaque) to += 3;
+      while (to < part.indexEnd && isOpaque(to) == opaque) to += 3;
       to = std::min(to, part.indexEnd);
       state_ = given;
       DrawRun(packer, material, vertices, {from, to}, opaque, false);
@@ -268,18 +298,13 @@ void Painter::DrawRun(const MeshPacker& packer, const Material& material, std::p
                       std::pair<size_t, size_t> triangles, bool opaque, bool wholePart) {
   const std::span indices =
       std::span(packer.mesh.triangles).subspan(triangles.first, triangles.second - triangles.first);
-  const auto isMissing = [&](int index) {
-    return std::cmp_less(index, vertices.first) || std::cmp_greater_equal(index, vertices.second);
-  };
+  if (indices.empty()) return;
   // A whole part takes all its vertices; a run of its triangles takes only the span that it names.
   size_t low = vertices.first, high = vertices.second;
   if (!wholePart) {
-    std::swap(low, high);
-    for (const int index : indices) {
-      if (isMissing(index)) Fail("a triangle names the missing vertex {}", index);
-      low = std::min(low, static_cast<size_t>(index));
-      high = std::max(high, static_cast<size_t>(index) + 1);
-    }
+    const auto [lowest, highest] = Extremes(indices);
+    low = static_cast<size_t>(lowest);
+    high = static_cast<size_t>(highest) + 1;
   }
   Batch& batch = Begin(opaque);
   const size_t first = batch.vertices.size(), firstIndex = batch.indices.size();
@@ -287,14 +312,10 @@ void Painter::DrawRun(const MeshPacker& packer, const Material& material, std::p
   packer.Pack(material, low, high, order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt,
               &batch.vertices[first]);
   batch.indices.resize(firstIndex + indices.size());
-  uint32_t* out = batch.indices.data() + firstIndex;
-  for (const int index : indices) {
-    if (isMissing(index)) {
-      batch.indices.resize(firstIndex);
-      Fail("a triangle names the missing vertex {}", index);
-    }
-    *out++ = static_cast<uint32_t>(first + index - low);
-  }
+  // The indices were checked against the part's vertices, so moving them is a plain sum.
+  const auto shift = static_cast<uint32_t>(first - low);
+  std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(firstIndex),
+                         [shift](int index) { return static_cast<uint32_t>(index) + shift; });
 }
 
 bool Painter::Sees(const Bounds& bounds, const Mat4& matrix) const {

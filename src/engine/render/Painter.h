@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -64,12 +65,30 @@ class Painter {
   /// Sends all that waits to be drawn.
   void Flush();
 
-  /// What the graphics card is given.
+  /// What the graphics card is given. It holds plain numbers: glm's vectors zero themselves when made, which keeps
+  /// a vector of them from being copied as bytes, and each frame hands over a quarter of a megabyte of these.
   struct PackedVertex {
-    Vec3 position;
-    glm::u8vec4 color;
-    Vec2 uv;
+    PackedVertex() = default;
+    PackedVertex(Vec3 position, glm::u8vec4 color, Vec2 uv)
+        : x(position.x),
+          y(position.y),
+          z(position.z),
+          r(color.r),
+          g(color.g),
+          b(color.b),
+          a(color.a),
+          u(uv.x),
+          v(uv.y) {}
+
+    Vec3 position() const { return {x, y, z}; }
+    glm::u8vec4 color() const { return {r, g, b, a}; }
+    Vec2 uv() const { return {u, v}; }
+
+    float x, y, z;
+    uint8_t r, g, b, a;
+    float u, v;
   };
+  static_assert(std::is_trivially_copyable_v<PackedVertex>);
   enum class Depth : uint8_t {
     None,    ///< Tested against what was solid, if anything was.
     Solid,   ///< Hides its own far side by its distance.
@@ -116,9 +135,10 @@ class Painter {
   /// in `Flush`, and the rest in the order they were started.
   std::vector<Batch>& batches_;
   size_t used_ = 0;
-  std::optional<size_t> inOrder_;  ///< Where the last triangles in order went.
-  std::optional<size_t> last_;     ///< Where the last triangles went.
-  float place_ = 0;                ///< In the order, for `OpaqueFirst`.
+  std::optional<size_t> inOrder_;       ///< Where the last triangles in order went.
+  std::optional<size_t> last_;          ///< Where the last triangles went.
+  float place_ = 0;                     ///< In the order, for `OpaqueFirst`.
+  std::vector<uint8_t> opaqueCorners_;  ///< Of the mesh part being drawn, kept for its room.
 };
 
 }  // namespace engine

@@ -61,12 +61,12 @@ std::optional<Vec3> WeightsAt(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 /// The colour that nearest-first triangles leave at a point, if no edge passes too near it to say.
 std::optional<Rgba> SeenAt(Vec2 point, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const auto at = [&](size_t k) { return Vec2(vertices[indices[i + k]].position); };
+    const auto at = [&](size_t k) { return Vec2(vertices[indices[i + k]].position()); };
     const std::optional<Vec3> weights = WeightsAt(point, at(0), at(1), at(2));
     if (!weights) continue;
     if (weights->x < 0) return std::nullopt;
     Vec4 color(0);
-    for (size_t k = 0; k < 3; ++k) color += (*weights)[static_cast<int>(k)] * Vec4(vertices[indices[i + k]].color);
+    for (size_t k = 0; k < 3; ++k) color += (*weights)[static_cast<int>(k)] * Vec4(vertices[indices[i + k]].color());
     return Rgba(glm::round(color));
   }
   return Rgba(0);
@@ -76,7 +76,7 @@ std::optional<Rgba> SeenAt(Vec2 point, std::span<const Vertex> vertices, std::sp
 int TestsAt(Vec2 point, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   int tests = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const auto at = [&](size_t k) { return Vec2(vertices[indices[i + k]].position); };
+    const auto at = [&](size_t k) { return Vec2(vertices[indices[i + k]].position()); };
     tests += WeightsAt(point, at(0), at(1), at(2)).has_value();
   }
   return tests;

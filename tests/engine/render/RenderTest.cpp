@@ -182,6 +182,42 @@ TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
   }
 }
 
+TEST(Render, AMeshThatNamesAMissingVertexIsRefusedAndLeavesNothingOfItself) {
+  TestWorld world({.drawing = true});
+  Gpu& gpu = *System::Get<Screen>().gpu();
+  const Mat4 view = glm::orthoLH_NO(-10.f, 10.f, -10.f, 10.f, -100.f, 1000.f);
+  // Opaque triangles with a see-through one between them, so that the mesh is drawn in runs.
+  const auto meshNaming = [](std::array<int, 3> bad, bool oneRun) {
+    Mesh mesh;
+    for (const Color color : {Color::red, Color::black.WithAlpha(0.3f), Color::green}) {
+      const int first = mesh.AddVertex({-8, -8, 0}, color);
+      mesh.AddVertex({8, -8, 0}, color);
+      mesh.AddVertex({0, 8, 0}, color);
+      mesh.AddTriangle(first, first + 1, first + 2);
+    }
+    mesh.AddTriangle(bad[0], bad[1], bad[2]);
+    if (oneRun) mesh.colors.assign(mesh.vertices.size(), Color::blue);
+    return mesh;
+  };
+  const auto paint = [&](const Mesh* mesh) {
+    RenderTexture target({32, 32}, 4);
+    gpu.Target(target, {Vec2(0), target.size()});
+    gpu.Clear(Color::black);
+    {
+      Painter painter(gpu, view, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
+      painter.FillConvex(Square({-9, -9}, 18), Mat4(1), Color::white);
+      if (mesh) EXPECT_THROW(painter.DrawMesh(*mesh, Mat4(1)), GameError);
+    }
+    return Graphics::Read(target);
+  };
+  const Texture without = paint(nullptr);
+  for (const auto& [bad, oneRun] : {std::pair(std::array{0, 1, 9}, true), std::pair(std::array{-1, 1, 2}, true),
+                                    std::pair(std::array{6, 7, 12}, false), std::pair(std::array{6, -3, 8}, false)}) {
+    const Mesh mesh = meshNaming(bad, oneRun);
+    EXPECT_TRUE(std::ranges::equal(paint(&mesh).pixels(), without.pixels())) << bad[0] << " " << bad[1];
+  }
+}
+
 TEST(Render, LayersLeftOutWhereNearerOnesCoverThemLeaveThePictureAsItWas) {
   TestWorld world({.drawing = true});
   Gpu& gpu = *System::Get<Screen>().gpu();
