@@ -58,6 +58,7 @@ class Collider : public Component {
   friend class Body;
   friend class ContactTracker;
   friend class PhysicsWorld;
+  friend class TriggerTree;
 
   /// Describes the shape around the origin, in the object's own space.
   virtual void AddShapes(ShapeSink& sink) const = 0;

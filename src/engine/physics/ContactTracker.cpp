@@ -122,6 +122,7 @@ void ContactTracker::Report(const b2World& world) {
     }
   }
   KeepRestingTouches();
+  triggers_.Update();
   for (const Ref<Collider> collider : std::exchange(changed_, {})) {
     if (collider && collider->inWorld()) FindOverlaps(world, *collider);
   }
@@ -178,13 +179,19 @@ void ContactTracker::FindOverlaps(const b2World& world, Collider& collider) {
     const b2Transform& pose = own->GetBody()->GetTransform();
     b2AABB area;
     own->GetShape()->ComputeAABB(&area, pose, 0);
-    ForEachFixtureIn(world, area, [&](b2Fixture* fixture) {
+    const auto visit = [&](b2Fixture* fixture) {
       const Collider& other = ColliderOf(fixture);
       if (!(collider.isTrigger_ || other.isTrigger_) || !MayMeet(collider, other)) return;
       if (b2TestOverlap(own->GetShape(), 0, fixture->GetShape(), 0, pose, fixture->GetBody()->GetTransform())) {
         found_[PairOf(collider, other)] = {.trigger = true};
       }
-    });
+    };
+    // One that isn't a trigger overlaps only triggers.
+    if (collider.isTrigger_) {
+      ForEachFixtureIn(world, area, visit);
+    } else {
+      triggers_.ForEachIn(area, visit);
+    }
   }
 }
 

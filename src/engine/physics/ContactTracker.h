@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Native.h"
+#include "engine/physics/TriggerTree.h"
 
 namespace engine {
 
@@ -19,7 +20,10 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void SetLayersMeet(int a, int b, bool meet);
   void SetIgnored(const Collider& a, const Collider& b, bool ignored);
   /// Its overlaps are worked out anew after the next step.
-  void NoteChanged(Collider& collider) { changed_.insert(&collider); }
+  void NoteChanged(Collider& collider) {
+    changed_.insert(&collider);
+    if (collider.isTrigger_) triggers_.Watch(collider);
+  }
 
   /// Its touches end, even if it is back before the next step.
   void NoteDisabled(Collider& collider) { disabled_.insert(&collider); }
@@ -60,6 +64,7 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::set<Ref<Collider>> disabled_;
   std::map<Pair, Touch> touches_;
   std::map<Pair, Touch> found_;
+  TriggerTree triggers_;
 };
 
 }  // namespace engine

@@ -83,6 +83,26 @@ TEST_F(PhysicsTest, TriggersWorkBetweenKinematicBodiesAndAcrossChangesThatKeepTh
   EXPECT_THAT(Felt("/Zone"), ElementsAre("exit Guest"));
 }
 
+TEST_F(PhysicsTest, WhatFallsFindsTriggersThatWereMovedResizedOrSwitchedBackOnBeforeItCame) {
+  Load(R"(
+- {name: Moved, position: [60, 10], components: {BoxCollider: {size: 4, trigger: true}}}
+- {name: Resized, position: [14, 10], components: {BoxCollider: {size: 1, trigger: true}}}
+- {name: Returning, position: [0, 10], components: {Body: Kinematic, BoxCollider: {size: 4, trigger: true}}}
+- {name: Left, position: [-10, 30], components: {Body: {}, CircleCollider: 0.5, Feeler: {}}}
+- {name: Middle, position: [0, 30], components: {Body: {}, CircleCollider: 0.5, Feeler: {}}}
+- {name: Right, position: [10, 30], components: {Body: {}, CircleCollider: 0.5, Feeler: {}}})");
+  world.Run(3);
+  world.Find("/Moved").transform().SetPosition2({-10, 10});
+  world.Get<BoxCollider>("/Resized").SetSize({10, 4});
+  world.Find("/Returning").SetActive(false);
+  world.Run(3);
+  world.Find("/Returning").SetActive(true);
+  world.RunSeconds(3);
+  EXPECT_THAT(Felt("/Left"), ElementsAre("enter Moved", "exit Moved", "hit Floor"));
+  EXPECT_THAT(Felt("/Middle"), ElementsAre("enter Returning", "exit Returning", "hit Floor"));
+  EXPECT_THAT(Felt("/Right"), ElementsAre("enter Resized", "exit Resized", "hit Floor"));
+}
+
 TEST_F(PhysicsTest, LayersIgnoredPairsAndOneWayGroundLetBodiesThrough) {
   Load(R"(
 - {name: Ghost, layer: RigidbodyNoCollision, position: [-9, 1], components: {Body: {}, CircleCollider: 0.5}}
