@@ -124,6 +124,7 @@ void Collider::OnTransformChanged() { PhysicsWorld::Get().Queue(*this); }
 void Collider::OnLayerChanged() { PhysicsWorld::Get().Refilter(*this); }
 
 void Collider::Detach() {
+  if (!fixtures_.empty()) PhysicsWorld::Get().contacts().NoteDetached(*this);
   // From the back, where the solver finds them at once.
   for (; !fixtures_.empty(); fixtures_.pop_back()) native_->DestroyFixture(fixtures_.back());
   native_.reset();

@@ -25,6 +25,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
     if (collider.isTrigger_) triggers_.Watch(collider);
   }
 
+  /// Before its fixtures are destroyed.
+  void NoteDetached(const Collider& collider) { triggers_.Forget(collider); }
+
   /// Its touches end, even if it is back before the next step.
   void NoteDisabled(Collider& collider) { disabled_.insert(&collider); }
 

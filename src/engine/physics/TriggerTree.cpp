@@ -11,22 +11,26 @@ b2AABB BoxOf(const b2Fixture& fixture, int child) {
 
 }  // namespace
 
+void TriggerTree::Forget(const Collider& collider) {
+  const auto held = held_.find(&collider);
+  if (held == held_.end()) return;
+  TakeOut(held->second);
+  held_.erase(held);
+}
+
 void TriggerTree::Update() {
-  for (auto it = watched_.begin(); it != watched_.end();) {
-    auto& [trigger, entry] = *it;
-    if (!trigger || !trigger->isTrigger_) {
-      TakeOut(entry);
-      it = watched_.erase(it);
-      continue;
-    }
-    // Fixtures made anew may come at the addresses of those they replace, which is harmless with as many children.
-    const bool present = trigger->inWorld() && trigger->native_->IsEnabled();
-    if (!present || !HoldsFixturesOf(entry, *trigger)) TakeOut(entry);
-    if (present && entry.proxies.empty()) PutIn(entry, *trigger);
-    // A trigger without a body is moved without being noted, so every one is looked at.
-    for (const Proxy& proxy : entry.proxies) tree_.MoveProxy(proxy.id, BoxOf(*proxy.fixture, proxy.child), b2Vec2_zero);
-    ++it;
+  for (const Ref<Collider> trigger : std::exchange(noted_, {})) {
+    if (trigger) Refresh(*trigger);
   }
+}
+
+void TriggerTree::Refresh(const Collider& trigger) {
+  const bool present = trigger.isTrigger_ && trigger.inWorld() && trigger.native_->IsEnabled();
+  if (!present) return Forget(trigger);
+  Entry& entry = held_[&trigger];
+  if (HoldsFixturesOf(entry, trigger)) return MoveProxies(entry);
+  TakeOut(entry);
+  PutIn(entry, trigger);
 }
 
 bool TriggerTree::HoldsFixturesOf(const Entry& entry, const Collider& trigger) {
@@ -47,7 +51,12 @@ void TriggerTree::PutIn(Entry& entry, const Collider& trigger) {
 
 void TriggerTree::TakeOut(Entry& entry) {
   for (const Proxy& proxy : entry.proxies) tree_.DestroyProxy(proxy.id);
-  entry = {};
+  entry.fixtures.clear();
+  entry.proxies.clear();
+}
+
+void TriggerTree::MoveProxies(const Entry& entry) {
+  for (const Proxy& proxy : entry.proxies) tree_.MoveProxy(proxy.id, BoxOf(*proxy.fixture, proxy.child), b2Vec2_zero);
 }
 
 }  // namespace engine
