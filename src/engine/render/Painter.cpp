@@ -92,18 +92,27 @@ struct MeshPacker {
   /// Packs the vertices from `first` up to `end`, each with that depth if one is given.
   void Pack(const Material& material, size_t first, size_t end, std::optional<float> depth,
             Painter::PackedVertex* out) const {
+    // Taken into locals first: a packed colour is bytes, which may alias anything, so each of its stores would
+    // otherwise have every one of these read again from memory.
+    const std::span<const Vec3> positions = mesh.vertices;
+    const std::span<const Color> colors = mesh.colors;
+    const std::span<const float> lifts = mesh.lifts;
+    const std::span<const Vec2> uvs = mesh.uvs;
+    const Mat4 moving = matrix;
+    const Vec3 shift = shadowShift;
+    const Color tint = style.tint, own = material.color;
+    const Vec2 scale = material.textureScale, offset = material.textureOffset;
     // A drawing's neighbouring vertices mostly share their colour, which is then packed once.
     std::optional<Color> lastColor;
     Texture::Pixel packed;
     for (size_t i = first; i < end; ++i, ++out) {
-      const Color color = ColorOf(i);
-      if (std::exchange(lastColor, color) != color) packed = Texture::ToPixel(color * style.tint * material.color);
-      Vec3 position = Moved(matrix, blends ? Blended(mesh, i, style.blendWeights) : mesh.vertices[i]);
-      const float lift = i < mesh.lifts.size() ? mesh.lifts[i] : 0.f;
-      position += shadowShift * lift;
+      const Color color = i < colors.size() ? colors[i] : Color::white;
+      if (std::exchange(lastColor, color) != color) packed = Texture::ToPixel(color * tint * own);
+      Vec3 position = Moved(moving, blends ? Blended(mesh, i, style.blendWeights) : positions[i]);
+      position += shift * (i < lifts.size() ? lifts[i] : 0.f);
       if (depth) position.z = *depth;
-      const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
-      *out = {position, packed, uv * material.textureScale + material.textureOffset};
+      const Vec2 uv = i < uvs.size() ? uvs[i] : Vec2(0);
+      *out = {position, packed, uv * scale + offset};
     }
   }
 
@@ -236,10 +245,14 @@ void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Colo
   const auto first = static_cast<uint32_t>(batch.vertices.size());
   batch.vertices.resize(first + corners.size());
   Painter::PackedVertex* vertex = &batch.vertices[first];
+  // In locals, which the bytes of the colours can't overwrite.
+  const Mat4 moving = matrix;
+  const std::optional<float> depth = order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt;
+  const Vec2 uv = used.textureOffset;
   for (const Vec2 corner : corners) {
-    Vec3 at = Moved(matrix, Vec3(corner, 0));
-    if (order_ == Order::OpaqueFirst) at.z = place_;
-    *vertex++ = {at, packed, used.textureOffset};
+    Vec3 at = Moved(moving, Vec3(corner, 0));
+    if (depth) at.z = *depth;
+    *vertex++ = {at, packed, uv};
   }
   // The ground is thousands of these, so the fan is written in place.
   const auto last = static_cast<uint32_t>(batch.vertices.size());
