@@ -96,11 +96,6 @@ ENGINE_ASSET(Texture);
 Texture::Texture(Vec2i size, Color fill)
     : size_(glm::max(size, Vec2i(1))), pixels_(static_cast<size_t>(size_.x) * size_.y, ToPixel(fill)) {}
 
-Texture::Pixel Texture::ToPixel(Color color) {
-  const auto byte = [](float channel) { return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Color Texture::GetPixel(Vec2i at) const {
   if (pixels_.empty()) return Color::clear;
   at = glm::clamp(at, Vec2i(0), size_ - 1);

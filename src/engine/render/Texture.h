@@ -21,7 +21,13 @@ class Texture : public Asset {
   using Pixel = glm::u8vec4;
 
   static void Describe(Type<Texture>& type);
-  static Pixel ToPixel(Color color);
+  /// Inline, since the painter asks it for every change of colour.
+  static Pixel ToPixel(Color color) {
+    const auto byte = [](float channel) {
+      return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  }
   /// Null if the bytes are not a PNG, or one with a longer side.
   static AssetPtr<Texture> DecodePng(std::span<const uint8_t> bytes, int longestSide = 4096);
 
