@@ -67,15 +67,16 @@ struct MeshPacker {
         shadowShift(WithZ(Mesh::shadowOffset * std::sqrt(std::abs(Cross(Vec2(matrix[0]), Vec2(matrix[1])))))),
         blends(!mesh.blendShapes.empty() && !style.blendWeights.empty()) {}
 
-  Color ColorOf(size_t vertex) const { return vertex < mesh.colors.size() ? mesh.colors[vertex] : Color::white; }
-
   enum class Opacity { Opaque, SeeThrough, Mixed };
 
   /// Marks which of the vertices from `first` up to `end` are opaque, and says what they are together.
   Opacity MarkOpaque(size_t first, size_t end, std::vector<uint8_t>& marks) const {
     marks.resize(end - first);
+    // The colours in a local, since a mark is a byte, which may alias them.
+    const std::span<const Color> colors = mesh.colors;
+    uint8_t* mark = marks.data();
     size_t opaque = 0;
-    for (size_t i = first; i < end; ++i) opaque += marks[i - first] = ColorOf(i).a >= 1;
+    for (size_t i = first; i < end; ++i) opaque += * mark++ = i >= colors.size() || colors[i].a >= 1;
     return opaque == end - first ? Opacity::Opaque : opaque == 0 ? Opacity::SeeThrough : Opacity::Mixed;
   }
 
@@ -239,22 +240,49 @@ void Painter::Fill(const Rect& area, Color color, const Material* material, cons
 }
 
 void Painter::FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Color color, const Material* material) {
+  const std::pair whole{corners.size(), Color::white};
+  FillConvexShapes(corners, std::span(&whole, 1), matrix, color, material);
+}
+
+void Painter::FillConvexShapes(std::span<const Vec2> corners, std::span<const std::pair<size_t, Color>> shapes,
+                               const Mat4& matrix, Color tint, const Material* material) {
   const Material& used = Use(material, nullptr, false);
-  const Texture::Pixel packed = Texture::ToPixel(color * used.color);
-  Batch& batch = Begin(MayHide(used) && packed.a == 255);
+  const State given = state_;
+  const bool mayHide = MayHide(used);
+  // In locals, which the bytes of the colours can't overwrite.
+  const Mat4 moving = matrix;
+  const Color own = used.color;
+  const Vec2 uv = used.textureOffset;
+  // The ground is thousands of shapes, so a batch is only chosen again where one's opacity differs from the last's.
+  Batch* batch = nullptr;
+  bool batchIsOpaque = false;
+  std::optional<float> depth;
+  for (const auto& [count, fill] : shapes) {
+    const std::span<const Vec2> shape = corners.first(count);
+    corners = corners.subspan(count);
+    const Texture::Pixel packed = Texture::ToPixel(fill * tint * own);
+    const bool opaque = mayHide && packed.a == 255;
+    if (!batch || opaque != batchIsOpaque) {
+      state_ = given;
+      batch = &Begin(opaque);
+      batchIsOpaque = opaque;
+      depth = order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt;
+    }
+    AddFan(*batch, shape, moving, depth, packed, uv);
+  }
+}
+
+void Painter::AddFan(Batch& batch, std::span<const Vec2> corners, const Mat4& matrix, std::optional<float> depth,
+                     glm::u8vec4 color, Vec2 uv) {
   const auto first = static_cast<uint32_t>(batch.vertices.size());
   batch.vertices.resize(first + corners.size());
   Painter::PackedVertex* vertex = &batch.vertices[first];
-  // In locals, which the bytes of the colours can't overwrite.
-  const Mat4 moving = matrix;
-  const std::optional<float> depth = order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt;
-  const Vec2 uv = used.textureOffset;
   for (const Vec2 corner : corners) {
-    Vec3 at = Moved(moving, Vec3(corner, 0));
+    Vec3 at = Moved(matrix, Vec3(corner, 0));
     if (depth) at.z = *depth;
-    *vertex++ = {at, packed, uv};
+    *vertex++ = {at, color, uv};
   }
-  // The ground is thousands of these, so the fan is written in place.
+  // The fan is written in place, as the vertices are.
   const auto last = static_cast<uint32_t>(batch.vertices.size());
   const size_t firstIndex = batch.indices.size();
   batch.indices.resize(firstIndex + size_t{3} * (std::max(last - first, 2u) - 2));

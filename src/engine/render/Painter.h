@@ -53,6 +53,9 @@ class Painter {
   void Quads(std::span<const Vertex> vertices, const Material* material = nullptr, const Texture* texture = nullptr);
   void Fill(const Rect& area, Color color, const Material* material = nullptr, const Texture* texture = nullptr);
   void FillConvex(std::span<const Vec2> corners, const Mat4& matrix, Color color, const Material* material = nullptr);
+  /// Convex shapes, each the given number of the corners that follow the last one's, and of its colour times `tint`.
+  void FillConvexShapes(std::span<const Vec2> corners, std::span<const std::pair<size_t, Color>> shapes,
+                        const Mat4& matrix, Color tint, const Material* material = nullptr);
   void Line(Vec3 from, Vec3 to, float width, Color color);
   void DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style = {});
   /// False if nothing within those bounds would show.
@@ -88,7 +91,7 @@ class Painter {
     uint8_t r, g, b, a;
     float u, v;
   };
-  static_assert(std::is_trivially_copyable_v<PackedVertex>);
+  static_assert(std::is_trivial_v<PackedVertex>, "a vector copies only trivial values as bytes");
   enum class Depth : uint8_t {
     None,    ///< Tested against what was solid, if anything was.
     Solid,   ///< Hides its own far side by its distance.
@@ -123,6 +126,9 @@ class Painter {
   void DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
                std::pair<size_t, size_t> triangles, bool opaque, bool wholePart = true);
   void Draw(Batch& batch);
+  /// One convex shape, as a fan of triangles.
+  static void AddFan(Batch& batch, std::span<const Vec2> corners, const Mat4& matrix, std::optional<float> depth,
+                     glm::u8vec4 color, Vec2 uv);
 
   Gpu& gpu_;
   Mat4 viewProjection_;

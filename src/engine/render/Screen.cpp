@@ -51,6 +51,11 @@ AssetPtr<RenderTexture> Screen::Temporary(Vec2i size, int samples, bool opaque) 
   return free->texture;
 }
 
+const Shader& Screen::KeptShader(AssetPtr<Shader>& kept, std::string_view name) {
+  if (!kept) kept = LoadAsset<Shader>(name);
+  return *kept;
+}
+
 void Screen::DrawToWindow(float pictureBlend) { gpu_->Show(DrawPicture(pictureBlend), Window::Get().PictureArea()); }
 
 RenderTexture& Screen::DrawPicture(float pictureBlend) {
@@ -92,7 +97,7 @@ void Screen::DrawCamera(Camera& camera, RenderTexture& target) {
 void Screen::DrawWorld(const View& view, RenderTexture& target, const Rect& viewport, std::optional<Color> background) {
   gpu_->Target(target, viewport);
   gpu_->Clear(background);
-  Painter painter(*gpu_, view.viewProjection, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
+  Painter painter(*gpu_, view.viewProjection, KeptShader(paper_, "paper"), Painter::Order::OpaqueFirst);
   System::Get<Stage>().Paint(painter, view, blend);
   const float width = debugLinePixels * 2 * view.size / viewport.height();
   for (const DebugLine& line : debugLines) painter.Line(line.from, line.to, width, line.color);
@@ -104,7 +109,7 @@ void Screen::DrawFlat(RenderTexture& target, const Callback<void(Painter&)>& pai
   gpu_->Target(target, {Vec2(0), size});
   gpu_->Clear(std::nullopt);
   Painter painter(*gpu_, glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -overlayDepth, overlayDepth),
-                  *LoadAsset<Shader>("plain"));
+                  KeptShader(plain_, "plain"));
   paint(painter);
 }
 

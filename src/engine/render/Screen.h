@@ -43,7 +43,11 @@ class Screen : public System {
 
   void DrawToWindow(float pictureBlend);
 
+  /// Looked up once, since every frame paints with them.
+  const Shader& KeptShader(AssetPtr<Shader>& kept, std::string_view name);
+
   std::optional<Gpu> gpu_;
+  AssetPtr<Shader> paper_, plain_;
   std::vector<Pooled> pool_;
   AssetPtr<RenderTexture> picture_;
 };

@@ -12,18 +12,28 @@ constexpr int mostRepeats = 16;
 constexpr float surveyMargin = 12;
 constexpr int framesBetweenSurveys = 120;
 
-bool InSight(const Bounds& bounds, const View& view) {
-  if (bounds.empty() || (view.area && !view.area->Overlaps(bounds.rect()))) return false;
-  // It is out of sight when all of it lies beyond one of the six planes.
-  const Mat4 rows = glm::transpose(view.viewProjection);
-  const Vec4 center(bounds.center(), 1);
-  const Vec3 reach = bounds.size() * 0.5f;
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-      if (glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
+/// What a view shows: its area, and the six planes round it, each facing in. Made once for all that is looked at.
+struct Sight {
+  explicit Sight(const View& view) : area(view.area) {
+    const Mat4 rows = glm::transpose(view.viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+      planes[2 * axis] = rows[3] + rows[axis];
+      planes[2 * axis + 1] = rows[3] - rows[axis];
     }
   }
-  return true;
+
+  std::optional<Rect> area;
+  std::array<Vec4, 6> planes;
+};
+
+bool InSight(const Bounds& bounds, const Sight& sight) {
+  if (bounds.empty() || (sight.area && !sight.area->Overlaps(bounds.rect()))) return false;
+  // It is out of sight when all of it lies beyond one of the planes.
+  const Vec4 center(bounds.center(), 1);
+  const Vec3 reach = bounds.size() * 0.5f;
+  return std::ranges::none_of(sight.planes, [&](const Vec4& plane) {
+    return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) < 0;
+  });
 }
 
 /// Whether a part of it lies beyond the nearest or the farthest depth that the view shows.
@@ -130,11 +140,12 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
   };
   std::vector<Sighting> sightings;
   bool crossesDepthLimits = false;
+  const Sight sight(view);
   for (const Ref<Renderer> link : IsSurveyed(view) ? nearby_ : renderers_) {
     const Renderer* renderer = link.get();
     if (!renderer || !renderer->activeAndEnabled()) continue;
     ForEachSighting(*renderer, view, [&](const Bounds& bounds, const Mat4& shift) {
-      if (!InSight(bounds.Grown(drawingMargin), view)) return;
+      if (!InSight(bounds.Grown(drawingMargin), sight)) return;
       crossesDepthLimits |= CrossesDepthLimits(bounds, view);
       // Rounded, so that things at one z keep their order as they turn.
       const float nearness = -Round(glm::dot(bounds.center(), view.ahead) * 4096);
@@ -158,6 +169,7 @@ void Stage::UpdateVisibility() {
   const auto isCovered = [this](const View& view) { return IsSurveyed(view); };
   if (Time::frame() >= nextSurveyFrame_ || !std::ranges::all_of(views, isCovered)) Survey(views);
 
+  const std::vector<Sight> sights(views.begin(), views.end());
   std::vector<Ref<Renderer>> changed;
   for (const Ref<Renderer> link : nearby_) {
     Renderer* renderer = link.get();
@@ -165,7 +177,7 @@ void Stage::UpdateVisibility() {
     bool seen = false;
     for (size_t i = 0; i < views.size() && !seen && renderer->activeAndEnabled(); ++i) {
       ForEachSighting(*renderer, views[i],
-                      [&](const Bounds& bounds, const Mat4&) { seen |= InSight(bounds, views[i]); });
+                      [&](const Bounds& bounds, const Mat4&) { seen |= InSight(bounds, sights[i]); });
     }
     if (std::exchange(renderer->visible_, seen) != seen) changed.push_back(link);
   }

@@ -58,7 +58,8 @@ void DrawSprite(const Brush& brush, const Sprite& sprite, const Rect& area, floa
 }  // namespace
 
 const TextLayout& TextBlock::layout() const {
-  const AssetPtr<Font> wanted = font ? font : LoadAsset<Font>("fonts/normal");
+  if (!font && !defaultFont_) defaultFont_ = LoadAsset<Font>("fonts/normal");
+  const AssetPtr<Font>& wanted = font ? font : defaultFont_;
   if (wanted != laidOutFont_ || text != laidOutText_) {
     layout_ = TextLayout(text, *wanted);
     laidOutFont_ = wanted;

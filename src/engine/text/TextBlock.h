@@ -73,6 +73,7 @@ class TextBlock {
   mutable TextLayout layout_;
   mutable std::string laidOutText_;
   mutable AssetPtr<Font> laidOutFont_;
+  mutable AssetPtr<Font> defaultFont_;  ///< Looked up once: the interface lays its text out every frame.
 };
 
 }  // namespace engine

@@ -15,11 +15,7 @@ void PaperTile::Describe(Type<PaperTile>& type) { type.Base<Renderer>(); }
 ENGINE_COMPONENT(PaperTile);
 
 void PaperTile::Draw(Painter& painter, const Mat4& toWorld) const {
-  std::span<const Vec2> corners = contents.corners;
-  for (const auto& [count, fill] : contents.shapes) {
-    painter.FillConvex(corners.first(count), toWorld, fill * color, material.get());
-    corners = corners.subspan(count);
-  }
+  painter.FillConvexShapes(contents.corners, contents.shapes, toWorld, color, material.get());
   for (const auto& [mesh, placement, tint, own] : contents.cutouts) {
     const Mat4 matrix = toWorld * placement;
     if (painter.Sees(mesh->bounds().Grown(shadowReach), matrix))

@@ -151,15 +151,41 @@ void PaintAMultitude(Painter& painter, const Material& mossy, const Material&) {
   }
 }
 
-TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
-  TestWorld world({.drawing = true});
-  Gpu& gpu = *System::Get<Screen>().gpu();
-  Material mossy, glassy;
-  mossy.color = Color(0.6f, 0.9f, 0.6f);
-  mossy.shader = LoadAsset<Shader>("plain");
-  glassy.color = Color::white.WithAlpha(0.6f);
-  const Mat4 view = glm::orthoLH_NO(-10.f, 10.f, -10.f, 10.f, -100.f, 1000.f);
-  const auto paint = [&](auto scene, Painter::Order order) {
+/// Overlapping squares, opaque and see-through by turns, given in one call as the ground gives its shapes.
+void PaintShapesTogether(Painter& painter, const Material& mossy, const Material&) {
+  std::vector<Vec2> corners;
+  std::vector<std::pair<size_t, Color>> shapes;
+  for (int i = 0; i < 6; ++i) {
+    const std::array square = Square(Vec2(-8 + 2 * i), 6);
+    corners.insert(corners.end(), square.begin(), square.end());
+    shapes.emplace_back(square.size(), i % 3 == 1 ? Color::red.WithAlpha(0.5f) : Color(0.2f * i, 1, 0));
+  }
+  painter.FillConvexShapes(corners, shapes, Mat4(1), Color(0.9f, 0.9f, 1));
+  painter.FillConvexShapes(std::span(corners).first(8), std::span(shapes).first(2), Mat4(1), Color::white, &mossy);
+}
+
+/// The same squares, one call each.
+void PaintShapesApart(Painter& painter, const Material& mossy, const Material&) {
+  for (int i = 0; i < 6; ++i) {
+    const Color fill = i % 3 == 1 ? Color::red.WithAlpha(0.5f) : Color(0.2f * i, 1, 0);
+    painter.FillConvex(Square(Vec2(-8 + 2 * i), 6), Mat4(1), fill * Color(0.9f, 0.9f, 1));
+  }
+  for (int i = 0; i < 2; ++i) {
+    painter.FillConvex(Square(Vec2(-8 + 2 * i), 6), Mat4(1),
+                       i % 3 == 1 ? Color::red.WithAlpha(0.5f) : Color(0.2f * i, 1, 0), &mossy);
+  }
+}
+
+/// Paints a scene of the functions above into a small target of 4 samples a pixel.
+struct ScenePainter {
+  ScenePainter() {
+    mossy.color = Color(0.6f, 0.9f, 0.6f);
+    mossy.shader = LoadAsset<Shader>("plain");
+    glassy.color = Color::white.WithAlpha(0.6f);
+  }
+
+  /// The picture, and how many draw calls it took.
+  std::pair<Texture, int> Paint(void (*scene)(Painter&, const Material&, const Material&), Painter::Order order) {
     RenderTexture target({64, 64}, 4);
     gpu.Target(target, {Vec2(0), target.size()});
     gpu.Clear(Color::black);
@@ -169,16 +195,35 @@ TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
       scene(painter, mossy, glassy);
     }
     return std::pair(Graphics::Read(target), gpu.drawCalls);
-  };
+  }
+
+  Gpu& gpu = *System::Get<Screen>().gpu();
+  Material mossy, glassy;
+  const Mat4 view = glm::orthoLH_NO(-10.f, 10.f, -10.f, 10.f, -100.f, 1000.f);
+};
+
+TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
+  TestWorld world({.drawing = true});
+  ScenePainter scenes;
   for (const auto& [name, scene] : {std::pair("overlaps", &PaintOverlaps), std::pair("solid", &PaintASolidBetween),
                                     std::pair("multitude", &PaintAMultitude)}) {
-    const auto [inOrder, callsInOrder] = paint(scene, Painter::Order::AsGiven);
-    const auto [opaqueFirst, callsOpaqueFirst] = paint(scene, Painter::Order::OpaqueFirst);
+    const auto [inOrder, callsInOrder] = scenes.Paint(scene, Painter::Order::AsGiven);
+    const auto [opaqueFirst, callsOpaqueFirst] = scenes.Paint(scene, Painter::Order::OpaqueFirst);
     EXPECT_EQ(opaqueFirst.GetPixel({32, 32}), inOrder.GetPixel({32, 32})) << name;
     EXPECT_TRUE(std::ranges::equal(opaqueFirst.pixels(), inOrder.pixels())) << name;
     EXPECT_NE(opaqueFirst.GetPixel({2, 2}), opaqueFirst.GetPixel({32, 32})) << name;
     // Opaque shapes of one material are drawn together, wherever they come in the order.
     EXPECT_LT(callsOpaqueFirst, callsInOrder) << name;
+  }
+}
+
+TEST(Render, ShapesGivenTogetherPaintAsTheyDoOneByOne) {
+  TestWorld world({.drawing = true});
+  ScenePainter scenes;
+  const Texture expected = scenes.Paint(&PaintShapesApart, Painter::Order::AsGiven).first;
+  EXPECT_NE(expected.GetPixel({8, 8}), expected.GetPixel({40, 40}));
+  for (const Painter::Order order : {Painter::Order::AsGiven, Painter::Order::OpaqueFirst}) {
+    EXPECT_TRUE(std::ranges::equal(scenes.Paint(&PaintShapesTogether, order).first.pixels(), expected.pixels()));
   }
 }
 
