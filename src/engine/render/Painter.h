@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -108,12 +109,24 @@ class Painter {
     Material::Blend blend = Material::Blend::Alpha;
     Depth depth = Depth::None;
   };
+  /// Makes room without zeroing it, since the room that a batch makes is written whole right away.
+  template <class T>
+  struct Unzeroed : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unzeroed<U>;
+    };
+    template <class U>
+    void construct(U* place) noexcept {
+      ::new (static_cast<void*>(place)) U;
+    }
+  };
   /// Triangles that wait to be drawn together.
   struct Batch {
     State state;
     std::optional<Rect> clip;
-    std::vector<PackedVertex> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<PackedVertex, Unzeroed<PackedVertex>> vertices;
+    std::vector<uint32_t, Unzeroed<uint32_t>> indices;
   };
 
  private:
