@@ -109,13 +109,18 @@ class Painter {
     Material::Blend blend = Material::Blend::Alpha;
     Depth depth = Depth::None;
   };
-  /// Makes room without zeroing it, since the room that a batch makes is written whole right away.
+  /// Makes room without zeroing it, since the room that a batch makes is written whole right away. Growing moves
+  /// the values one by one rather than as bytes, which only `std::allocator` gets; batches keep their room, so that
+  /// is rare.
   template <class T>
   struct Unzeroed : std::allocator<T> {
     template <class U>
     struct rebind {
       using other = Unzeroed<U>;
     };
+    Unzeroed() = default;
+    template <class U>
+    explicit(false) Unzeroed(const Unzeroed<U>& /*other*/) noexcept {}
     template <class U>
     void construct(U* place) noexcept {
       ::new (static_cast<void*>(place)) U;
