@@ -5,11 +5,11 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
+#include "engine/base/TypeTable.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -139,10 +139,8 @@ class Object final : public Entity {
     if constexpr (std::is_base_of_v<Base, T>) {
       if (type == &typeid(T)) return static_cast<T*>(component);
     }
-    thread_local std::unordered_map<const std::type_info*, bool> isOne;
-    const auto [known, isNew] = isOne.try_emplace(type, false);
-    if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
-    if (!known->second) return nullptr;
+    thread_local TypeTable<bool> isOne;
+    if (!isOne.Get(*type, [&] { return dynamic_cast<T*>(component) != nullptr; })) return nullptr;
     if constexpr (std::is_base_of_v<Base, T>) {
       return static_cast<T*>(component);
     } else {
