@@ -74,20 +74,21 @@ struct MeshPacker {
     marks.resize(end - first);
     // The colours in a local, since a mark is a byte, which may alias them.
     const std::span<const Color> colors = mesh.colors;
+    const size_t coloured = std::clamp(colors.size(), first, end);
     uint8_t* mark = marks.data();
-    size_t opaque = 0;
-    for (size_t i = first; i < end; ++i) opaque += * mark++ = i >= colors.size() || colors[i].a >= 1;
+    size_t opaque = end - coloured;
+    for (size_t i = first; i < coloured; ++i) opaque += mark[i - first] = colors[i].a >= 1;
+    // The rest are white.
+    std::fill(mark + (coloured - first), mark + (end - first), 1);
     return opaque == end - first ? Opacity::Opaque : opaque == 0 ? Opacity::SeeThrough : Opacity::Mixed;
   }
 
-  /// Whether the triangle that starts there has three corners that are marked opaque, counting from `first`.
-  bool Opaque(size_t triangle, size_t end, size_t first, std::span<const uint8_t> marks) const {
+  /// Whether the triangle that starts there has three corners that are marked opaque, counting from `first`. Its
+  /// corners must have been checked to lie within the marks.
+  bool Opaque(size_t triangle, size_t end, size_t first, const uint8_t* marks) const {
     if (triangle + 3 > end) return false;
-    for (size_t i = triangle; i < triangle + 3; ++i) {
-      const size_t corner = static_cast<size_t>(mesh.triangles[i]) - first;
-      if (corner >= marks.size() || !marks[corner]) return false;
-    }
-    return true;
+    const int* corners = mesh.triangles.data() + triangle;
+    return (marks[corners[0] - first] & marks[corners[1] - first] & marks[corners[2] - first]) != 0;
   }
 
   /// Packs the vertices from `first` up to `end`, each with that depth if one is given.
@@ -321,7 +322,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& st
     // between them.
     for (size_t from = done.indexEnd; from < part.indexEnd;) {
       const auto isOpaque = [&](size_t triangle) {
-        return packer.Opaque(triangle, part.indexEnd, vertices.first, opaqueCorners_);
+        return packer.Opaque(triangle, part.indexEnd, vertices.first, opaqueCorners_.data());
       };
       const bool opaque = isOpaque(from);
       size_t to = from + 3;
