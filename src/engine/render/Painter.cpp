@@ -250,8 +250,6 @@ void Painter::FillConvexShapes(std::span<const Vec2> corners, std::span<const st
   const Material& used = Use(material, nullptr, false);
   const State given = state_;
   const bool mayHide = MayHide(used);
-  // In locals, which the bytes of the colours can't overwrite.
-  const Mat4 moving = matrix;
   const Color own = used.color;
   const Vec2 uv = used.textureOffset;
   // The ground is thousands of shapes, so a batch is only chosen again where one's opacity differs from the last's.
@@ -269,11 +267,11 @@ void Painter::FillConvexShapes(std::span<const Vec2> corners, std::span<const st
       batchIsOpaque = opaque;
       depth = order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt;
     }
-    AddFan(*batch, shape, moving, depth, packed, uv);
+    AddFan(*batch, shape, matrix, depth, packed, uv);
   }
 }
 
-void Painter::AddFan(Batch& batch, std::span<const Vec2> corners, const Mat4& matrix, std::optional<float> depth,
+void Painter::AddFan(Batch& batch, std::span<const Vec2> corners, Mat4 matrix, std::optional<float> depth,
                      glm::u8vec4 color, Vec2 uv) {
   const auto first = static_cast<uint32_t>(batch.vertices.size());
   batch.vertices.resize(first + corners.size());

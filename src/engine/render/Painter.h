@@ -144,8 +144,8 @@ class Painter {
   void DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
                std::pair<size_t, size_t> triangles, bool opaque, bool wholePart = true);
   void Draw(Batch& batch);
-  /// One convex shape, as a fan of triangles.
-  static void AddFan(Batch& batch, std::span<const Vec2> corners, const Mat4& matrix, std::optional<float> depth,
+  /// One convex shape, as a fan of triangles. The matrix is a copy, which the bytes of the colours can't overwrite.
+  static void AddFan(Batch& batch, std::span<const Vec2> corners, Mat4 matrix, std::optional<float> depth,
                      glm::u8vec4 color, Vec2 uv);
 
   Gpu& gpu_;

@@ -17,8 +17,9 @@ struct Sight {
   explicit Sight(const View& view) : area(view.area) {
     const Mat4 rows = glm::transpose(view.viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-      planes[2 * axis] = rows[3] + rows[axis];
-      planes[2 * axis + 1] = rows[3] - rows[axis];
+      const size_t at = static_cast<size_t>(axis) * 2;
+      planes[at] = rows[3] + rows[axis];
+      planes[at + 1] = rows[3] - rows[axis];
     }
   }
 
