@@ -11,6 +11,8 @@ constexpr float drawingMargin = 1;
 constexpr int mostRepeats = 16;
 constexpr float surveyMargin = 12;
 constexpr int framesBetweenSurveys = 120;
+/// How many renderers ahead to ask the memory for.
+constexpr size_t lookAhead = 4;
 
 /// What a view shows: its area, and the six planes round it, each facing in. Made once for all that is looked at.
 struct Sight {
@@ -172,7 +174,12 @@ void Stage::UpdateVisibility() {
 
   const std::vector<Sight> sights(views.begin(), views.end());
   std::vector<Ref<Renderer>> changed;
-  for (const Ref<Renderer> link : nearby_) {
+  for (size_t k = 0; k < nearby_.size(); ++k) {
+    // The renderers lie all over memory, so the next ones are asked for while this one is looked at.
+    if (k + lookAhead < nearby_.size()) {
+      if (const Entity* ahead = nearby_[k + lookAhead].id().Find()) __builtin_prefetch(ahead);
+    }
+    const Ref<Renderer> link = nearby_[k];
     Renderer* renderer = link.get();
     if (!renderer) continue;
     bool seen = false;
