@@ -141,10 +141,12 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
     const Renderer* renderer;
     Mat4 shift;
   };
+  const std::vector<Ref<Renderer>>& candidates = IsSurveyed(view) ? nearby_ : renderers_;
   std::vector<Sighting> sightings;
+  sightings.reserve(candidates.size());
   bool crossesDepthLimits = false;
   const Sight sight(view);
-  for (const Ref<Renderer> link : IsSurveyed(view) ? nearby_ : renderers_) {
+  for (const Ref<Renderer> link : candidates) {
     const Renderer* renderer = link.get();
     if (!renderer || !renderer->activeAndEnabled()) continue;
     ForEachSighting(*renderer, view, [&](const Bounds& bounds, const Mat4& shift) {

@@ -1,8 +1,24 @@
 #include "engine/text/Brush.h"
 
+#include <numeric>
+
 #include "engine/render/Mesh.h"
 
 namespace engine {
+namespace {
+
+/// 0, 1, 2 and on, as many as asked for. The interface paints a great many small lists of triangles a frame, so the
+/// numbers are kept from one call to the next.
+std::span<const int> Counting(size_t count) {
+  thread_local std::vector<int> numbers;
+  if (const size_t had = numbers.size(); had < count) {
+    numbers.resize(count);
+    std::iota(numbers.begin() + static_cast<ptrdiff_t>(had), numbers.end(), static_cast<int>(had));
+  }
+  return std::span(numbers).first(count);
+}
+
+}  // namespace
 
 std::vector<Vertex> Brush::TrianglesOf(const Sprite& sprite, const Rect& area) {
   std::vector<Vertex> vertices;
@@ -23,9 +39,7 @@ void Brush::Triangles(std::vector<Vertex> vertices, const Texture* texture) cons
     vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
     vertex.color = Shade(vertex.color);
   }
-  std::vector<int> indices(vertices.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  painter->Triangles(vertices, indices, material, texture);
+  painter->Triangles(vertices, Counting(vertices.size()), material, texture);
 }
 
 Color Brush::Shade(Color color) const {

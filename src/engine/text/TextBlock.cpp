@@ -42,6 +42,7 @@ void DrawGlyph(const Brush& brush, const TextLayout::Character& character, const
   if (!glyph.page) return;
   const Vec2 pen{area.min.x, area.center().y - TextLayout::middleHeight * em};
   std::vector<Vertex> corners;
+  corners.reserve(6);
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     Vec2 point = glyph.area.min + corner * glyph.area.size();
     if (character.italic) point.x += (point.y - TextLayout::middleHeight) * italicSlant;
