@@ -28,12 +28,22 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
   rows_ = std::max(endCell.y - firstCell_.y, 0);
   covered_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
 
+  openShapes_ = 0;
+
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, {}, Rect::Nothing(), {}};
-    switch (Measure(triangle)) {
+    Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, {}, Rect::Nothing(), {}, 0};
+    const Size size = Measure(triangle);
+    if (size == Size::Unknown || size == Size::Missing) {
+      CoverAllBut(nullptr);
+    } else {
+      Place(triangle, size == Size::Large);
+    }
+    switch (size) {
       case Size::Unknown:  // For the rasteriser to draw as it does.
-      case Size::Small:
         Keep(triangle);
+        break;
+      case Size::Small:
+        if (!WithinCovered(triangle.bounds)) Keep(triangle);
         break;
       case Size::Missing:
       case Size::Offscreen:
@@ -42,7 +52,6 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
         const Hidden hidden = HiddenOf(triangle);
         if (hidden == Hidden::Nothing) Keep(triangle);
         if (hidden == Hidden::Some) KeepUncovered(triangle);
-        Cover(triangle);
         break;
       }
     }
@@ -58,10 +67,11 @@ HiddenCut::Size HiddenCut::Measure(Triangle& triangle) const {
     if (!IsFinite(triangle.pixels[k])) return Size::Unknown;
     triangle.bounds.Include(triangle.pixels[k]);
   }
+  triangle.area = SignedArea(triangle.pixels);
   triangle.bounds = {glm::max(triangle.bounds.min, viewport_.min), glm::min(triangle.bounds.max, viewport_.max)};
   if (triangle.bounds.width() <= 0 || triangle.bounds.height() <= 0) return Size::Offscreen;
   // Too small to hold a cell, for the smallest triangle round a square has twice its area; and to be worth cutting.
-  const float area = SignedArea(triangle.pixels);
+  const float area = triangle.area;
   if (std::abs(area) < 2 * cell * cell) return Size::Small;
   for (int k = 0; k < 3; ++k) {
     const Vec2 from = triangle.pixels[k], along = triangle.pixels[(k + 1) % 3] - from;
@@ -87,9 +97,9 @@ Rect HiddenCut::CellRect(int column, int row) const {
   return {min, min + cell};
 }
 
-float HiddenCut::Inside(const Triangle& triangle, const Rect& area, bool wholly) {
+float HiddenCut::Inside(std::span<const Vec3> edges, const Rect& area, bool wholly) {
   float inside = infinity;
-  for (const Vec3& edge : triangle.edges) {
+  for (const Vec3& edge : edges) {
     // The distance from a line is least and greatest at opposite corners.
     const bool right = (edge.x > 0) != wholly, up = (edge.y > 0) != wholly;
     const Vec2 corner(right ? area.max.x : area.min.x, up ? area.max.y : area.min.y);
@@ -103,7 +113,7 @@ HiddenCut::Hidden HiddenCut::HiddenOf(const Triangle& triangle) {
   int touched = 0, covered = 0;
   for (int row = low.y; row < high.y; ++row) {
     for (int column = low.x; column < high.x; ++column) {
-      if (Inside(triangle, CellRect(column, row), false) < margin) continue;
+      if (Inside(triangle.edges, CellRect(column, row), false) < margin) continue;
       ++touched;
       covered += CellAt(column, row);
     }
@@ -191,13 +201,103 @@ uint32_t HiddenCut::AddCorner(const Triangle& triangle, const Corner& corner) {
   return static_cast<uint32_t>(given_.size() + added_.size() - 1);
 }
 
-void HiddenCut::Cover(const Triangle& triangle) {
-  // The cells wholly within the bounds.
-  const Vec2i low = glm::max(Vec2i(glm::ceil(triangle.bounds.min / cell)) - firstCell_, Vec2i(0));
-  const Vec2i high = glm::min(Vec2i(glm::floor(triangle.bounds.max / cell)) - firstCell_, Vec2i(columns_, rows_));
+bool HiddenCut::WithinCovered(const Rect& bounds) {
+  const auto [low, high] = CellsUnder(bounds);
   for (int row = low.y; row < high.y; ++row) {
     for (int column = low.x; column < high.x; ++column) {
-      if (Inside(triangle, CellRect(column, row), true) >= margin) CellAt(column, row) = 1;
+      if (!CellAt(column, row)) return false;
+    }
+  }
+  return true;
+}
+
+void HiddenCut::Place(const Triangle& triangle, bool large) {
+  if (triangle.area == 0) return;
+  Shape* joined = nullptr;
+  for (size_t i = openShapes_; i-- > 0 && !joined;) {
+    if (Join(shapes_[i], triangle)) joined = &shapes_[i];
+  }
+  // A shape covers nothing until it is done, for its own triangles don't hide each other; but a large triangle is
+  // what there is to cut, so whatever may lie in front of it is done first.
+  if (large) CoverAllBut(joined);
+  if (joined) return;
+  if (openShapes_ == shapes_.size()) {
+    Cover(shapes_[0]);
+    std::rotate(shapes_.begin(), shapes_.begin() + 1, shapes_.end());
+    --openShapes_;
+  }
+  Start(shapes_[openShapes_++], triangle);
+}
+
+void HiddenCut::Start(Shape& shape, const Triangle& triangle) {
+  // Anticlockwise, as the shape goes round.
+  const bool flip = triangle.area < 0;
+  shape.ring = {triangle.indices[0], triangle.indices[flip ? 2 : 1], triangle.indices[flip ? 1 : 2]};
+  shape.pixels = {triangle.pixels[0], triangle.pixels[flip ? 2 : 1], triangle.pixels[flip ? 1 : 2]};
+  shape.area = std::abs(triangle.area);
+}
+
+bool HiddenCut::Join(Shape& shape, const Triangle& triangle) {
+  if (shape.ring.size() >= mostCorners) return false;
+  const bool flip = triangle.area < 0;
+  const std::array<uint32_t, 3> corners{triangle.indices[0], triangle.indices[flip ? 2 : 1],
+                                        triangle.indices[flip ? 1 : 2]};
+  const std::array<Vec2, 3> pixels{triangle.pixels[0], triangle.pixels[flip ? 2 : 1], triangle.pixels[flip ? 1 : 2]};
+  const size_t n = shape.ring.size();
+  for (size_t k = 0; k < 3; ++k) {
+    // The triangle goes from `a` to `b` where the shape goes back from `b` to `a`; its third corner comes between.
+    const uint32_t a = corners[k], b = corners[(k + 1) % 3];
+    for (size_t j = 0; j < n; ++j) {
+      if (shape.ring[j] != b || shape.ring[(j + 1) % n] != a) continue;
+      const Vec2 beforeB = shape.pixels[(j + n - 1) % n], atB = shape.pixels[j];
+      const Vec2 atA = shape.pixels[(j + 1) % n], afterA = shape.pixels[(j + 2) % n];
+      const Vec2 third = pixels[(k + 2) % 3];
+      // What lies inside all the edges of a shape so joined lies in one of its triangles, whatever its outline:
+      // inside the shared edge it lies in the shape before, and beyond it in the triangle. But only a convex shape
+      // lies wholly inside its edges, so a corner that would point in starts another.
+      if (Cross(atB - beforeB, third - atB) <= 0 || Cross(atA - third, afterA - atA) <= 0) return false;
+      const auto at = static_cast<std::ptrdiff_t>(j + 1);
+      shape.ring.insert(shape.ring.begin() + at, corners[(k + 2) % 3]);
+      shape.pixels.insert(shape.pixels.begin() + at, third);
+      shape.area += std::abs(triangle.area);
+      return true;
+    }
+  }
+  return false;
+}
+
+void HiddenCut::CoverAllBut(const Shape* kept) {
+  size_t left = 0;
+  for (size_t i = 0; i < openShapes_; ++i) {
+    if (&shapes_[i] == kept) {
+      std::swap(shapes_[left++], shapes_[i]);
+    } else {
+      Cover(shapes_[i]);
+    }
+  }
+  openShapes_ = left;
+}
+
+void HiddenCut::Cover(Shape& shape) {
+  const size_t n = shape.ring.size();
+  shape.ring.clear();
+  // Too small to hold a cell, for the smallest shape round a square has twice its area.
+  if (shape.area < 2 * cell * cell) return;
+  edges_.clear();
+  Rect bounds = Rect::Nothing();
+  for (size_t k = 0; k < n; ++k) {
+    const Vec2 from = shape.pixels[k], along = shape.pixels[(k + 1) % n] - from;
+    const Vec2 inward = Perpendicular(along) / std::sqrt(SqrLength(along));
+    edges_.emplace_back(inward, -glm::dot(inward, from));
+    bounds.Include(from);
+  }
+  bounds = {glm::max(bounds.min, viewport_.min), glm::min(bounds.max, viewport_.max)};
+  // The cells wholly within the bounds.
+  const Vec2i low = glm::max(Vec2i(glm::ceil(bounds.min / cell)) - firstCell_, Vec2i(0));
+  const Vec2i high = glm::min(Vec2i(glm::floor(bounds.max / cell)) - firstCell_, Vec2i(columns_, rows_));
+  for (int row = low.y; row < high.y; ++row) {
+    for (int column = low.x; column < high.x; ++column) {
+      if (Inside(edges_, CellRect(column, row), true) >= margin) CellAt(column, row) = 1;
     }
   }
 }

@@ -11,8 +11,9 @@ namespace engine {
 
 /// Opaque triangles painted nearest first hide what comes after them, but the rasteriser still tests every sample
 /// that a hidden triangle covers, at about the cost of shading it. This cuts out of each large triangle the square
-/// cells of the target that the triangles before it already cover whole, so that a landscape of sky, mountains,
-/// hills and ground costs less than every layer of it drawn in full.
+/// cells of the target that the triangles before it already cover whole, and leaves out a small one whose cells are
+/// all covered, so that a landscape of sky, mountains, hills and ground costs less than every layer of it drawn in
+/// full. Triangles that follow one another and share corners cover cells together, as one convex shape.
 ///
 /// What is left of a triangle is drawn in pieces clipped to runs of cells, which meet along the lines between pixels,
 /// where no sample lies. The depth that the batch leaves stays the same, and so does the picture, but for a sample
@@ -47,7 +48,17 @@ class HiddenCut {
     std::array<Vec2, 3> pixels;
     Rect bounds;                ///< In pixels, within the viewport.
     std::array<Vec3, 3> edges;  ///< Each as the distance from it, growing inwards: x and y, and a constant.
+    float area;                 ///< In pixels, positive if anticlockwise.
   };
+  /// Triangles that follow one another, each sharing an edge with those before, as one convex shape, which covers
+  /// the cells inside it though no one of its triangles covers them whole: across a quad's diagonal, between a
+  /// fan's spokes.
+  struct Shape {
+    std::vector<uint32_t> ring;  ///< Its corners, anticlockwise.
+    std::vector<Vec2> pixels;
+    float area = 0;
+  };
+  static constexpr size_t mostCorners = 32;
   /// Columns of cells, and rows of them, the last of each left out.
   struct Run {
     int from, to;
@@ -67,14 +78,23 @@ class HiddenCut {
   Rect CellRect(int column, int row) const;
   /// How far inside the triangle the area lies, by the edge that it is least inside: all of the area if `wholly`,
   /// otherwise its part that lies farthest in. Negative for outside.
-  static float Inside(const Triangle& triangle, const Rect& area, bool wholly);
+  static float Inside(std::span<const Vec3> edges, const Rect& area, bool wholly);
   /// Whether all, some or none of the cells that the triangle touches are covered.
   Hidden HiddenOf(const Triangle& triangle);
   void KeepUncovered(const Triangle& triangle);
   void KeepPiece(const Triangle& triangle, const Run& run);
   void Clip(int axis, float limit, float side);
   uint32_t AddCorner(const Triangle& triangle, const Corner& corner);
-  void Cover(const Triangle& triangle);
+  /// Whether every cell that the bounds touch is covered already.
+  bool WithinCovered(const Rect& bounds);
+  /// Adds the triangle to an open shape, or opens one with it.
+  void Place(const Triangle& triangle, bool large);
+  static void Start(Shape& shape, const Triangle& triangle);
+  /// Adds the triangle to the shape, if it shares one of the shape's edges and leaves it convex.
+  static bool Join(Shape& shape, const Triangle& triangle);
+  void CoverAllBut(const Shape* kept);
+  /// Marks the cells that lie wholly inside the shape, which is then done.
+  void Cover(Shape& shape);
   void Keep(const Triangle& triangle) {
     indices_.insert(indices_.end(), triangle.indices.begin(), triangle.indices.end());
   }
@@ -87,6 +107,10 @@ class HiddenCut {
   Vec2i firstCell_{0};
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> covered_;
+  /// The shapes that triangles may still join, the one opened last at the back.
+  std::array<Shape, 1> shapes_;
+  size_t openShapes_ = 0;
+  std::vector<Vec3> edges_;
   // Kept from one triangle to the next, for their room.
   std::vector<Run> runs_, open_;
   std::vector<Corner> polygon_, clipped_;

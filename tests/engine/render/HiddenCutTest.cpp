@@ -23,11 +23,25 @@ struct Scene {
       vertices.push_back({Vec3(at, 0), color, at / 100.f});
     }
   }
+  /// Of corners that its triangles share, as the painter gives them.
   void AddQuad(Vec2 min, Vec2 max, Rgba color) {
-    Add(min, {max.x, min.y}, max, color);
-    Add(min, max, {min.x, max.y}, color);
+    AddFan(std::array{min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}, color);
+  }
+  void AddFan(std::span<const Vec2> corners, Rgba color) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vec2 at : corners) vertices.push_back({Vec3(at, 0), color, at / 100.f});
+    for (uint32_t k = 1; k + 1 < corners.size(); ++k) indices.insert(indices.end(), {first, first + k, first + k + 1});
   }
 };
+
+std::vector<Vec2> Circle(Vec2 center, float radius, int corners) {
+  std::vector<Vec2> circle;
+  for (int k = 0; k < corners; ++k) {
+    const float angle = 2 * pi * static_cast<float>(k) / static_cast<float>(corners);
+    circle.push_back(center + radius * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  return circle;
+}
 
 struct Cut {
   std::vector<Vertex> vertices;
@@ -106,6 +120,26 @@ TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
     cases.push_back({"gradient", skyBehindAQuad, {{320, 16}, {640, 256}}, 0.9f});
   }
   {
+    Scene sun;  // A round sun of thin triangles, none of which covers a cell alone.
+    sun.AddFan(Circle({128, 128}, 100, 24), Rgba(255, 255, 0, 255));
+    sun.AddQuad({-10, -10}, {266, 266}, blue);
+    cases.push_back({"sun", sun, {{0, 0}, {256, 256}}, 0.9f});
+  }
+  {
+    Scene notch;  // A shape with a corner that points in, which can't be joined into one: the notch shows through.
+    // Fanned from the bottom left, as the corner at (66, 66) points in.
+    const std::vector<Vec2> corners{{-2, -2}, {130, -2}, {130, 66}, {66, 66}, {66, 130}, {-2, 130}};
+    notch.AddFan(corners, green);
+    notch.AddQuad({-10, -10}, {138, 138}, red);
+    cases.push_back({"notch", notch, {{0, 0}, {128, 128}}, 0.95f});
+  }
+  {
+    Scene fold;  // Two triangles that share an edge, the second folded back over the first.
+    fold.AddFan(std::array{Vec2(-10, -10), Vec2(250, -10), Vec2(250, 250), Vec2(180, 30)}, green);
+    fold.AddQuad({-20, -20}, {276, 276}, red);
+    cases.push_back({"fold", fold, {{0, 0}, {256, 256}}, 0.95f});
+  }
+  {
     Scene small;  // Too small to cut, or off the screen.
     small.Add({10, 10}, {40, 10}, {10, 40}, green);
     small.Add({5, 5}, {45, 5}, {5, 45}, red);
@@ -133,14 +167,17 @@ TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
   }
 }
 
-TEST(HiddenCut, KeepsSmallTrianglesWholeAndDropsWhatIsOffTheScreen) {
+TEST(HiddenCut, KeepsSmallTrianglesWholeAndLeavesOutThoseBehindCoveredCellsOrOffTheScreen) {
   Scene scene;
-  scene.AddQuad({-100, -100}, {200, 200}, green);
+  // Its diagonal crosses the two cells that the first two red triangles lie in, which no one half covers whole.
+  scene.AddQuad({-4, -4}, {65, 68}, green);
   scene.Add({10, 10}, {20, 10}, {10, 20}, red);
+  scene.Add({40, 40}, {50, 40}, {40, 50}, red);
   scene.Add({-90, -90}, {-10, -90}, {-10, -10}, blue);
-  const Cut cut = CutOf(scene, {{0, 0}, {64, 64}});
-  // The small red one lies wholly behind the green, but cutting it would spare nothing that costs.
-  EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  scene.Add({70, 10}, {80, 10}, {70, 20}, red);  // Beside the square.
+  const Cut cut = CutOf(scene, {{0, 0}, {128, 64}});
+  // What is kept is kept whole, since cutting a small triangle would spare nothing that costs.
+  EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 13, 14, 15}));
 }
 
 TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
@@ -149,7 +186,7 @@ TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
   scene.indices.insert(scene.indices.end(), {0, 1, 99});
   scene.Add({10, 10}, {20, 10}, {10, 20}, red);
   // Past the given vertices lie the ones that the cut adds, which the bad triangle must not come to name.
-  EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6}));
 }
 
 TEST(HiddenCut, ATriangleWithACornerThatIsNotANumberCoversNothing) {
