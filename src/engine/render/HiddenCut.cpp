@@ -28,15 +28,18 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
   rows_ = std::max(endCell.y - firstCell_.y, 0);
   covered_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
 
-  openShapes_ = 0;
+  shape_.ring.clear();
+  shape_.area = 0;
 
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, {}, Rect::Nothing(), {}, 0};
     const Size size = Measure(triangle);
+    // A shape covers nothing until it is done, for its own triangles don't hide each other.
     if (size == Size::Unknown || size == Size::Missing) {
-      CoverAllBut(nullptr);
-    } else {
-      Place(triangle, size == Size::Large);
+      Cover(shape_);
+    } else if (shape_.ring.empty() || !Join(shape_, triangle)) {
+      Cover(shape_);
+      Start(shape_, triangle);
     }
     switch (size) {
       case Size::Unknown:  // For the rasteriser to draw as it does.
@@ -68,6 +71,8 @@ HiddenCut::Size HiddenCut::Measure(Triangle& triangle) const {
     triangle.bounds.Include(triangle.pixels[k]);
   }
   triangle.area = SignedArea(triangle.pixels);
+  // Corners so far apart that their area is past what a float holds.
+  if (!std::isfinite(triangle.area)) return Size::Unknown;
   triangle.bounds = {glm::max(triangle.bounds.min, viewport_.min), glm::min(triangle.bounds.max, viewport_.max)};
   if (triangle.bounds.width() <= 0 || triangle.bounds.height() <= 0) return Size::Offscreen;
   // Too small to hold a cell, for the smallest triangle round a square has twice its area; and to be worth cutting.
@@ -103,7 +108,13 @@ float HiddenCut::Inside(std::span<const Vec3> edges, const Rect& area, bool whol
     // The distance from a line is least and greatest at opposite corners.
     const bool right = (edge.x > 0) != wholly, up = (edge.y > 0) != wholly;
     const Vec2 corner(right ? area.max.x : area.min.x, up ? area.max.y : area.min.y);
-    inside = std::min(inside, edge.x * corner.x + edge.y * corner.y + edge.z);
+    const float distance = edge.x * corner.x + edge.y * corner.y + edge.z;
+    // An edge too long for its distances to be numbers says nothing: it holds nothing wholly, nor keeps anything out.
+    if (std::isnan(distance)) {
+      if (wholly) return -infinity;
+      continue;
+    }
+    inside = std::min(inside, distance);
   }
   return inside;
 }
@@ -211,38 +222,22 @@ bool HiddenCut::WithinCovered(const Rect& bounds) {
   return true;
 }
 
-void HiddenCut::Place(const Triangle& triangle, bool large) {
-  if (triangle.area == 0) return;
-  Shape* joined = nullptr;
-  for (size_t i = openShapes_; i-- > 0 && !joined;) {
-    if (Join(shapes_[i], triangle)) joined = &shapes_[i];
-  }
-  // A shape covers nothing until it is done, for its own triangles don't hide each other; but a large triangle is
-  // what there is to cut, so whatever may lie in front of it is done first.
-  if (large) CoverAllBut(joined);
-  if (joined) return;
-  if (openShapes_ == shapes_.size()) {
-    Cover(shapes_[0]);
-    std::rotate(shapes_.begin(), shapes_.begin() + 1, shapes_.end());
-    --openShapes_;
-  }
-  Start(shapes_[openShapes_++], triangle);
+HiddenCut::Corners HiddenCut::Anticlockwise(const Triangle& triangle) {
+  const bool flip = triangle.area < 0;
+  return {{triangle.indices[0], triangle.indices[flip ? 2 : 1], triangle.indices[flip ? 1 : 2]},
+          {triangle.pixels[0], triangle.pixels[flip ? 2 : 1], triangle.pixels[flip ? 1 : 2]}};
 }
 
 void HiddenCut::Start(Shape& shape, const Triangle& triangle) {
-  // Anticlockwise, as the shape goes round.
-  const bool flip = triangle.area < 0;
-  shape.ring = {triangle.indices[0], triangle.indices[flip ? 2 : 1], triangle.indices[flip ? 1 : 2]};
-  shape.pixels = {triangle.pixels[0], triangle.pixels[flip ? 2 : 1], triangle.pixels[flip ? 1 : 2]};
+  const auto [indices, pixels] = Anticlockwise(triangle);
+  shape.ring.assign(indices.begin(), indices.end());
+  shape.pixels.assign(pixels.begin(), pixels.end());
   shape.area = std::abs(triangle.area);
 }
 
 bool HiddenCut::Join(Shape& shape, const Triangle& triangle) {
   if (shape.ring.size() >= mostCorners) return false;
-  const bool flip = triangle.area < 0;
-  const std::array<uint32_t, 3> corners{triangle.indices[0], triangle.indices[flip ? 2 : 1],
-                                        triangle.indices[flip ? 1 : 2]};
-  const std::array<Vec2, 3> pixels{triangle.pixels[0], triangle.pixels[flip ? 2 : 1], triangle.pixels[flip ? 1 : 2]};
+  const auto [corners, pixels] = Anticlockwise(triangle);
   const size_t n = shape.ring.size();
   for (size_t k = 0; k < 3; ++k) {
     // The triangle goes from `a` to `b` where the shape goes back from `b` to `a`; its third corner comes between.
@@ -255,7 +250,7 @@ bool HiddenCut::Join(Shape& shape, const Triangle& triangle) {
       // What lies inside all the edges of a shape so joined lies in one of its triangles, whatever its outline:
       // inside the shared edge it lies in the shape before, and beyond it in the triangle. But only a convex shape
       // lies wholly inside its edges, so a corner that would point in starts another.
-      if (Cross(atB - beforeB, third - atB) <= 0 || Cross(atA - third, afterA - atA) <= 0) return false;
+      if (!(Cross(atB - beforeB, third - atB) > 0) || !(Cross(atA - third, afterA - atA) > 0)) return false;
       const auto at = static_cast<std::ptrdiff_t>(j + 1);
       shape.ring.insert(shape.ring.begin() + at, corners[(k + 2) % 3]);
       shape.pixels.insert(shape.pixels.begin() + at, third);
@@ -266,23 +261,10 @@ bool HiddenCut::Join(Shape& shape, const Triangle& triangle) {
   return false;
 }
 
-void HiddenCut::CoverAllBut(const Shape* kept) {
-  size_t left = 0;
-  for (size_t i = 0; i < openShapes_; ++i) {
-    if (&shapes_[i] == kept) {
-      std::swap(shapes_[left++], shapes_[i]);
-    } else {
-      Cover(shapes_[i]);
-    }
-  }
-  openShapes_ = left;
-}
-
 void HiddenCut::Cover(Shape& shape) {
   const size_t n = shape.ring.size();
   shape.ring.clear();
-  // Too small to hold a cell, for the smallest shape round a square has twice its area.
-  if (shape.area < 2 * cell * cell) return;
+  if (std::exchange(shape.area, 0.f) < cell * cell) return;  // Too small to hold a cell.
   edges_.clear();
   Rect bounds = Rect::Nothing();
   for (size_t k = 0; k < n; ++k) {

@@ -13,7 +13,7 @@ namespace engine {
 /// that a hidden triangle covers, at about the cost of shading it. This cuts out of each large triangle the square
 /// cells of the target that the triangles before it already cover whole, and leaves out a small one whose cells are
 /// all covered, so that a landscape of sky, mountains, hills and ground costs less than every layer of it drawn in
-/// full. Triangles that follow one another and share corners cover cells together, as one convex shape.
+/// full. Triangles that follow one another and share edges cover cells together, as one convex shape.
 ///
 /// What is left of a triangle is drawn in pieces clipped to runs of cells, which meet along the lines between pixels,
 /// where no sample lies. The depth that the batch leaves stays the same, and so does the picture, but for a sample
@@ -76,8 +76,8 @@ class HiddenCut {
   /// The cells that the triangle's bounds touch, from the first to the one past the last.
   std::pair<Vec2i, Vec2i> CellsUnder(const Rect& bounds) const;
   Rect CellRect(int column, int row) const;
-  /// How far inside the triangle the area lies, by the edge that it is least inside: all of the area if `wholly`,
-  /// otherwise its part that lies farthest in. Negative for outside.
+  /// How far inside the edges of a triangle or shape the area lies, by the edge that it is least inside: all of the
+  /// area if `wholly`, otherwise its part that lies farthest in. Negative for outside.
   static float Inside(std::span<const Vec3> edges, const Rect& area, bool wholly);
   /// Whether all, some or none of the cells that the triangle touches are covered.
   Hidden HiddenOf(const Triangle& triangle);
@@ -87,12 +87,12 @@ class HiddenCut {
   uint32_t AddCorner(const Triangle& triangle, const Corner& corner);
   /// Whether every cell that the bounds touch is covered already.
   bool WithinCovered(const Rect& bounds);
-  /// Adds the triangle to an open shape, or opens one with it.
-  void Place(const Triangle& triangle, bool large);
+  /// Its corners and their pixels, anticlockwise.
+  using Corners = std::pair<std::array<uint32_t, 3>, std::array<Vec2, 3>>;
+  static Corners Anticlockwise(const Triangle& triangle);
   static void Start(Shape& shape, const Triangle& triangle);
   /// Adds the triangle to the shape, if it shares one of the shape's edges and leaves it convex.
   static bool Join(Shape& shape, const Triangle& triangle);
-  void CoverAllBut(const Shape* kept);
   /// Marks the cells that lie wholly inside the shape, which is then done.
   void Cover(Shape& shape);
   void Keep(const Triangle& triangle) {
@@ -107,9 +107,7 @@ class HiddenCut {
   Vec2i firstCell_{0};
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> covered_;
-  /// The shapes that triangles may still join, the one opened last at the back.
-  std::array<Shape, 1> shapes_;
-  size_t openShapes_ = 0;
+  Shape shape_;  ///< The one that the next triangle may join, if it has corners.
   std::vector<Vec3> edges_;
   // Kept from one triangle to the next, for their room.
   std::vector<Run> runs_, open_;

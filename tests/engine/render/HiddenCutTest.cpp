@@ -126,15 +126,17 @@ TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
     cases.push_back({"sun", sun, {{0, 0}, {256, 256}}, 0.9f});
   }
   {
-    Scene notch;  // A shape with a corner that points in, which can't be joined into one: the notch shows through.
+    Scene notch;  // A shape with a corner that points in, which covers most as two convex ones.
     // Fanned from the bottom left, as the corner at (66, 66) points in.
     const std::vector<Vec2> corners{{-2, -2}, {130, -2}, {130, 66}, {66, 66}, {66, 130}, {-2, 130}};
     notch.AddFan(corners, green);
     notch.AddQuad({-10, -10}, {138, 138}, red);
-    cases.push_back({"notch", notch, {{0, 0}, {128, 128}}, 0.95f});
+    cases.push_back({"notch", notch, {{0, 0}, {128, 128}}, 0.82f});
   }
   {
-    Scene fold;  // Two triangles that share an edge, the second folded back over the first.
+    // Two triangles that share an edge, the second folded back over the first, which mustn't make a shape that
+    // covers less than each of them does alone.
+    Scene fold;
     fold.AddFan(std::array{Vec2(-10, -10), Vec2(250, -10), Vec2(250, 250), Vec2(180, 30)}, green);
     fold.AddQuad({-20, -20}, {276, 276}, red);
     cases.push_back({"fold", fold, {{0, 0}, {256, 256}}, 0.95f});
@@ -175,9 +177,10 @@ TEST(HiddenCut, KeepsSmallTrianglesWholeAndLeavesOutThoseBehindCoveredCellsOrOff
   scene.Add({40, 40}, {50, 40}, {40, 50}, red);
   scene.Add({-90, -90}, {-10, -90}, {-10, -10}, blue);
   scene.Add({70, 10}, {80, 10}, {70, 20}, red);  // Beside the square.
+  scene.Add({56, 10}, {72, 10}, {56, 20}, red);  // Behind its edge, and partly beside it.
   const Cut cut = CutOf(scene, {{0, 0}, {128, 64}});
   // What is kept is kept whole, since cutting a small triangle would spare nothing that costs.
-  EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 13, 14, 15}));
+  EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 13, 14, 15, 16, 17, 18}));
 }
 
 TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
@@ -189,11 +192,15 @@ TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
   EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6}));
 }
 
-TEST(HiddenCut, ATriangleWithACornerThatIsNotANumberCoversNothing) {
-  Scene scene;
-  scene.Add({0, 0}, {256, 256}, {std::nanf(""), std::nanf("")}, red);
-  scene.AddQuad({0, 0}, {256, 256}, green);
-  EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, scene.indices);
+TEST(HiddenCut, ATriangleWhoseCornersOrAreaAreNotNumbersCoversNothing) {
+  // A corner that is not a number; corners so far apart that the area is past what a float holds.
+  for (const std::array<Vec2, 3>& corners : {std::array{Vec2(0, 0), Vec2(256, 256), Vec2(std::nanf(""))},
+                                             std::array{Vec2(0, -1e38f), Vec2(256, -1e38f), Vec2(128, 3e38f)}}) {
+    Scene scene;
+    scene.Add(corners[0], corners[1], corners[2], red);
+    scene.AddQuad({0, 0}, {256, 256}, green);
+    EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, scene.indices) << corners[1].y;
+  }
 }
 
 }  // namespace
