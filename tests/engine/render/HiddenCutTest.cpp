@@ -185,11 +185,16 @@ TEST(HiddenCut, KeepsSmallTrianglesWholeAndLeavesOutThoseBehindCoveredCellsOrOff
 
 TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
   Scene scene;
-  scene.AddQuad({0, 0}, {256, 256}, green);
-  scene.indices.insert(scene.indices.end(), {0, 1, 99});
-  scene.Add({10, 10}, {20, 10}, {10, 20}, red);
+  scene.AddQuad({-10, -10}, {128, 266}, green);
+  scene.indices.insert(scene.indices.end(), {0, 1, 9});
+  scene.AddQuad({-10, -10}, {266, 266}, red);  // Cut behind the green one, which adds corners.
+  const Cut cut = CutOf(scene, {{0, 0}, {256, 256}});
   // Past the given vertices lie the ones that the cut adds, which the bad triangle must not come to name.
-  EXPECT_EQ(CutOf(scene, {{0, 0}, {256, 256}}).indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6}));
+  ASSERT_GT(cut.vertices.size(), 10);
+  for (size_t i = 0; i + 2 < cut.indices.size(); i += 3) {
+    EXPECT_LT(std::max({cut.indices[i], cut.indices[i + 1], cut.indices[i + 2]}), cut.vertices.size());
+    EXPECT_FALSE(cut.indices[i] == 0 && cut.indices[i + 1] == 1 && cut.indices[i + 2] == 9) << "at " << i;
+  }
 }
 
 TEST(HiddenCut, ATriangleWhoseCornersOrAreaAreNotNumbersCoversNothing) {
