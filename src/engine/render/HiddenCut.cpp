@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr float cell = HiddenCut::cellSize;
+constexpr float tile = HiddenCut::tileSize;
+constexpr int tilesAcross = HiddenCut::cellSize / HiddenCut::tileSize;
 /// How far inside a triangle a covered cell must lie, and how far a triangle must reach into a cell to touch it. The
 /// rasteriser moves corners by up to 1/256 of a pixel, and no sample lies nearer than 1/8 to a pixel's edge.
 constexpr float margin = 1.f / 64;
@@ -26,7 +28,7 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
   const Vec2i endCell(glm::ceil(viewport.max / cell));
   columns_ = std::max(endCell.x - firstCell_.x, 0);
   rows_ = std::max(endCell.y - firstCell_.y, 0);
-  covered_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
+  StartTiles();
 
   shape_.ring.clear();
   shape_.area = 0;
@@ -34,8 +36,9 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, {}, Rect::Nothing(), {}, 0};
     const Size size = Measure(triangle);
-    // A shape covers nothing until it is done, for its own triangles don't hide each other.
-    if (size == Size::Unknown || size == Size::Missing) {
+    // A shape covers nothing until it is done, for its own triangles don't hide each other. A triangle without area
+    // joins none, for its edges have no inside.
+    if (size == Size::Unknown || size == Size::Missing || triangle.area == 0) {
       Cover(shape_);
     } else if (shape_.ring.empty() || !Join(shape_, triangle)) {
       Cover(shape_);
@@ -212,11 +215,39 @@ uint32_t HiddenCut::AddCorner(const Triangle& triangle, const Corner& corner) {
   return static_cast<uint32_t>(given_.size() + added_.size() - 1);
 }
 
-bool HiddenCut::WithinCovered(const Rect& bounds) {
-  const auto [low, high] = CellsUnder(bounds);
+void HiddenCut::StartTiles() {
+  const int tileColumns = columns_ * tilesAcross, tileRows = rows_ * tilesAcross;
+  tiles_.assign(static_cast<size_t>(tileColumns) * static_cast<size_t>(tileRows), 0);
+  coveredTiles_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
+  // What lies outside the viewport is never drawn, and so counts as covered.
+  const Vec2 origin = Vec2(firstCell_) * cell;
+  const Vec2i firstWithin(glm::floor((viewport_.min - origin) / tile));
+  const Vec2i endWithin(glm::ceil((viewport_.max - origin) / tile));
+  for (int row = 0; row < tileRows; ++row) {
+    for (int column = 0; column < tileColumns; ++column) {
+      if (row < firstWithin.y || row >= endWithin.y || column < firstWithin.x || column >= endWithin.x) {
+        CoverTile(column, row);
+      }
+    }
+  }
+}
+
+void HiddenCut::CoverTile(int column, int row) {
+  uint8_t& covered =
+      tiles_[static_cast<size_t>(row) * static_cast<size_t>(columns_ * tilesAcross) + static_cast<size_t>(column)];
+  if (std::exchange(covered, 1) == 0) ++coveredTiles_[CellIndex(column / tilesAcross, row / tilesAcross)];
+}
+
+bool HiddenCut::WithinCovered(const Rect& bounds) const {
+  const Vec2 origin = Vec2(firstCell_) * cell;
+  const int tileColumns = columns_ * tilesAcross;
+  const Vec2i low = glm::max(Vec2i(glm::floor((bounds.min - origin) / tile)), Vec2i(0));
+  const Vec2i high = glm::min(Vec2i(glm::ceil((bounds.max - origin) / tile)), Vec2i(columns_, rows_) * tilesAcross);
   for (int row = low.y; row < high.y; ++row) {
     for (int column = low.x; column < high.x; ++column) {
-      if (!CellAt(column, row)) return false;
+      if (!tiles_[static_cast<size_t>(row) * static_cast<size_t>(tileColumns) + static_cast<size_t>(column)]) {
+        return false;
+      }
     }
   }
   return true;
@@ -271,16 +302,37 @@ void HiddenCut::Cover(Shape& shape) {
     const Vec2 from = shape.pixels[k], along = shape.pixels[(k + 1) % n] - from;
     const Vec2 inward = Perpendicular(along) / std::sqrt(SqrLength(along));
     edges_.emplace_back(inward, -glm::dot(inward, from));
+    // An edge without a length, or too long for one, has no inside to speak of.
+    if (!IsFinite(edges_.back())) return;
     bounds.Include(from);
   }
-  bounds = {glm::max(bounds.min, viewport_.min), glm::min(bounds.max, viewport_.max)};
-  // The cells wholly within the bounds.
-  const Vec2i low = glm::max(Vec2i(glm::ceil(bounds.min / cell)) - firstCell_, Vec2i(0));
-  const Vec2i high = glm::min(Vec2i(glm::floor(bounds.max / cell)) - firstCell_, Vec2i(columns_, rows_));
+  // The tiles wholly within the bounds, row by row: each edge leaves inside those from some column on, or up to one,
+  // where the tile's corner that lies least far in is inside it.
+  const Vec2 origin = Vec2(firstCell_) * cell;
+  const Vec2i low = glm::max(Vec2i(glm::ceil((bounds.min - origin) / tile)), Vec2i(0));
+  const Vec2i high = glm::min(Vec2i(glm::floor((bounds.max - origin) / tile)), Vec2i(columns_, rows_) * tilesAcross);
+  limits_.clear();
+  for (const Vec3& edge : edges_) {
+    const float atFirst =
+        edge.x * (origin.x + (edge.x < 0 ? tile : 0)) + edge.y * (origin.y + (edge.y < 0 ? tile : 0)) + edge.z - margin;
+    limits_.push_back({atFirst, edge.y * tile, edge.x * tile});
+  }
   for (int row = low.y; row < high.y; ++row) {
-    for (int column = low.x; column < high.x; ++column) {
-      if (Inside(edges_, CellRect(column, row), true) >= margin) CellAt(column, row) = 1;
+    int from = low.x, to = high.x;
+    for (const TileLimit& limit : limits_) {
+      // Inside where perColumn * column + atRow >= 0.
+      const float atRow = limit.atFirst + limit.perRow * static_cast<float>(row);
+      if (limit.perColumn == 0) {
+        if (!(atRow >= 0)) to = from;
+        continue;
+      }
+      const float column =
+          Clamp(-atRow / limit.perColumn, static_cast<float>(low.x - 1), static_cast<float>(high.x + 1));
+      const int whole = static_cast<int>(column);  // Towards zero; the column is at least -1.
+      if (limit.perColumn > 0) from = std::max(from, whole < column ? whole + 1 : whole);
+      if (limit.perColumn < 0) to = std::min(to, (whole > column ? whole - 1 : whole) + 1);
     }
+    for (int column = from; column < to; ++column) CoverTile(column, row);
   }
 }
 

@@ -11,9 +11,12 @@ namespace engine {
 
 /// Opaque triangles painted nearest first hide what comes after them, but the rasteriser still tests every sample
 /// that a hidden triangle covers, at about the cost of shading it. This cuts out of each large triangle the square
-/// cells of the target that the triangles before it already cover whole, and leaves out a small one whose cells are
-/// all covered, so that a landscape of sky, mountains, hills and ground costs less than every layer of it drawn in
-/// full. Triangles that follow one another and share edges cover cells together, as one convex shape.
+/// cells of the target that the triangles before it already cover whole, and leaves out a small one that lies where
+/// they do, so that a landscape of sky, mountains, hills and ground costs less than every layer of it drawn in full.
+///
+/// What is covered is kept in tiles of a sixteenth of a cell, so that shapes which overlap cover a cell together.
+/// Triangles that follow one another and share edges count as one convex shape, which covers tiles that none of
+/// them covers alone.
 ///
 /// What is left of a triangle is drawn in pieces clipped to runs of cells, which meet along the lines between pixels,
 /// where no sample lies. The depth that the batch leaves stays the same, and so does the picture, but for a sample
@@ -25,6 +28,9 @@ class HiddenCut {
  public:
   using Vertex = Painter::PackedVertex;
   static constexpr int cellSize = 32;
+  /// What is covered is kept in finer squares, which cover a cell together and tell a small triangle's fate.
+  static constexpr int tileSize = 8;
+  static constexpr int tilesPerCell = (cellSize / tileSize) * (cellSize / tileSize);
 
   /// `viewProjection` must be front-on: it takes x and y to the screen whatever z is. `viewport` is in the target's
   /// pixels, as the rasteriser is given it.
@@ -70,9 +76,10 @@ class HiddenCut {
   /// Finds where the triangle lies, and for a large one its edges.
   Size Measure(Triangle& triangle) const;
   Vec2 ToPixel(Vec3 position) const;
-  uint8_t& CellAt(int column, int row) {
-    return covered_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+  size_t CellIndex(int column, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
   }
+  bool CellAt(int column, int row) const { return coveredTiles_[CellIndex(column, row)] == tilesPerCell; }
   /// The cells that the triangle's bounds touch, from the first to the one past the last.
   std::pair<Vec2i, Vec2i> CellsUnder(const Rect& bounds) const;
   Rect CellRect(int column, int row) const;
@@ -86,7 +93,9 @@ class HiddenCut {
   void Clip(int axis, float limit, float side);
   uint32_t AddCorner(const Triangle& triangle, const Corner& corner);
   /// Whether every cell that the bounds touch is covered already.
-  bool WithinCovered(const Rect& bounds);
+  bool WithinCovered(const Rect& bounds) const;
+  void StartTiles();
+  void CoverTile(int column, int row);
   /// Its corners and their pixels, anticlockwise.
   using Corners = std::pair<std::array<uint32_t, 3>, std::array<Vec2, 3>>;
   static Corners Anticlockwise(const Triangle& triangle);
@@ -106,9 +115,16 @@ class HiddenCut {
   Rect viewport_;
   Vec2i firstCell_{0};
   int columns_ = 0, rows_ = 0;
-  std::vector<uint8_t> covered_;
+  /// Of each tile, from the first cell's, whether it is covered; and of each cell, how many of its tiles are.
+  std::vector<uint8_t> tiles_, coveredTiles_;
   Shape shape_;  ///< The one that the next triangle may join, if it has corners.
   std::vector<Vec3> edges_;
+  /// Of an edge of a shape being covered: how far inside it the corner of a tile that lies least far in is, at the
+  /// first tile, and from one row and one column to the next.
+  struct TileLimit {
+    float atFirst, perRow, perColumn;
+  };
+  std::vector<TileLimit> limits_;
   // Kept from one triangle to the next, for their room.
   std::vector<Run> runs_, open_;
   std::vector<Corner> polygon_, clipped_;

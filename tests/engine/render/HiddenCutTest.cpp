@@ -142,6 +142,13 @@ TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
     cases.push_back({"fold", fold, {{0, 0}, {256, 256}}, 0.95f});
   }
   {
+    Scene halves;  // Two shapes that overlap halfway across a column of cells, and cover it together.
+    halves.AddQuad({-10, -10}, {52, 138}, green);
+    halves.AddQuad({44, -10}, {138, 138}, blue);
+    halves.AddQuad({-20, -20}, {148, 148}, red);
+    cases.push_back({"halves", halves, {{0, 0}, {128, 128}}, 0.55f});
+  }
+  {
     Scene small;  // Too small to cut, or off the screen.
     small.Add({10, 10}, {40, 10}, {10, 40}, green);
     small.Add({5, 5}, {45, 5}, {5, 45}, red);
@@ -181,6 +188,14 @@ TEST(HiddenCut, KeepsSmallTrianglesWholeAndLeavesOutThoseBehindCoveredCellsOrOff
   const Cut cut = CutOf(scene, {{0, 0}, {128, 64}});
   // What is kept is kept whole, since cutting a small triangle would spare nothing that costs.
   EXPECT_EQ(cut.indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 13, 14, 15, 16, 17, 18}));
+}
+
+TEST(HiddenCut, LeavesOutASmallTriangleBehindTheCoveredPartOfACell) {
+  Scene scene;
+  scene.AddQuad({-4, -4}, {49, 68}, green);  // Half of the second column of cells.
+  scene.Add({34, 10}, {46, 10}, {34, 20}, red);
+  scene.Add({44, 10}, {56, 10}, {44, 20}, red);  // Partly beside it.
+  EXPECT_EQ(CutOf(scene, {{0, 0}, {128, 64}}).indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 7, 8, 9}));
 }
 
 TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
