@@ -149,6 +149,15 @@ TEST(HiddenCut, LeavesEverySampleAsItWasAndDrawsLess) {
     cases.push_back({"halves", halves, {{0, 0}, {128, 128}}, 0.55f});
   }
   {
+    // A viewport off the tiles' lines, with small triangles in the tiles that it cuts through at either side.
+    Scene edges;
+    edges.AddQuad({20, -10}, {100, 100}, green);
+    edges.Add({0.2f, 40}, {3, 40}, {0.2f, 46}, red);
+    edges.Add({126, 40}, {128.8f, 40}, {128.8f, 46}, red);
+    edges.AddQuad({-10, -10}, {140, 100}, blue);
+    cases.push_back({"edges", edges, {{4, 12}, {133, 101}}, 0.8f});
+  }
+  {
     Scene small;  // Too small to cut, or off the screen.
     small.Add({10, 10}, {40, 10}, {10, 40}, green);
     small.Add({5, 5}, {45, 5}, {5, 45}, red);
