@@ -2,9 +2,11 @@
 
 #include <GL/glu.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/base/Polygon.h"
 
@@ -82,6 +84,77 @@ Output Run(std::span<const Contour> contours, FillRule rule, bool edgesOnly) {
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
 
+/// The triangle on the left of each half-edge, as its first corner's place. A flip looks up and rewrites a few of
+/// these, so they lie in one open-addressed array: a node for each, allocated and freed as edges come and go, cost
+/// more than all the flipping.
+class HalfEdges {
+ public:
+  static constexpr size_t none = SIZE_MAX;
+
+  explicit HalfEdges(size_t count) { Resize(std::bit_ceil(std::max<size_t>(count * 2, 16))); }
+
+  size_t Find(int from, int to) const { return slots_[Seek(Key(from, to))].triangle; }
+
+  void Set(int from, int to, size_t triangle) {
+    const uint64_t key = Key(from, to);
+    size_t at = Seek(key);
+    if (slots_[at].triangle == none) {
+      // Kept at most half full, so that runs stay short.
+      if (++used_ * 2 > slots_.size()) {
+        Resize(slots_.size() * 2);
+        at = Seek(key);
+      }
+    }
+    slots_[at] = {key, triangle};
+  }
+
+  void Erase(int from, int to) {
+    size_t hole = Seek(Key(from, to));
+    if (slots_[hole].triangle == none) return;
+    --used_;
+    // Later entries of the same run move back into the hole, so that no search stops short of them.
+    for (size_t next = (hole + 1) & mask_; slots_[next].triangle != none; next = (next + 1) & mask_) {
+      const size_t home = Home(slots_[next].key);
+      if (((next - home) & mask_) >= ((next - hole) & mask_)) {
+        slots_[hole] = slots_[next];
+        hole = next;
+      }
+    }
+    slots_[hole].triangle = none;
+  }
+
+ private:
+  struct Slot {
+    uint64_t key = 0;
+    size_t triangle = none;
+  };
+
+  static uint64_t Key(int from, int to) {
+    return (uint64_t{static_cast<uint32_t>(from)} << 32) | static_cast<uint32_t>(to);
+  }
+  size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9e3779b97f4a7c15u) >> shift_); }
+  /// The slot that holds `key`, or the empty one where it would go.
+  size_t Seek(uint64_t key) const {
+    size_t at = Home(key);
+    while (slots_[at].triangle != none && slots_[at].key != key) at = (at + 1) & mask_;
+    return at;
+  }
+
+  void Resize(size_t size) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    mask_ = size - 1;
+    shift_ = 64 - std::countr_zero(size);
+    for (const Slot& slot : old) {
+      if (slot.triangle != none) slots_[Seek(slot.key)] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  int shift_ = 0;
+  size_t used_ = 0;
+};
+
 /// Flips the diagonal of two triangles that make a convex quadrilateral wherever the other diagonal is shorter. A
 /// rasteriser pays for the blocks of pixels along every edge twice, once for each side, so long thin triangles cost
 /// far more than the area they fill; and a shader that bends a shape, as grass leans, folds them over sooner. Every
@@ -89,16 +162,13 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
 void ShortenEdges(Triangulation& triangulation) {
   const std::vector<Vec2>& points = triangulation.points;
   std::vector<int>& corners = triangulation.triangles;
-  const auto key = [](int from, int to) {
-    return (uint64_t{static_cast<uint32_t>(from)} << 32) | static_cast<uint32_t>(to);
-  };
-  // The triangle on the left of each edge, as its first corner's place.
-  std::unordered_map<uint64_t, size_t> leftOf;
+  HalfEdges leftOf(corners.size());
   std::vector<std::pair<int, int>> waiting;
+  waiting.reserve(corners.size());
   for (size_t first = 0; first + 2 < corners.size(); first += 3) {
     for (size_t k = 0; k < 3; ++k) {
       const int from = corners[first + k], to = corners[first + (k + 1) % 3];
-      leftOf[key(from, to)] = first;
+      leftOf.Set(from, to, first);
       waiting.emplace_back(from, to);
     }
   }
@@ -112,9 +182,8 @@ void ShortenEdges(Triangulation& triangulation) {
   for (size_t looked = 0; !waiting.empty() && looked < 16 * corners.size(); ++looked) {
     const auto [a, b] = waiting.back();
     waiting.pop_back();
-    const auto left = leftOf.find(key(a, b)), right = leftOf.find(key(b, a));
-    if (left == leftOf.end() || right == leftOf.end()) continue;
-    const size_t one = left->second, other = right->second;
+    const size_t one = leftOf.Find(a, b), other = leftOf.Find(b, a);
+    if (one == HalfEdges::none || other == HalfEdges::none) continue;
     const std::optional<int> c = across(one, a, b), d = across(other, b, a);
     if (!c || !d || *c == *d) continue;
     const Vec2 pa = points[a], pb = points[b], pc = points[*c], pd = points[*d];
@@ -124,10 +193,10 @@ void ShortenEdges(Triangulation& triangulation) {
     if (turn * Turn(pb, pa, pd) <= 0 || turn * Turn(pa, pd, pc) <= 0 || turn * Turn(pd, pb, pc) <= 0) continue;
     std::ranges::copy(std::array{a, *d, *c}, corners.begin() + static_cast<ptrdiff_t>(one));
     std::ranges::copy(std::array{*d, b, *c}, corners.begin() + static_cast<ptrdiff_t>(other));
-    leftOf.erase(key(a, b));
-    leftOf.erase(key(b, a));
-    leftOf[key(a, *d)] = leftOf[key(*d, *c)] = leftOf[key(*c, a)] = one;
-    leftOf[key(*d, b)] = leftOf[key(b, *c)] = leftOf[key(*c, *d)] = other;
+    leftOf.Erase(a, b);
+    leftOf.Erase(b, a);
+    for (const auto& [from, to] : {std::pair{a, *d}, {*d, *c}, {*c, a}}) leftOf.Set(from, to, one);
+    for (const auto& [from, to] : {std::pair{*d, b}, {b, *c}, {*c, *d}}) leftOf.Set(from, to, other);
     for (const auto& edge : {std::pair{a, *d}, {*d, b}, {b, *c}, {*c, a}}) waiting.push_back(edge);
   }
 }
