@@ -55,6 +55,21 @@ std::optional<Color> FindInPalette(std::string_view name) {
   return entry ? ParseHex(entry->text) : std::nullopt;
 }
 
+/// The folders that the asset types' names lead into.
+std::vector<FileNames::Folder> NameFolders() {
+  std::set<std::pair<std::string_view, std::string_view>> files, sheets;
+  for (const TypeInfo* type : Types::all()) {
+    if (!type->makeAsset) continue;
+    files.emplace(type->folder, type->parseFile ? type->extension : ".yaml");
+    if (!type->providedFrom.empty()) sheets.emplace(type->providedFrom, ".yaml");
+  }
+  std::vector<FileNames::Folder> folders;
+  folders.reserve(files.size() + sheets.size());
+  for (const auto& [folder, extension] : files) folders.push_back({folder, extension});
+  for (const auto& [folder, extension] : sheets) folders.push_back({folder, extension, true});
+  return folders;
+}
+
 ReadAhead::File TakeFromDisk(const std::string& path, bool asset = false) {
   ReadAhead::File file = Store().disk->Take(path, asset);
   if (!file.text) Problems::At(Content::LineOf(path, 1), "the file can't be read");
@@ -80,7 +95,7 @@ ContentStore::ContentStore() {
   for (const TypeInfo* type : Types::all()) {
     if (type->parsesOnAnyThread) parsedAhead.push_back(type);
   }
-  disk = std::make_unique<ReadAhead>(root, paths, std::move(parsedAhead));
+  disk = std::make_unique<ReadAhead>(root, paths, std::move(parsedAhead), NameFolders());
   for (const auto& [path, text] : options.extraFiles) AddFile(path, text);
   // What every scene starts from is read while the window opens.
   for (const std::string& path : paths) {

@@ -23,9 +23,10 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
 }  // namespace
 
 ReadAhead::ReadAhead(std::filesystem::path root, const std::vector<std::string>& paths,
-                     std::vector<const TypeInfo*> parsedAhead)
-    : root_(std::move(root)), parsedAhead_(std::move(parsedAhead)) {
-  for (const std::string& path : paths) entries_.try_emplace(entries_.end(), path);
+                     std::vector<const TypeInfo*> parsedAhead, const std::vector<FileNames::Folder>& nameFolders)
+    : root_(std::move(root)), parsedAhead_(std::move(parsedAhead)), names_(paths, nameFolders) {
+  listed_.reserve(paths.size());
+  for (const std::string& path : paths) listed_.push_back(&*entries_.try_emplace(path).first);
   for (int i = 0; i < workerCount; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
 }
 
@@ -33,27 +34,36 @@ void ReadAhead::Expect(const std::string& path) {
   const auto found = entries_.find(path);
   if (found == entries_.end()) return;
   const std::scoped_lock lock(mutex_);
-  if (found->second.state != State::Unasked) return;
-  found->second.state = State::Queued;
-  queue_.push_back(path);
+  Queue(*found, {0, ++expected_});
+}
+
+void ReadAhead::Queue(Listed& file, Place place) {
+  Entry& entry = file.second;
+  // A file already queued moves up when something wanted sooner names it.
+  if (entry.state != State::Unasked && (entry.state != State::Queued || place >= entry.place)) return;
+  entry.state = State::Queued;
+  entry.place = place;
+  queue_.push({std::move(place), &file});
   queued_.notify_one();
 }
 
 ReadAhead::File ReadAhead::Take(const std::string& path, bool asset) {
   Entry& entry = entries_.at(path);
+  Place place;
   {
     std::unique_lock lock(mutex_);
     loaded_.wait(lock, [&] { return entry.state != State::Loading; });
     if (std::exchange(entry.state, State::Taken) == State::Ready) return std::move(entry.file);
+    place = {0, -++takenHere_};
   }
-  return Load(path, asset);
+  return Load(path, asset, place);
 }
 
-ReadAhead::File ReadAhead::Load(const std::string& path, bool asset) {
+ReadAhead::File ReadAhead::Load(const std::string& path, bool asset, const Place& place) {
   File file{.text = ReadWhole(root_ / path)};
   if (!file.text) return file;
   if (path.ends_with(".yaml")) file.yaml = ParseYaml(*file.text, Content::LineOf(path, 1).file);
-  if (file.yaml.root) ExpectNamedIn(*file.yaml.root);
+  if (file.yaml.root) ExpectNamedIn(*file.yaml.root, place);
   for (const TypeInfo* type : parsedAhead_) {
     if (asset && parsesAssets_ && path.starts_with(fmt::format("{}/", type->folder)) &&
         path.ends_with(type->extension)) {
@@ -92,29 +102,35 @@ const std::map<std::string, Node, std::less<>>& ReadAhead::Palettes() {
   return palettes_;
 }
 
-void ReadAhead::ExpectNamedIn(const Node& node) {
-  for (const Node& item : node.items) ExpectNamedIn(item);
-  const size_t slash = node.text.rfind('/');
-  if (slash == std::string::npos) return;
-  if (node.key == "include") return Expect("scenes/" + node.text + ".yaml");
-  if (node.key == "prefab") return Expect("prefabs/" + node.text + ".yaml");
-  Expect("art/" + node.text + ".svg");
-  Expect("data/" + node.text + ".yaml");
-  Expect("data/" + node.text.substr(0, slash) + ".yaml");
+void ReadAhead::ExpectNamedIn(const Node& node, const Place& place) {
+  std::vector<int> parts, rest;
+  names_.FindIn(node, parts, rest);
+  const std::scoped_lock lock(mutex_);
+  for (const auto& [named, kind] : {std::pair{&parts, 0}, {&rest, 1}}) {
+    Place next = place;
+    next.front() = kind;
+    next.push_back(0);
+    for (const int file : *named) {
+      Queue(*listed_[file], next);
+      ++next.back();
+    }
+  }
 }
 
 void ReadAhead::Work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   while (queued_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-    const std::string path = std::move(queue_.front());
-    queue_.pop_front();
-    Entry& entry = entries_.at(path);
-    if (entry.state != State::Queued) continue;
+    const Queued next = queue_.top();
+    queue_.pop();
+    Entry& entry = next.file->second;
+    // Moved up since, or taken by the game's thread.
+    if (entry.state != State::Queued || entry.place != next.place) continue;
     entry.state = State::Loading;
     lock.unlock();
-    File file = Load(path, true);
+    File file = Load(next.file->first, true, next.place);
     lock.lock();
-    entry = {State::Ready, std::move(file)};
+    entry.state = State::Ready;
+    entry.file = std::move(file);
     loaded_.notify_all();
   }
 }

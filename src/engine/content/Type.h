@@ -164,6 +164,12 @@ class Type : private detail::TypeBuilder {
     info_.provide = [provide](Asset& asset, std::string_view name) { return provide(static_cast<T&>(asset), name); };
     return *this;
   }
+  /// Says that `provide` makes the asset "a/b" from the sheets `folder`/a/b.yaml and below `folder`/a/b/, so that they
+  /// can be read ahead of it.
+  Type& ProvidedFrom(std::string_view folder) {
+    info_.providedFrom = folder;
+    return *this;
+  }
 
  private:
   /// A pointer to a data member is that member's offset, on every ABI that clang builds this game for.

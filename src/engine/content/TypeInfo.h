@@ -99,6 +99,9 @@ struct TypeInfo {
   /// `parseFile` touches nothing but the asset and the palettes, so the files may be parsed as they are read ahead.
   bool parsesOnAnyThread = false;
   Callback<bool(Asset&, std::string_view name)> provide;
+  /// Where `provide` reads the asset "a/b" from, if it reads files: `providedFrom`/a/b.yaml and the files below
+  /// `providedFrom`/a/b/.
+  std::string_view providedFrom;
   Callback<void(void* instance, const Node&, Reader&)> customRead;
 };
 

@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view sheetFolder = "text/dialogue";
+
 constexpr int chinese = static_cast<int>(languageEnum::SCH);
 constexpr int english = static_cast<int>(languageEnum::EN);
 
@@ -111,7 +113,7 @@ class SheetLoader {
 };
 
 bool LoadSheet(dialogueSO& sheet, std::string_view name) {
-  const auto entries = SheetReading::Entries("text/dialogue", name);
+  const auto entries = SheetReading::Entries(sheetFolder, name);
   if (entries) SheetLoader(sheet).Load(*entries);
   return entries.has_value();
 }
@@ -130,7 +132,7 @@ const DialRow& DialObject::GetRow() {
   return list[currentIndex];
 }
 
-void dialogueSO::Describe(Type<dialogueSO>& type) { type.Provided(&LoadSheet); }
+void dialogueSO::Describe(Type<dialogueSO>& type) { type.Provided(&LoadSheet).ProvidedFrom(sheetFolder); }
 ENGINE_ASSET(dialogueSO);
 
 const DialRow* dialogueSO::GetRow(std::string_view key) {

@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view sheetFolder = "text/static";
+
 constexpr int chinese = static_cast<int>(languageEnum::SCH);
 
 /// These have one fixed Chinese wording, whatever a sheet says. The controllers window's "press any button" keeps its
@@ -29,7 +31,7 @@ staticDialSegment ReadEntry(const Node& node) {
 }
 
 bool LoadSheet(staticDialSO& sheet, std::string_view name) {
-  const auto entries = SheetReading::Entries("text/static", name);
+  const auto entries = SheetReading::Entries(sheetFolder, name);
   if (!entries) return false;
   for (const Node* entry : *entries) sheet.list[entry->key] = ReadEntry(*entry);
   for (const auto& [key, wording] : fixedWordings) {
@@ -40,7 +42,7 @@ bool LoadSheet(staticDialSO& sheet, std::string_view name) {
 
 }  // namespace
 
-void staticDialSO::Describe(Type<staticDialSO>& type) { type.Provided(&LoadSheet); }
+void staticDialSO::Describe(Type<staticDialSO>& type) { type.Provided(&LoadSheet).ProvidedFrom(sheetFolder); }
 ENGINE_ASSET(staticDialSO);
 
 std::string staticDialSO::GetString(std::string_view ID) const { return GetString(ID, GameManager::CurrentLanguage()); }
