@@ -1,5 +1,6 @@
 #include "engine/content/ReadAhead.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,7 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr int workerCount = 3;
+/// All processors but the game thread's, as a scene's drawings are the most of its load; more than six gained nothing
+/// measurable and hold memory of their own.
+int WorkerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 6); }
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   const std::ifstream stream(path, std::ios::binary);
@@ -27,7 +30,8 @@ ReadAhead::ReadAhead(std::filesystem::path root, const std::vector<std::string>&
     : root_(std::move(root)), parsedAhead_(std::move(parsedAhead)), names_(paths, nameFolders) {
   listed_.reserve(paths.size());
   for (const std::string& path : paths) listed_.push_back(&*entries_.try_emplace(path).first);
-  for (int i = 0; i < workerCount; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
+  const int workers = WorkerCount();
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
 }
 
 void ReadAhead::Expect(const std::string& path) {
