@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-/// All processors but the game thread's, as a scene's drawings are the most of its load; more than six gained nothing
-/// measurable and hold memory of their own.
+/// All processors but the game thread's: parsing the drawings that a scene names takes longer than building the scene.
+/// More than six readers gained nothing measurable, and each holds memory of its own.
 int WorkerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 6); }
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
