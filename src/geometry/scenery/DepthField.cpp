@@ -28,11 +28,13 @@ void DepthField::MeasureFrom(Vec2 a, Vec2 b, float reach) {
   if (a == b) return;
   const Vec2i low = NodeNear(glm::min(a, b) - reach), high = NodeNear(glm::max(a, b) + reach);
   const Vec2 shareOfEdge = (b - a) / SqrLength(b - a);
+  // Kept apart from the members, so that writing a depth can't be taken to change them.
+  const Vec2 origin = origin_, from = a, to = b;
   for (int y = low.y; y <= high.y; ++y) {
-    for (int x = low.x; x <= high.x; ++x) {
-      const Vec2 point = PointOf({x, y});
-      float& squared = depths_[IndexOf({x, y})];
-      squared = std::min(squared, SqrLength(point - Lerp(a, b, glm::dot(point - a, shareOfEdge))));
+    int x = low.x;
+    for (float& squared : std::span(depths_).subspan(IndexOf({low.x, y}), high.x - low.x + 1)) {
+      const Vec2 point = origin + Vec2(x++, y) * cellSize;
+      squared = std::min(squared, SqrLength(point - Lerp(from, to, glm::dot(point - from, shareOfEdge))));
     }
   }
 }
