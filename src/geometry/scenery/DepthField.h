@@ -17,6 +17,8 @@ class DepthField {
   engine::Vec2i size() const { return size_; }
   engine::Vec2 PointOf(engine::Vec2i node) const { return origin_ + engine::Vec2(node) * cellSize; }
   float At(engine::Vec2i node) const { return depths_[IndexOf(node)]; }
+  /// The depths of the nodes at height `y`, from the left.
+  std::span<const float> Row(int y) const { return std::span(depths_).subspan(IndexOf({0, y}), size_.x); }
 
  private:
   size_t IndexOf(engine::Vec2i node) const { return static_cast<size_t>(node.y) * size_.x + node.x; }

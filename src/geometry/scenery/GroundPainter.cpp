@@ -48,6 +48,62 @@ std::vector<Vec2> Subdivided(std::span<const Vec2> line, float step) {
   return points;
 }
 
+/// How far below a stratum's depth the nodes lie, in two rows: those below a row of cells, and those above.
+class StratumRows {
+ public:
+  StratumRows(const DepthField& field, const GroundStyle::Stratum& stratum)
+      : field_(field),
+        stratum_(stratum),
+        sway_(std::abs(stratum.waviness)),
+        lesser_(field.size().x),
+        greater_(field.size().x) {
+    MoveUpTo(0);
+  }
+
+  /// Makes the nodes at height `y` the upper row.
+  void MoveUpTo(int y) {
+    y_ = y;
+    std::swap(below_[0], below_[1]);
+    std::swap(waved_[0], waved_[1]);
+    below_[1].resize(field_.size().x);
+    std::ranges::transform(field_.Row(y), below_[1].begin(), [depth = stratum_.depth](float d) { return d - depth; });
+    waved_[1].assign(field_.size().x, unknown);
+    // Unlike the ranges version, this one goes by the first row's end alone, which lets it take four at once.
+    const auto lower = below_[0].begin(), lowerEnd = below_[0].end(), upper = below_[1].begin();
+    std::transform(lower, lowerEnd, upper, lesser_.begin(), [](float a, float b) { return std::min(a, b); });
+    std::transform(lower, lowerEnd, upper, greater_.begin(), [](float a, float b) { return std::max(a, b); });
+  }
+
+  // The wave moves the stratum's edge by its waviness at most, so a cell further than that from the edge is whole or
+  // empty whatever the wave does.
+  bool SurelyWhole(int x) const { return std::min(lesser_[x], lesser_[x + 1]) > sway_; }
+  bool SurelyEmpty(int x) const { return std::max(greater_[x], greater_[x + 1]) <= -sway_; }
+
+  /// With the wave, from the lower left corner of the cell to the right of `x` and anticlockwise.
+  std::array<float, 4> CornersOf(int x) { return {WavedAt(x, 0), WavedAt(x + 1, 0), WavedAt(x + 1, 1), WavedAt(x, 1)}; }
+
+ private:
+  static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
+
+  /// The wave is costly, so it is worked out only where a cell needs it, and once.
+  float WavedAt(int x, int row) {
+    float& depth = waved_[row][x];
+    if (!std::isnan(depth)) return depth;
+    const float below = below_[row][x];
+    if (std::abs(below) > stratum_.waviness + 2 * DepthField::cellSize) return depth = below;
+    const Vec2 wave = field_.PointOf({x, y_ - 1 + row}) / waveLength + stratum_.depth;
+    return depth = below + stratum_.waviness * (2 * Clamp01(Perlin(wave.x, wave.y)) - 1);
+  }
+
+  const DepthField& field_;
+  const GroundStyle::Stratum& stratum_;
+  const float sway_;
+  int y_ = 0;
+  std::array<std::vector<float>, 2> below_, waved_;
+  /// Of the two nodes at each x, the lesser and the greater depth, wave aside.
+  std::vector<float> lesser_, greater_;
+};
+
 }  // namespace
 
 void GroundPainter::Paint(std::span<const Rect> bare, Rng& rng) {
@@ -89,22 +145,10 @@ void GroundPainter::PaintShadow(const Path& path) {
 }
 
 void GroundPainter::PaintStratum(const DepthField& field, const GroundStyle::Stratum& stratum, float z) {
-  const auto depthInStratum = [&](Vec2i node) {
-    const float below = field.At(node) - stratum.depth;
-    if (std::abs(below) > stratum.waviness + 2 * DepthField::cellSize) return below;
-    const Vec2 wave = field.PointOf(node) / waveLength + stratum.depth;
-    return below + stratum.waviness * (2 * Clamp01(Perlin(wave.x, wave.y)) - 1);
-  };
   constexpr int cellsPerTile = PaperLayers::tileSize / DepthField::cellSize;
-  std::array<std::vector<float>, 2> rows;  // The nodes below the cells, and those above.
-  const auto moveUpTo = [&](int y) {
-    std::swap(rows[0], rows[1]);
-    rows[1].resize(field.size().x);
-    for (int x = 0; x < field.size().x; ++x) rows[1][x] = depthInStratum({x, y});
-  };
-  moveUpTo(0);
+  StratumRows rows(field, stratum);
   for (int y = 0; y + 1 < field.size().y; ++y) {
-    moveUpTo(y + 1);
+    rows.MoveUpTo(y + 1);
     // Whole cells side by side are joined into one quad, up to the edge of their tile.
     int wholeSince = 0;
     const auto endWholeCells = [&](int x) {
@@ -113,12 +157,20 @@ void GroundPainter::PaintStratum(const DepthField& field, const GroundStyle::Str
       layers_.AddQuad({low, {high.x, low.y}, high, {low.x, high.y}}, z, stratum.color);
       wholeSince = x;
     };
-    for (int x = 0; x + 1 < field.size().x; ++x) {
-      if (x % cellsPerTile == 0) endWholeCells(x);
-      const std::array depths{rows[0][x], rows[0][x + 1], rows[1][x + 1], rows[1][x]};
-      if (std::ranges::min(depths) > 0) continue;
+    const auto breakWholeCellsAt = [&](int x) {
       endWholeCells(x);
       wholeSince = x + 1;
+    };
+    for (int x = 0; x + 1 < field.size().x; ++x) {
+      if (x % cellsPerTile == 0) endWholeCells(x);
+      if (rows.SurelyWhole(x)) continue;
+      if (rows.SurelyEmpty(x)) {
+        breakWholeCellsAt(x);
+        continue;
+      }
+      const std::array depths = rows.CornersOf(x);
+      if (std::ranges::min(depths) > 0) continue;
+      breakWholeCellsAt(x);
       if (std::ranges::max(depths) > 0)
         layers_.AddConvex(PositivePart(field.PointOf({x, y}), depths), z, stratum.color);
     }
