@@ -116,16 +116,22 @@ std::vector<Trapezoid> Trapezoids(std::span<const std::vector<Vec2>> paths) {
   std::ranges::sort(cuts);
   cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
 
+  std::vector<const Span*> byLeft(spans.size());
+  std::ranges::transform(spans, byLeft.begin(), [](const Span& span) { return &span; });
+  std::ranges::sort(byLeft, {}, [](const Span* span) { return span->left.x; });
+  auto nextToBegin = byLeft.begin();
+  // The spans over the cut, in the order they were given, which decides between those of the same height.
+  std::vector<const Span*> over;
+
   // A trapezoid grows to the right for as long as the same two edges bound it.
   std::map<std::pair<const Span*, const Span*>, float> growingSince;
   for (const float x : cuts) {
-    std::vector<const Span*> crossing;
+    for (; nextToBegin != byLeft.end() && (*nextToBegin)->left.x <= x; ++nextToBegin)
+      over.insert(std::ranges::upper_bound(over, *nextToBegin), *nextToBegin);
+    std::erase_if(over, [x](const Span* span) { return span->right.x <= x; });
     float reach = infinity;
-    for (const Span& span : spans) {
-      if (span.left.x > x || span.right.x <= x) continue;
-      crossing.push_back(&span);
-      reach = std::min(reach, span.right.x);
-    }
+    for (const Span* span : over) reach = std::min(reach, span->right.x);
+    std::vector<const Span*> crossing = over;
     std::ranges::stable_sort(crossing, {}, [&](const Span* span) { return span->HeightAt((x + reach) / 2); });
     auto ended = std::exchange(growingSince, {});
     for (size_t i = 0; i + 1 < crossing.size(); i += 2) {
