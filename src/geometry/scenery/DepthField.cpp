@@ -17,7 +17,8 @@ DepthField::DepthField(std::span<const std::vector<Vec2>> paths, float reach) {
     for (size_t i = 0; i < path.size(); ++i) MeasureFrom(path[i], path[(i + 1) % path.size()], reach);
   }
   for (float& depth : depths_) depth = std::sqrt(depth);
-  for (int row = 0; row < size_.y; ++row) NegateOutside(paths, row);
+  std::vector<std::vector<float>> crossings = RowCrossings(paths);
+  for (int row = 0; row < size_.y; ++row) NegateOutside(row, crossings[row]);
 }
 
 Vec2i DepthField::NodeNear(Vec2 point) const {
@@ -39,15 +40,24 @@ void DepthField::MeasureFrom(Vec2 a, Vec2 b, float reach) {
   }
 }
 
-void DepthField::NegateOutside(std::span<const std::vector<Vec2>> paths, int row) {
-  const float y = PointOf({0, row}).y;
-  std::vector<float> crossings;
+std::vector<std::vector<float>> DepthField::RowCrossings(std::span<const std::vector<Vec2>> paths) const {
+  std::vector<std::vector<float>> crossings(size_.y);
   for (const std::vector<Vec2>& path : paths) {
     for (size_t previous = path.size() - 1, i = 0; i < path.size(); previous = i++) {
       const Vec2 a = path[previous], b = path[i];
-      if ((a.y > y) != (b.y > y)) crossings.push_back(Lerp(a.x, b.x, InverseLerp(a.y, b.y, y)));
+      // An edge crosses only the rows between its ends; one more on either side allows for rounding.
+      const int low = std::max(NodeNear(glm::min(a, b)).y - 1, 0),
+                high = std::min(NodeNear(glm::max(a, b)).y + 1, size_.y - 1);
+      for (int row = low; row <= high; ++row) {
+        const float y = PointOf({0, row}).y;
+        if ((a.y > y) != (b.y > y)) crossings[row].push_back(Lerp(a.x, b.x, InverseLerp(a.y, b.y, y)));
+      }
     }
   }
+  return crossings;
+}
+
+void DepthField::NegateOutside(int row, std::vector<float>& crossings) {
   std::ranges::sort(crossings);
   size_t passed = 0;
   for (int x = 0; x < size_.x; ++x) {

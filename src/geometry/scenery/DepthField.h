@@ -24,7 +24,9 @@ class DepthField {
   size_t IndexOf(engine::Vec2i node) const { return static_cast<size_t>(node.y) * size_.x + node.x; }
   engine::Vec2i NodeNear(engine::Vec2 point) const;
   void MeasureFrom(engine::Vec2 a, engine::Vec2 b, float reach);
-  void NegateOutside(std::span<const std::vector<engine::Vec2>> paths, int row);
+  /// Where the paths cross each row of nodes, in no order.
+  std::vector<std::vector<float>> RowCrossings(std::span<const std::vector<engine::Vec2>> paths) const;
+  void NegateOutside(int row, std::vector<float>& crossings);
 
   engine::Vec2 origin_{0};
   engine::Vec2i size_{0};
