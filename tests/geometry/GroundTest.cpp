@@ -54,6 +54,44 @@ TEST(Ground, GrowsOnTopWhicheverWayItsShapeIsGivenExceptWhereBare) {
   }
 }
 
+TEST(Ground, AStratumBeginsAtItsDepthGivenOrTakenItsWaviness) {
+  TestWorld world;
+  world.LoadText(R"(
+- prefab: ground/cave
+  components:
+    VertexBlock: [[0, 0], [40, 0], [40, -16], [0, -16]]
+    Ground: {style: {fill: "#000000", shadow: false, strata: [{depth: 3, waviness: 1, color: "#ff0000"}]}}
+)");
+  const Color stratum = Color::red;
+  std::vector<std::vector<Vec2>> shapes;
+  for (const PaperTile* tile : world.Find("/Ground").GetAllInChildren<PaperTile>()) {
+    auto corner = tile->contents.corners.begin();
+    for (const auto& [count, color] : tile->contents.shapes) {
+      if (color == stratum) shapes.emplace_back(corner, corner + static_cast<ptrdiff_t>(count));
+      corner += static_cast<ptrdiff_t>(count);
+    }
+  }
+  const auto covered = [&](Vec2 point) {
+    return std::ranges::any_of(shapes, [&](const std::vector<Vec2>& shape) {
+      for (size_t i = 0; i < shape.size(); ++i) {
+        if (Cross(shape[(i + 1) % shape.size()] - shape[i], point - shape[i]) < -1e-5f) return false;
+      }
+      return true;
+    });
+  };
+  // Across the middle, where the top is the nearest edge.
+  const auto shareCovered = [&](float depth) {
+    int count = 0, points = 0;
+    for (float x = 10.1f; x < 30; x += 0.37f, ++points) count += covered({x, -depth});
+    return static_cast<float>(count) / static_cast<float>(points);
+  };
+  EXPECT_EQ(shareCovered(1.5f), 0);
+  EXPECT_GT(shareCovered(2.8f), 0.1f) << "the wave lifts it in places";
+  EXPECT_LT(shareCovered(3.2f), 0.9f) << "and lowers it in others";
+  EXPECT_EQ(shareCovered(4.5f), 1);
+  EXPECT_EQ(shareCovered(9), 1);
+}
+
 TEST(ScreenEffects, PuffsTakeTurnsInFrontOfTheCharacters) {
   TestWorld world;
   world.LoadText("- {prefab: effects/screen_effects}");
