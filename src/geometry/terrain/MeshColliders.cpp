@@ -21,16 +21,18 @@ constexpr int maxEdgePoints = 100000;
 
 /// From the start to the end of each edge that belongs to one triangle only.
 std::map<int, int> BoundaryOf(const Mesh& mesh) {
-  std::map<std::pair<int, int>, size_t> unshared;
   const auto endOf = [&](size_t corner) { return mesh.triangles[corner % 3 == 2 ? corner - 2 : corner + 1]; };
-  for (size_t corner = 0; corner < mesh.triangles.size(); ++corner) {
-    const int from = mesh.triangles[corner], to = endOf(corner);
-    const auto [edge, isNew] = unshared.emplace(std::minmax(from, to), corner);
-    if (!isNew) unshared.erase(edge);
-  }
+  // Each side of each triangle by the vertices it joins, with the corner it starts from: met twice, a side is shared.
+  std::vector<std::pair<std::pair<int, int>, size_t>> sides(mesh.triangles.size());
+  for (size_t corner = 0; corner < mesh.triangles.size(); ++corner)
+    sides[corner] = {std::minmax(mesh.triangles[corner], endOf(corner)), corner};
+  std::ranges::sort(sides);
   std::vector<size_t> inOrderMet;
-  inOrderMet.reserve(unshared.size());
-  for (const auto& [edge, corner] : unshared) inOrderMet.push_back(corner);
+  for (auto same = sides.begin(); same != sides.end();) {
+    const auto others = std::find_if(same, sides.end(), [&](const auto& side) { return side.first != same->first; });
+    if ((others - same) % 2 == 1) inOrderMet.push_back(std::prev(others)->second);
+    same = others;
+  }
   std::ranges::sort(inOrderMet);
 
   std::map<int, int> next;
