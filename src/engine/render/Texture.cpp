@@ -142,6 +142,11 @@ void Texture::Rasterize(const Mesh& mesh, Vec2i size) {
     for (int x = 0; x < size.x; ++x) {
       const Pixel* low = &fine.pixels_[size_t{2} * (y * fine.size_.x + x)];
       const Pixel* high = low + fine.size_.x;
+      // Within a shape the four samples agree, and their average is any of them.
+      if (low[0] == low[1] && low[0] == high[0] && low[0] == high[1]) {
+        if (low[0].a > 0) pixels_[y * size.x + x] = low[0];
+        continue;
+      }
       glm::ivec4 sum(0);
       for (const Pixel& sample : {low[0], low[1], high[0], high[1]})
         sum += glm::ivec4(sample.r, sample.g, sample.b, 1) * int{sample.a};

@@ -83,4 +83,22 @@ TEST(Drawing, AGradientPassesThroughEveryStopAndSurvivesPng) {
   EXPECT_GT(texture->GetPixel({30, 0}).b, 0.95f);
 }
 
+TEST(Drawing, AnEdgeIsAveragedFromItsSamplesAndTheRestIsTheShapesOwnColourOrClear) {
+  // Drawn at twice the size, a pixel takes four samples; the edge leaves three of them inside on its diagonal.
+  Mesh mesh;
+  mesh.frame = {{0, 0}, {8, 8}};
+  mesh.AddTriangle(mesh.AddVertex({0, 0, 0}, Color::red), mesh.AddVertex({7.25f, 0, 0}, Color::red),
+                   mesh.AddVertex({0, 7.25f, 0}, Color::red));
+  Texture texture;
+  texture.Rasterize(mesh, Vec2i(8));
+  const struct {
+    Vec2i at;
+    Texture::Pixel pixel;
+  } cases[] = {{{0, 0}, {255, 0, 0, 255}}, {{5, 0}, {255, 0, 0, 255}},   {{3, 3}, {255, 0, 0, 191}},
+               {{2, 4}, {255, 0, 0, 191}}, {{4, 3}, {255, 255, 255, 0}}, {{7, 7}, {255, 255, 255, 0}}};
+  for (const auto& [at, pixel] : cases) {
+    EXPECT_EQ(texture.pixels()[at.y * 8 + at.x], pixel) << at.x << ", " << at.y;
+  }
+}
+
 }  // namespace
