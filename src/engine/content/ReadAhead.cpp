@@ -57,6 +57,7 @@ ReadAhead::File ReadAhead::Take(const std::string& path, bool asset) {
   {
     std::unique_lock lock(mutex_);
     loaded_.wait(lock, [&] { return entry.state != State::Loading; });
+    entry.place = Place();
     if (std::exchange(entry.state, State::Taken) == State::Ready) return std::move(entry.file);
     place = {0, -++takenHere_};
   }
@@ -130,6 +131,7 @@ void ReadAhead::Work(std::stop_token stop) {
     // Moved up since, or taken by the game's thread.
     if (entry.state != State::Queued || entry.place != next.place) continue;
     entry.state = State::Loading;
+    entry.place = Place();
     lock.unlock();
     File file = Load(next.file->first, true, next.place);
     lock.lock();

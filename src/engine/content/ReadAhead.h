@@ -51,6 +51,7 @@ class ReadAhead {
   struct Entry {
     State state = State::Unasked;
     File file;
+    /// Only while queued, for a chain of files that name each other would otherwise keep places as long as itself.
     Place place;
   };
   using Listed = std::pair<const std::string, Entry>;
