@@ -34,6 +34,11 @@ ReadAhead::ReadAhead(std::filesystem::path root, const std::vector<std::string>&
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
 }
 
+ReadAhead::~ReadAhead() {
+  // Every reader is told to stop before the first is waited for, so that the others don't start more files meanwhile.
+  for (std::jthread& worker : workers_) worker.request_stop();
+}
+
 void ReadAhead::Expect(const std::string& path) {
   const auto found = entries_.find(path);
   if (found == entries_.end()) return;

@@ -33,6 +33,9 @@ class ReadAhead {
   /// Names lead into the `nameFolders`.
   ReadAhead(std::filesystem::path root, const std::vector<std::string>& paths,
             std::vector<const TypeInfo*> parsedAhead = {}, const std::vector<FileNames::Folder>& nameFolders = {});
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+  ~ReadAhead();
 
   /// A hint that the file will be taken. Unknown paths are ignored.
   void Expect(const std::string& path);
