@@ -57,4 +57,20 @@ TEST(DepthField, TellsInsideFromOutsideWhereSlantedEdgesMeetOnItsRows) {
   EXPECT_GT(inside, 100);
 }
 
+TEST(DepthField, TellsInsideFromOutsideWhereRowsRoundToOneHeight) {
+  // So far up, rows' heights round to every fourth unit, and a few rows lie on the corner that breaks the left side.
+  constexpr float up = 1 << 25;
+  const Box block{{0.25f, up}, {20.25f, up + 40}};
+  const std::vector<std::vector<Vec2>> paths{
+      {block.min, {block.max.x, block.min.y}, block.max, {block.min.x, block.max.y}, {block.min.x, up + 8}}};
+  const DepthField field(paths, 2);
+  for (int y = 0; y < field.size().y; ++y) {
+    for (int x = 0; x < field.size().x; ++x) {
+      const Vec2 point = field.PointOf({x, y});
+      if (block.DistanceToEdge(point) == 0) continue;  // On an edge, where either sign will do.
+      EXPECT_EQ(field.At({x, y}) > 0, block.Contains(point)) << point.x << ", " << std::fixed << point.y;
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "geometry/scenery/DepthField.h"
 
+#include <ranges>
+
 #include "geometry/scenery/PaperLayers.h"
 
 using namespace engine;
@@ -45,16 +47,23 @@ std::vector<std::vector<float>> DepthField::RowCrossings(std::span<const std::ve
   for (const std::vector<Vec2>& path : paths) {
     for (size_t previous = path.size() - 1, i = 0; i < path.size(); previous = i++) {
       const Vec2 a = path[previous], b = path[i];
-      // An edge crosses only the rows between its ends; one more on either side allows for rounding.
-      const int low = std::max(NodeNear(glm::min(a, b)).y - 1, 0),
-                high = std::min(NodeNear(glm::max(a, b)).y + 1, size_.y - 1);
-      for (int row = low; row <= high; ++row) {
+      // The rows that one end lies above and the other doesn't, counted on the rows' own heights: far from the
+      // origin several rows round to one height, which may be an end's.
+      const auto [low, high] = std::minmax(RowsBelow(a.y), RowsBelow(b.y));
+      for (int row = low; row < high; ++row) {
         const float y = PointOf({0, row}).y;
-        if ((a.y > y) != (b.y > y)) crossings[row].push_back(Lerp(a.x, b.x, InverseLerp(a.y, b.y, y)));
+        crossings[row].push_back(Lerp(a.x, b.x, InverseLerp(a.y, b.y, y)));
       }
     }
   }
   return crossings;
+}
+
+int DepthField::RowsBelow(float height) const {
+  // The rows' heights never fall, so those below `height` come first.
+  const auto rows = std::views::iota(0, size_.y);
+  return static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return height > PointOf({0, row}).y; }) -
+                          rows.begin());
 }
 
 void DepthField::NegateOutside(int row, std::vector<float>& crossings) {

@@ -26,6 +26,8 @@ class DepthField {
   void MeasureFrom(engine::Vec2 a, engine::Vec2 b, float reach);
   /// Where the paths cross each row of nodes, in no order.
   std::vector<std::vector<float>> RowCrossings(std::span<const std::vector<engine::Vec2>> paths) const;
+  /// How many rows of nodes lie below `height`; none below NaN.
+  int RowsBelow(float height) const;
   void NegateOutside(int row, std::vector<float>& crossings);
 
   engine::Vec2 origin_{0};
