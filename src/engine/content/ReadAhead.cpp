@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 /// All processors but the game thread's: parsing the drawings that a scene names takes longer than building the scene.
-/// More than six readers gained nothing measurable, and each holds memory of its own.
-int WorkerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 6); }
+/// Six readers loaded the village no faster than four, and each holds memory of its own, which is close to its aim.
+int WorkerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4); }
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   const std::ifstream stream(path, std::ios::binary);
