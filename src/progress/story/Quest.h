@@ -44,8 +44,8 @@ struct Task {
 
   std::string QuestName;
   std::string Name;
-  int Done = 0;
-  int ToDo = 1;
+  int Done = 0;  ///< How many times the task has been done.
+  int ToDo = 1;  ///< The target count, which `Done` reaches when the task is complete; saves keep this name.
   bool Locked = true;
   bool CanBeSkipped = false;
   bool Launched = false;
