@@ -108,26 +108,33 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
 
   const float side = a.entityId() < b.entityId() ? 1 : -1;
   const Touch first{.normal = -side * normal, .relativeVelocity = side * velocity};
-  Touch& touch = found_.try_emplace(PairOf(a, b), first).first->second;
+  const auto [touch, isNew] = Found(PairOf(a, b));
+  if (isNew) touch = first;
   for (int i = 0; i < pointCount; ++i) touch.points.push_back(FromNative(manifold.points[i]));
 }
 
 void ContactTracker::Report(const b2World& world) {
   EndTouchesOfDisabled();
   System::Get<PhysicsWorld>().Sync();
-  for (const b2Body* body : System::Get<PhysicsWorld>().nativeBodies()) {
-    if (!IsMoving(*body)) continue;
-    for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+  System::Get<PhysicsWorld>().ForEachNativeBody([this](const b2Body& body) {
+    if (!IsMoving(body)) return;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       NoteChanged(ColliderOf(const_cast<b2Fixture*>(fixture)));
     }
-  }
+  });
+  SortOutChanged();
   KeepRestingTouches();
   triggers_.Update();
-  for (const Ref<Collider> collider : std::exchange(changed_, {})) {
+  // Kept from step to step for its room.
+  checking_.swap(changed_);
+  changed_.clear();
+  for (const Ref<Collider> collider : checking_) {
     if (collider && collider->inWorld()) FindOverlaps(world, *collider);
   }
 
-  const std::map<Pair, Touch> before = std::exchange(touches_, std::exchange(found_, {}));
+  std::map<Pair, Touch> before;
+  before.swap(touches_);
+  touches_.swap(found_);
   for (const auto& [pair, touch] : before) {
     const auto now = touches_.find(pair);
     if (now == touches_.end() || now->second.trigger != touch.trigger) Tell(pair, {touch.trigger}, Stage::Exit);
@@ -137,6 +144,23 @@ void ContactTracker::Report(const b2World& world) {
     const bool isNew = earlier == before.end() || earlier->second.trigger != touch.trigger;
     if (isNew || touch.trigger || !touch.resting) Tell(pair, touch, isNew ? Stage::Enter : Stage::Stay);
   }
+  while (!before.empty()) spareTouches_.push_back(before.extract(before.begin()));
+}
+
+std::pair<ContactTracker::Touch&, bool> ContactTracker::Found(const Pair& pair) {
+  const auto at = found_.lower_bound(pair);
+  if (at != found_.end() && at->first == pair) return {at->second, false};
+  if (spareTouches_.empty()) return {found_.emplace_hint(at, pair, Touch{})->second, true};
+  std::map<Pair, Touch>::node_type spare = std::move(spareTouches_.back());
+  spareTouches_.pop_back();
+  spare.key() = pair;
+  return {found_.insert(at, std::move(spare))->second, true};
+}
+
+void ContactTracker::SortOutChanged() {
+  std::sort(changed_.begin(), changed_.end());
+  changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
+  changedKept_ = std::max<size_t>(changed_.size(), 64);
 }
 
 void ContactTracker::EndTouchesOfDisabled() {
@@ -151,14 +175,15 @@ void ContactTracker::EndTouchesOfDisabled() {
 
 void ContactTracker::KeepRestingTouches() {
   const auto rests = [&](Ref<Collider> collider) {
-    return collider && collider->inWorld() && !changed_.contains(collider);
+    return collider && collider->inWorld() && !std::binary_search(changed_.begin(), changed_.end(), collider);
   };
   for (const auto& [pair, touch] : touches_) {
     // The solver doesn't look at the contacts of a body in the step in which it wakes.
     const bool justWoken = !touch.trigger && !found_.contains(pair) && ArePressedTogether(pair);
     if (!justWoken && !(rests(pair.first) && rests(pair.second))) continue;
-    const auto [kept, isNew] = found_.try_emplace(pair, touch);
-    kept->second.resting = isNew;
+    const auto [kept, isNew] = Found(pair);
+    if (isNew) kept = touch;
+    kept.resting = isNew;
   }
 }
 
@@ -183,14 +208,18 @@ void ContactTracker::FindOverlaps(const b2World& world, Collider& collider) {
       const Collider& other = ColliderOf(fixture);
       if (!(collider.isTrigger_ || other.isTrigger_) || !MayMeet(collider, other)) return;
       if (b2TestOverlap(own->GetShape(), 0, fixture->GetShape(), 0, pose, fixture->GetBody()->GetTransform())) {
-        found_[PairOf(collider, other)] = {.trigger = true};
+        Touch& touch = Found(PairOf(collider, other)).first;
+        touch.trigger = true;
+        touch.resting = false;
+        touch.points.clear();
+        touch.normal = touch.relativeVelocity = Vec2(0);
       }
     };
     // One that isn't a trigger overlaps only triggers.
     if (collider.isTrigger_) {
       ForEachFixtureIn(world, area, visit);
     } else {
-      triggers_.ForEachIn(area, visit);
+      triggers_.ForEachIn(area, matrix_[collider.object().layer()], visit);
     }
   }
 }

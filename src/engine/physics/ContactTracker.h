@@ -21,7 +21,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void SetIgnored(const Collider& a, const Collider& b, bool ignored);
   /// Its overlaps are worked out anew after the next step.
   void NoteChanged(Collider& collider) {
-    changed_.insert(&collider);
+    changed_.push_back(&collider);
+    // Noted again and again while no step runs, the list would grow without end.
+    if (changed_.size() >= 2 * changedKept_) SortOutChanged();
     if (collider.isTrigger_) triggers_.Watch(collider);
   }
 
@@ -53,6 +55,10 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
   void EndContact(b2Contact* contact) override { passingThrough_.erase(contact); }
 
+  /// Sorts `changed_` and takes out its repeats.
+  void SortOutChanged();
+  /// This step's touch of the pair, and whether it is new, in which case its values are left for the caller to set.
+  std::pair<Touch&, bool> Found(const Pair& pair);
   void EndTouchesOfDisabled();
   void KeepRestingTouches();
   static bool ArePressedTogether(const Pair& pair);
@@ -63,10 +69,15 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::array<LayerMask, layerCount> matrix_;
   std::set<Pair> ignored_;
   std::set<const b2Contact*> passingThrough_;
-  std::set<Ref<Collider>> changed_;
+  /// Noted once for each of its moving fixtures; sorted, without repeats, before it is read.
+  std::vector<Ref<Collider>> changed_;
+  std::vector<Ref<Collider>> checking_;  ///< Those of this step, while `changed_` takes the next step's.
+  size_t changedKept_ = 64;              ///< How many `changed_` held when it was last sorted out, and at least 64.
   std::set<Ref<Collider>> disabled_;
   std::map<Pair, Touch> touches_;
   std::map<Pair, Touch> found_;
+  /// The room of touches that have ended, kept for those of later steps.
+  std::vector<std::map<Pair, Touch>::node_type> spareTouches_;
   TriggerTree triggers_;
 };
 

@@ -29,13 +29,6 @@ std::shared_ptr<b2Body> PhysicsWorld::MakeNativeBody(Vec2 position, float degree
   return {world_.CreateBody(&definition), [this](b2Body* body) { world_.DestroyBody(body); }};
 }
 
-std::vector<const b2Body*> PhysicsWorld::nativeBodies() const {
-  std::vector<const b2Body*> natives;
-  natives.reserve(bodies_.size());
-  for (const Body* body : bodies_) natives.push_back(body->native_.get());
-  return natives;
-}
-
 void PhysicsWorld::Add(Body& body) {
   bodies_.push_back(&body);
   bodiesSorted_ = false;

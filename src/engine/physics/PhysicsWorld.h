@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -24,7 +25,11 @@ class PhysicsWorld : public System, private b2DestructionListener {
   /// Static and at the origin, for joints to the world.
   b2Body& anchor() { return *anchor_; }
   ContactTracker& contacts() { return contacts_; }
-  std::vector<const b2Body*> nativeBodies() const;
+  /// The solver's body of each body in the world, parents first.
+  template <class Visit>
+  void ForEachNativeBody(Visit visit) const {
+    for (const Body* body : bodies_) visit(std::as_const(*body->native_));
+  }
 
   void Add(Body& body);
   void Remove(Body& body) { std::erase(bodies_, &body); }

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Joint.h"
 #include "support/TestWorld.h"
@@ -101,6 +102,32 @@ TEST_F(PhysicsTest, WhatFallsFindsTriggersThatWereMovedResizedOrSwitchedBackOnBe
   EXPECT_THAT(Felt("/Left"), ElementsAre("enter Moved", "exit Moved", "hit Floor"));
   EXPECT_THAT(Felt("/Middle"), ElementsAre("enter Returning", "exit Returning", "hit Floor"));
   EXPECT_THAT(Felt("/Right"), ElementsAre("enter Resized", "exit Resized", "hit Floor"));
+}
+
+TEST_F(PhysicsTest, WhatMovesIntoATriggerFindsItOnlyFromLayersThatMeetTheTriggersLayerOfTheMoment) {
+  Load(R"(
+- {name: Zone, layer: Ignore_Raycast, position: [0, 10], components: {BoxCollider: {size: 4, trigger: true}, Feeler: {}}}
+- {name: Hero, layer: Player, position: [0, 30], components: {Body: {gravityScale: 0}, CircleCollider: 0.5}}
+- {name: Foot, layer: TransparentFX, position: [1, 30], components: {Body: {gravityScale: 0}, CircleCollider: 0.5}})");
+  const auto visitBoth = [&] {
+    world.Find("/Hero").transform().SetPosition2({0, 10});
+    world.Find("/Foot").transform().SetPosition2({1, 10});
+    world.Run(3);
+    const std::vector<std::string> felt = Felt("/Zone");
+    world.Find("/Hero").transform().SetPosition2({0, 30});
+    world.Find("/Foot").transform().SetPosition2({1, 30});
+    world.Run(3);
+    Felt("/Zone");
+    return felt;
+  };
+  world.Run(3);
+  EXPECT_THAT(visitBoth(), ElementsAre("enter Hero"));
+  world.Find("/Zone").SetLayer(*Content::FindLayer("OneWay"));
+  world.Run(3);
+  EXPECT_THAT(visitBoth(), ElementsAre("enter Hero", "enter Foot"));
+  world.Find("/Zone").SetLayer(*Content::FindLayer("Action"));
+  world.Run(3);
+  EXPECT_THAT(visitBoth(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, LayersIgnoredPairsAndOneWayGroundLetBodiesThrough) {
