@@ -88,13 +88,20 @@ Rect Image::DrawnArea() const {
 void Image::Draw(const Brush& brush) const {
   const Rect area = DrawnArea();
   if (!(sprite || texture || paper) || fillAmount <= 0 || !(area.width() > 0 && area.height() > 0)) return;
-  Triangles triangles = sprite ? Brush::TrianglesOf(*sprite, area) : RoundedRectangle(area, cornerRadius);
+  Triangles triangles = sprite ? Brush::TrianglesOf(*sprite, area) : SheetFor(area);
   if (fillAmount < 1) {
     const Vec2 edge = area.min + area.size() * fillAmount;
     triangles = fill == Fill::Radial ? CutSector(triangles, area.center(), fillAmount)
                                      : Cut(triangles, edge, fill == Fill::Horizontal ? -right2 : -up2);
   }
   brush.Tinted(color).Triangles(std::move(triangles), texture.get());
+}
+
+const Triangles& Image::SheetFor(const Rect& area) const {
+  if (sheet_.area != area || sheet_.cornerRadius != cornerRadius) {
+    sheet_ = {area, cornerRadius, RoundedRectangle(area, cornerRadius)};
+  }
+  return sheet_.triangles;
 }
 
 void MeshImage::Describe(Type<MeshImage>& type) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/Graphic.h"
+#include "engine/render/Painter.h"
 
 namespace engine {
 
@@ -28,8 +29,18 @@ class Image : public Graphic {
   float fillAmount = 1;
 
  private:
+  /// The sheet of paper last drawn, kept because its round corners take many sines.
+  struct Sheet {
+    Rect area;
+    float cornerRadius = -1;
+    std::vector<Vertex> triangles;
+  };
+
   void Draw(const Brush& brush) const override;
   Rect DrawnArea() const;
+  const std::vector<Vertex>& SheetFor(const Rect& area) const;
+
+  mutable Sheet sheet_;
 };
 
 /// A mesh of the world shown on a canvas, around its object's position.

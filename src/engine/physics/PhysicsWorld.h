@@ -25,7 +25,7 @@ class PhysicsWorld : public System, private b2DestructionListener {
   /// Static and at the origin, for joints to the world.
   b2Body& anchor() { return *anchor_; }
   ContactTracker& contacts() { return contacts_; }
-  /// The solver's body of each body in the world, parents first.
+  /// The solver's body of each body in the world.
   template <class Visit>
   void ForEachNativeBody(Visit visit) const {
     for (const Body* body : bodies_) visit(std::as_const(*body->native_));

@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
@@ -115,6 +116,26 @@ TEST(CanvasTest, PaintsInOrderWithFadesFillsAndClips) {
     EXPECT_NEAR(picture.GetPixel(point + picture.size() / 2).r, red, 0.01f) << point.x << ", " << point.y;
   }
   EXPECT_EQ(picture.GetPixel({0, 0}), Color::black);
+}
+
+TEST(CanvasTest, PaperFollowsChangesToItsSizeAndCorners) {
+  TestWorld world({.drawing = true});
+  world.LoadText(R"(
+- {name: Sheet, components: {Canvas: {}, Image: {color: "#f00"}}, children: [{name: Card, components: {Box: 200, Image: {color: "#fff"}}}]}
+)");
+  const auto whiteAt = [&](Vec2i point) {
+    world.Run();
+    const Texture picture = Graphics::Capture();
+    return picture.GetPixel(point + picture.size() / 2).g > 0.5f;
+  };
+  const Vec2i nearCorner(-95, -95), nearEdge(-95, 0);
+  EXPECT_TRUE(whiteAt(nearCorner));
+  world.Get<Image>("/Sheet/Card").cornerRadius = 60;
+  EXPECT_FALSE(whiteAt(nearCorner));
+  EXPECT_TRUE(whiteAt(nearEdge));
+  world.Get<Box>("/Sheet/Card").SetSize({100, 200});
+  EXPECT_FALSE(whiteAt(nearEdge));
+  EXPECT_TRUE(whiteAt({-45, 0}));
 }
 
 class MenuTest : public testing::Test {
