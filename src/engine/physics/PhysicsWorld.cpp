@@ -29,6 +29,18 @@ std::shared_ptr<b2Body> PhysicsWorld::MakeNativeBody(Vec2 position, float degree
   return {world_.CreateBody(&definition), [this](b2Body* body) { world_.DestroyBody(body); }};
 }
 
+void PhysicsWorld::Add(Joint& joint) {
+  const Ref<Joint> added = &joint;
+  const auto at = std::lower_bound(joints_.begin(), joints_.end(), added);
+  if (at == joints_.end() || *at != added) joints_.insert(at, added);
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+  const Ref<Joint> removed = &joint;
+  const auto at = std::lower_bound(joints_.begin(), joints_.end(), removed);
+  if (at != joints_.end() && *at == removed) joints_.erase(at);
+}
+
 void PhysicsWorld::Add(Body& body) {
   bodies_.push_back(&body);
   bodiesSorted_ = false;
@@ -61,7 +73,11 @@ b2World& PhysicsWorld::Sync() {
 
 void PhysicsWorld::Step() {
   Sync();
-  for (const Ref<Joint> joint : joints_) Guarded(joint.id(), [&] { joint->Update(); });
+  // By place, so that a joint switched on or off meanwhile can't leave the loop reading freed room.
+  for (size_t i = 0; i < joints_.size(); ++i) {
+    const Ref<Joint> joint = joints_[i];
+    Guarded(joint.id(), [&] { joint->Update(); });
+  }
   for (Body* body : bodies_) body->BeginMove(Time::step());
   // Otherwise a body whose type has just changed would go one step without its contacts.
   const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();

@@ -33,8 +33,8 @@ class PhysicsWorld : public System, private b2DestructionListener {
 
   void Add(Body& body);
   void Remove(Body& body) { std::erase(bodies_, &body); }
-  void Add(Joint& joint) { joints_.insert(&joint); }
-  void Remove(Joint& joint) { joints_.erase(&joint); }
+  void Add(Joint& joint);
+  void Remove(Joint& joint);
   void Queue(Body& body) { changedBodies_.emplace_back(&body); }
   void Queue(Collider& collider);
   void NoteNewParent() { bodiesSorted_ = false; }
@@ -53,7 +53,7 @@ class PhysicsWorld : public System, private b2DestructionListener {
   b2Body* anchor_;
   std::vector<Body*> bodies_;  ///< Parents before their descendants.
   bool bodiesSorted_ = true;
-  std::set<Ref<Joint>> joints_;
+  std::vector<Ref<Joint>> joints_;  ///< Sorted, so that they are updated in the order they were made.
   std::vector<Ref<Body>> changedBodies_;
   std::vector<Ref<Collider>> changedColliders_;
 };
