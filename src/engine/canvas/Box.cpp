@@ -1,6 +1,7 @@
 #include "engine/canvas/Box.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Widget.h"
 #include "engine/content/Type.h"
 
 namespace engine {
@@ -44,6 +45,15 @@ ENGINE_COMPONENT(Box);
 void Box::OnCreate() { Place(); }
 
 Box* Box::parentBox() const { return object().parent() ? object().parent()->Get<Box>() : nullptr; }
+
+const std::vector<Widget*>& Box::widgets() const {
+  if (widgetsVersion_ != object().componentsVersion()) {
+    widgets_.clear();
+    object().Collect(widgets_);
+    widgetsVersion_ = object().componentsVersion();
+  }
+  return widgets_;
+}
 
 Canvas* Box::rootCanvas() const {
   Canvas* root = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 class Canvas;
 struct Node;
 class Reader;
+class Widget;
 
 /// The part of its parent that a box holds on to, from (0, 0), bottom left, to (1, 1). In content: `center`, `left`,
 /// `topRight`..., `fill`, `topEdge`, `leftEdge`..., a point `[x, y]`, or `[minX, minY, maxX, maxY]`.
@@ -57,6 +59,9 @@ class Box : public Component {
   Canvas* rootCanvas() const;
   /// Follows a change of the parent, and takes the boxes below along. Layout calls it every frame.
   void Place();
+  /// Its object's widgets, enabled or not. Layout asks for them every frame, so they are kept until a component is
+  /// added to the object or taken away.
+  const std::vector<Widget*>& widgets() const;
 
   Signal<> onResized;
 
@@ -69,6 +74,8 @@ class Box : public Component {
   Vec2 sizeOffset_{0};
   Vec2 anchorPoint_{0};  ///< In the parent's units; it is part of the local position.
   Rect placedRect_;
+  mutable std::vector<Widget*> widgets_;
+  mutable std::optional<uint32_t> widgetsVersion_;  ///< Of the object's components, when `widgets_` was made.
 };
 
 }  // namespace engine

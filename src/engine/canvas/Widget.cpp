@@ -7,15 +7,23 @@
 namespace engine {
 namespace {
 
-/// An object's enabled widgets, kept in room that layout shares down the tree so that a frame's layout allocates
+/// A box's enabled widgets, kept in room that layout shares down the tree so that a frame's layout allocates
 /// nothing. They are read by their place, since laying out more below them may move the room.
 class EnabledWidgets {
  public:
-  explicit EnabledWidgets(const Object& object) : room_(SharedRoom()), first_(room_.size()) {
-    object.Collect(room_);
-    const auto disabled = std::remove_if(room_.begin() + static_cast<ptrdiff_t>(first_), room_.end(),
-                                         [](const Widget* widget) { return !widget->enabled(); });
-    room_.erase(disabled, room_.end());
+  /// A box keeps its list from frame to frame. An object without one, such as one whose box was taken away, is
+  /// asked itself.
+  EnabledWidgets(const Object& object, const Box* box) : room_(SharedRoom()), first_(room_.size()) {
+    if (box) {
+      for (Widget* widget : box->widgets()) {
+        if (widget->enabled()) room_.push_back(widget);
+      }
+    } else {
+      object.Collect(room_);
+      const auto disabled = std::remove_if(room_.begin() + static_cast<ptrdiff_t>(first_), room_.end(),
+                                           [](const Widget* widget) { return !widget->enabled(); });
+      room_.erase(disabled, room_.end());
+    }
     end_ = room_.size();
   }
   EnabledWidgets(const EnabledWidgets&) = delete;
@@ -35,9 +43,10 @@ class EnabledWidgets {
 };
 
 void LayOut(const Object& object, int axis) {
-  if (Box* box = object.Get<Box>()) box->Place();
+  Box* box = object.Get<Box>();
+  if (box) box->Place();
   {
-    const EnabledWidgets widgets(object);
+    const EnabledWidgets widgets(object, box);
     for (size_t i = 0; i < widgets.size(); ++i) widgets[i].Fit(axis);
     for (size_t i = 0; i < widgets.size(); ++i) widgets[i].Arrange(axis);
   }
@@ -59,7 +68,7 @@ Box& Widget::box() const {
 
 LayoutSize Layout::Measure(const Box& box, int axis) {
   std::optional<LayoutSize> most;
-  const EnabledWidgets widgets(box.object());
+  const EnabledWidgets widgets(box.object(), &box);
   for (size_t i = 0; i < widgets.size(); ++i) {
     const std::optional<LayoutSize> asked = widgets[i].Measure(axis);
     if (!asked) continue;

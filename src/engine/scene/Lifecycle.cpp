@@ -33,6 +33,7 @@ Component& Lifecycle::Attach(Object& object, const TypeInfo& type) {
   component.object_ = &object;
   component.typeInfo_ = &type;
   object.components_.push_back(&component);
+  ++object.componentsVersion_;
   return component;
 }
 
@@ -202,6 +203,7 @@ void Lifecycle::DestroyNow(std::vector<Component*> components) {
     System::Get<Sequencer>().StopAll(*component);
     component->MarkDestroyed();
     std::erase(component->object_->components_, component);
+    ++component->object_->componentsVersion_;
     std::erase(component->transform().watchers_, component);
   }
 }

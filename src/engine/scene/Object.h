@@ -96,6 +96,8 @@ class Object final : public Entity {
     return nullptr;
   }
   const std::vector<Component*>& components() const { return components_; }
+  /// Changes whenever a component is added or taken away, so that what is worked out from the list can be kept.
+  uint32_t componentsVersion() const { return componentsVersion_; }
   /// This object and its descendants, depth first.
   std::vector<Object*> Subtree(Inactive inactive = Inactive::Include) const;
 
@@ -159,6 +161,7 @@ class Object final : public Entity {
   mutable Transform transform_{*this};
   std::vector<Component*> components_;
   std::vector<std::unique_ptr<Component>> owned_;  ///< Destroyed components too, which stay readable.
+  uint32_t componentsVersion_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool active_ = true;

@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
@@ -62,6 +63,31 @@ TEST(CanvasTest, AColumnGrowsWithItsWrappedText) {
   EXPECT_EQ(words.preferredHeight(), 40);
   world.Run();
   EXPECT_EQ(OnCanvas(world, "/Ui/Card"), (Rect{{0, -69}, {100, 0}}));
+}
+
+TEST(CanvasTest, AColumnAddedOrTakenAwayAtRunTimeLaysOutFromTheNextFrame) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Ui
+  components: {Canvas: {}}
+  children:
+    - name: List
+      components: {Box: [200, 100]}
+      children: [{name: A, components: {Box: [200, 50]}}, {name: B, components: {Box: [200, 50]}}]
+)");
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), OnCanvas(world, "/Ui/List/A"));
+  Object& list = world.Find("/Ui/List");
+  list.Add<Column>();
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/List/A"), (Rect{{-100, 0}, {100, 50}}));
+  EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), (Rect{{-100, -50}, {100, 0}}));
+  list.Require<Column>().DestroyComponent();
+  world.Run();
+  list.Add<Row>();
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/List/A"), (Rect{{-200, -25}, {0, 25}}));
+  EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), (Rect{{0, -25}, {200, 25}}));
 }
 
 TEST(CanvasTest, AGridWrapsItsActiveCellsIntoRows) {
