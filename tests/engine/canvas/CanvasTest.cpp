@@ -84,6 +84,11 @@ TEST(CanvasTest, AColumnAddedOrTakenAwayAtRunTimeLaysOutFromTheNextFrame) {
   EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), (Rect{{-100, -50}, {100, 0}}));
   list.Require<Column>().DestroyComponent();
   world.Run();
+  // Without the column, nothing puts B back under A.
+  Box& second = world.Get<Box>("/Ui/List/B");
+  second.SetAnchoredPosition(world.Get<Box>("/Ui/List/A").anchoredPosition());
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), OnCanvas(world, "/Ui/List/A"));
   list.Add<Row>();
   world.Run();
   EXPECT_EQ(OnCanvas(world, "/Ui/List/A"), (Rect{{-200, -25}, {0, 25}}));
