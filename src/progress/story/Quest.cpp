@@ -101,12 +101,12 @@ bool Quest::IsComplete() const { return std::ranges::all_of(Tasks, &Task::IsComp
 
 float Quest::GetCompletion() const {
   int done = 0;
-  int toDo = 0;
+  int target = 0;
   for (const Task& task : Tasks) {
     done += task.Done;
-    toDo += task.ToDo;
+    target += task.ToDo;
   }
-  return toDo == 0 ? 1 : static_cast<float>(done) / static_cast<float>(toDo);
+  return target == 0 ? 1 : static_cast<float>(done) / static_cast<float>(target);
 }
 
 std::vector<Task*> Quest::GetEnumerator(bool showDone) {
