@@ -185,6 +185,21 @@ TEST_F(Interface, TheMenuPointerJumpsToTheFirstChoiceThenGlidesAndHidesWithTheSe
   EXPECT_FALSE(leaf.enabled());
 }
 
+TEST_F(Interface, TheMenuPointerFollowsItsChoiceWhenTheCardMoves) {
+  Build(R"(
+- {name: Screen, components: {Canvas: 0}, children: [{name: Card, components: {Box: [420, 300]}, children: [
+    {name: Choice, prefab: menu/button}, {prefab: menu/pointer}]}]}
+)");
+  world.Get<Button>("/Screen/Card/Choice").Select();
+  world.Run(2);
+  // As when the window is resized: the choice moves and nothing selects it again.
+  world.Get<Box>("/Screen/Card").SetAnchoredPosition({-200, 90});
+  world.RunSeconds(0.3f);
+  const auto corners = world.Get<Box>("/Screen/Card/Choice").WorldCorners();
+  const Vec2 leftEdge = Vec2(corners[0] + corners[1]) / 2.f;
+  EXPECT_NEAR(glm::distance(world.Find("/Screen/Card/Pointer").transform().position2(), leftEdge), 0, 0.5f);
+}
+
 TEST_F(Interface, AnOptionRowPunchesTheArrowOnTheSideItSteps) {
   Build("- {name: Card, components: {Canvas: 0}, children: [{name: Row, prefab: menu/option_row}]}\n");
   world.Get<UI_OptionRow>("/Card/Row").Select();

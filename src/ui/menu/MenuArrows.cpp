@@ -38,14 +38,14 @@ ENGINE_COMPONENT(UI_ArrowSelection);
 void UI_ArrowSelection::SetSelection(Ref<Box> newRect) {
   currentlySelected = newRect;
   if (!newRect) return;
-  goal_ = MiddleOfEdge(*newRect, leftSide);
-  if (!enabled()) recto->SetPosition2(goal_);
+  if (!enabled()) recto->SetPosition2(MiddleOfEdge(*newRect, leftSide));
   SetEnabled(true);
   image->SetEnabled(true);
 }
 
+// The item's edge is looked up in every frame, since a resized window or a scrolled list moves it.
 void UI_ArrowSelection::OnUpdate() {
-  if (currentlySelected) return Glide(*recto, goal_);
+  if (currentlySelected) return Glide(*recto, MiddleOfEdge(*currentlySelected, leftSide));
   image->SetEnabled(false);
   SetEnabled(false);
 }
@@ -65,11 +65,9 @@ ENGINE_COMPONENT(UI_DoubleArrow);
 void UI_DoubleArrow::SetSelection(Ref<Box> newRect) {
   currentlySelected = newRect;
   if (!newRect) return;
-  leftGoal_ = MiddleOfEdge(*newRect, leftSide);
-  rightGoal_ = MiddleOfEdge(*newRect, rightSide);
   if (!enabled()) {
-    LeftArrow->SetPosition2(leftGoal_);
-    RightArrow->SetPosition2(rightGoal_);
+    LeftArrow->SetPosition2(MiddleOfEdge(*newRect, leftSide));
+    RightArrow->SetPosition2(MiddleOfEdge(*newRect, rightSide));
   }
   SetShown(true);
 }
@@ -81,8 +79,8 @@ void UI_DoubleArrow::Punch(Ref<engine::Transform> recto) {
 
 void UI_DoubleArrow::OnUpdate() {
   if (!currentlySelected) return SetShown(false);
-  Glide(*LeftArrow, leftGoal_);
-  Glide(*RightArrow, rightGoal_);
+  Glide(*LeftArrow, MiddleOfEdge(*currentlySelected, leftSide));
+  Glide(*RightArrow, MiddleOfEdge(*currentlySelected, rightSide));
 }
 
 void UI_DoubleArrow::SetShown(bool shown) {

@@ -7,7 +7,7 @@ class Box;
 class Image;
 }  // namespace engine
 
-/// An arrow that glides to the left edge of the selected item, and hides when there is none.
+/// An arrow that glides to the left edge of the selected item, follows it when it moves, and hides when there is none.
 class UI_ArrowSelection : public engine::Component {
  public:
   static void Describe(engine::Type<UI_ArrowSelection>& type);
@@ -21,8 +21,6 @@ class UI_ArrowSelection : public engine::Component {
 
  private:
   void OnUpdate() override;
-
-  engine::Vec2 goal_{0};
 };
 
 /// The same with an arrow on either side.
@@ -42,9 +40,6 @@ class UI_DoubleArrow : public engine::Component {
  private:
   void OnUpdate() override;
   void SetShown(bool shown);
-
-  engine::Vec2 leftGoal_{0};
-  engine::Vec2 rightGoal_{0};
 };
 
 /// Arrows that jump to one side of an item or to both, and swell when its value moves their way.
