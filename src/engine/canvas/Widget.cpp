@@ -42,6 +42,13 @@ class EnabledWidgets {
   size_t first_, end_;
 };
 
+/// Hidden windows wait scaled to nothing, and nobody sees them, so they are laid out once they grow. The inventory's
+/// window and card alone are more than half of the village's interface.
+bool ScaledToNothing(const Object& object) {
+  const Vec3 scale = object.transform().localScale();
+  return scale.x == 0 || scale.y == 0;
+}
+
 void LayOut(const Object& object, int axis) {
   Box* box = object.Get<Box>();
   if (box) box->Place();
@@ -52,7 +59,7 @@ void LayOut(const Object& object, int axis) {
   }
   for (int i = 0; i < object.transform().childCount(); ++i) {
     const Object& child = object.transform().child(i).object();
-    if (child.activeSelf()) LayOut(child, axis);
+    if (child.activeSelf() && !ScaledToNothing(child)) LayOut(child, axis);
   }
 }
 

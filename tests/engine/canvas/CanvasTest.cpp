@@ -95,6 +95,24 @@ TEST(CanvasTest, AColumnAddedOrTakenAwayAtRunTimeLaysOutFromTheNextFrame) {
   EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), (Rect{{0, -25}, {200, 25}}));
 }
 
+TEST(CanvasTest, AWindowScaledToNothingIsLaidOutInTheFrameItGrows) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: Ui
+  components: {Canvas: {}}
+  children:
+    - name: Window
+      scale: 0
+      components: {Box: [200, 100], Column: {}}
+      children: [{name: A, components: {Box: [200, 50]}}, {name: B, components: {Box: [200, 50]}}]
+)");
+  world.Run(3);
+  world.Find("/Ui/Window").transform().SetLocalScale(Vec3(1));
+  world.Run();
+  EXPECT_EQ(OnCanvas(world, "/Ui/Window/A"), (Rect{{-100, 0}, {100, 50}}));
+  EXPECT_EQ(OnCanvas(world, "/Ui/Window/B"), (Rect{{-100, -50}, {100, 0}}));
+}
+
 TEST(CanvasTest, AGridWrapsItsActiveCellsIntoRows) {
   TestWorld world;
   world.LoadText(R"(
