@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasSystem.h"
 
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Widget.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/Brush.h"
 
@@ -33,16 +34,24 @@ void CanvasSystem::Add(Canvas& canvas) {
 
 void CanvasSystem::Settle() {
   hasNewCanvas_ = false;
+  hidden_.clear();
   std::erase_if(canvases_, [](Ref<Canvas> canvas) { return !canvas; });
   for (const Ref<Canvas> canvas : std::vector(canvases_)) {
     if (!canvas->activeAndEnabled() || !canvas->isRoot()) continue;
-    Guarded(canvas.id(), [&] { Layout::Rebuild(canvas->box()); });
+    Guarded(canvas.id(), [&] { Layout::Rebuild(canvas->box(), &hidden_); });
   }
 }
 
 void CanvasSystem::Present() {
   // A scene that was loaded at the end of this frame is about to be drawn.
-  if (hasNewCanvas_) Settle();
+  if (hasNewCanvas_) return Settle();
+  // So is a window that has grown since the layout, as when one was shown as another was destroyed.
+  for (size_t i = 0; i < hidden_.size(); ++i) {
+    const Ref<Transform> window = hidden_[i];
+    if (!window || Layout::ScaledToNothing(window->object()) || !window->object().active()) continue;
+    hidden_[i] = nullptr;
+    Guarded(window.id(), [&] { Layout::Rebuild(window->object(), &hidden_); });
+  }
 }
 
 std::vector<Canvas*> CanvasSystem::ScreenCanvases() const {
@@ -67,8 +76,7 @@ void CanvasSystem::PaintScreen(Painter& painter) const {
 
 void CanvasSystem::PaintTree(const Object& object, Brush brush, std::optional<Rect> clip) {
   brush.tint.a *= AlphaOf(object);
-  const Vec3 scale = object.transform().localScale();
-  if (brush.tint.a <= 0 || scale.x == 0 || scale.y == 0) return;
+  if (brush.tint.a <= 0 || Layout::ScaledToNothing(object)) return;
   PaintGraphics(object, brush);
 
   const ClipArea* area = object.Get<ClipArea>();

@@ -29,6 +29,8 @@ class CanvasSystem : public System {
   void PaintScreen(Painter& painter) const;
 
   std::vector<Ref<Canvas>> canvases_;
+  /// What the last layout left out because it was scaled to nothing.
+  std::vector<Ref<Transform>> hidden_;
   Subscription painting_ = 0;
   bool hasNewCanvas_ = false;
 };

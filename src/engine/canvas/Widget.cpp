@@ -42,14 +42,7 @@ class EnabledWidgets {
   size_t first_, end_;
 };
 
-/// Hidden windows wait scaled to nothing, and nobody sees them, so they are laid out once they grow. The inventory's
-/// window and card alone are more than half of the village's interface.
-bool ScaledToNothing(const Object& object) {
-  const Vec3 scale = object.transform().localScale();
-  return scale.x == 0 || scale.y == 0;
-}
-
-void LayOut(const Object& object, int axis) {
+void LayOut(const Object& object, int axis, std::vector<Ref<Transform>>* hidden) {
   Box* box = object.Get<Box>();
   if (box) box->Place();
   {
@@ -59,7 +52,14 @@ void LayOut(const Object& object, int axis) {
   }
   for (int i = 0; i < object.transform().childCount(); ++i) {
     const Object& child = object.transform().child(i).object();
-    if (child.activeSelf() && !ScaledToNothing(child)) LayOut(child, axis);
+    if (!child.activeSelf()) continue;
+    // Hidden windows wait scaled to nothing, and nobody sees them, so they are laid out once they grow. The
+    // inventory's window and card alone are more than half of the village's interface.
+    if (!Layout::ScaledToNothing(child)) {
+      LayOut(child, axis, hidden);
+    } else if (hidden && axis == 0) {
+      hidden->emplace_back(&child.transform());
+    }
   }
 }
 
@@ -71,6 +71,11 @@ Box& Widget::box() const {
     if (!box_) box_ = &object().Add<Box>([](Box& added) { added.SetAnchor({Vec2(0), Vec2(1)}); });
   }
   return *box_;
+}
+
+bool Layout::ScaledToNothing(const Object& object) {
+  const Vec3 scale = object.transform().localScale();
+  return scale.x == 0 || scale.y == 0;
 }
 
 LayoutSize Layout::Measure(const Box& box, int axis) {
@@ -89,9 +94,11 @@ LayoutSize Layout::Measure(const Box& box, int axis) {
   return size;
 }
 
-void Layout::Rebuild(Box& box) {
-  LayOut(box.object(), 0);
-  LayOut(box.object(), 1);
+void Layout::Rebuild(Box& box, std::vector<Ref<Transform>>* hidden) { Rebuild(box.object(), hidden); }
+
+void Layout::Rebuild(const Object& object, std::vector<Ref<Transform>>* hidden) {
+  LayOut(object, 0, hidden);
+  LayOut(object, 1, hidden);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/canvas/Box.h"
 
@@ -14,7 +15,8 @@ struct LayoutSize {
 };
 
 /// A component that lives in its object's box; without a `Box` the object gets one that fills its parent.
-/// While enabled it takes part in layout, which runs every frame for x (axis 0) and then for y, from the top down.
+/// While enabled it takes part in layout, which runs every frame for x (axis 0) and then for y, from the top down. What
+/// is scaled to nothing is left out until it grows.
 class Widget : public Component {
  public:
   Box& box() const;
@@ -37,8 +39,13 @@ namespace Layout {
 
 /// The most that the object's widgets ask for; its box's size if none asks for anything.
 LayoutSize Measure(const Box& box, int axis);
-/// Lays out the box and all that is active below it now, rather than at the frame's end.
-void Rebuild(Box& box);
+/// Lays out the box and all that is active below it now, rather than at the frame's end. What is scaled to nothing
+/// waits, and is added to `hidden` if one is given.
+void Rebuild(Box& box, std::vector<Ref<Transform>>* hidden = nullptr);
+/// The same for an object that was scaled to nothing.
+void Rebuild(const Object& object, std::vector<Ref<Transform>>* hidden);
+/// Neither laid out nor painted.
+bool ScaledToNothing(const Object& object);
 
 }  // namespace Layout
 }  // namespace engine

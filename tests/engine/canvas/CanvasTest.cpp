@@ -4,6 +4,7 @@
 #include "engine/canvas/Selectable.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Prefab.h"
+#include "engine/content/Type.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "support/PlatformEvents.h"
@@ -95,9 +96,21 @@ TEST(CanvasTest, AColumnAddedOrTakenAwayAtRunTimeLaysOutFromTheNextFrame) {
   EXPECT_EQ(OnCanvas(world, "/Ui/List/B"), (Rect{{0, -25}, {200, 25}}));
 }
 
-TEST(CanvasTest, AWindowScaledToNothingIsLaidOutInTheFrameItGrows) {
-  TestWorld world;
-  world.LoadText(R"(
+/// Shows the window as it goes, which is after the frame's layout.
+struct WindowOpener : Component {
+  void OnDestroy() override { object().Find("/Ui/Window")->transform().SetLocalScale(Vec3(1)); }
+};
+ENGINE_COMPONENT(WindowOpener);
+
+TEST(CanvasTest, AWindowScaledToNothingIsLaidOutBeforeItIsDrawnGrown) {
+  const auto grownBy = std::to_array<std::pair<const char*, void (*)(TestWorld&)>>({
+      {"an update", [](TestWorld& world) { world.Find("/Ui/Window").transform().SetLocalScale(Vec3(1)); }},
+      {"a destruction", [](TestWorld& world) { world.Get<WindowOpener>("/Opener").DestroyComponent(); }},
+  });
+  for (const auto& [when, grow] : grownBy) {
+    SCOPED_TRACE(when);
+    TestWorld world;
+    world.LoadText(R"(
 - name: Ui
   components: {Canvas: {}}
   children:
@@ -105,12 +118,14 @@ TEST(CanvasTest, AWindowScaledToNothingIsLaidOutInTheFrameItGrows) {
       scale: 0
       components: {Box: [200, 100], Column: {}}
       children: [{name: A, components: {Box: [200, 50]}}, {name: B, components: {Box: [200, 50]}}]
+- {name: Opener, components: {WindowOpener: {}}}
 )");
-  world.Run(3);
-  world.Find("/Ui/Window").transform().SetLocalScale(Vec3(1));
-  world.Run();
-  EXPECT_EQ(OnCanvas(world, "/Ui/Window/A"), (Rect{{-100, 0}, {100, 50}}));
-  EXPECT_EQ(OnCanvas(world, "/Ui/Window/B"), (Rect{{-100, -50}, {100, 0}}));
+    world.Run(3);
+    grow(world);
+    world.Run();
+    EXPECT_EQ(OnCanvas(world, "/Ui/Window/A"), (Rect{{-100, 0}, {100, 50}}));
+    EXPECT_EQ(OnCanvas(world, "/Ui/Window/B"), (Rect{{-100, -50}, {100, 0}}));
+  }
 }
 
 TEST(CanvasTest, AGridWrapsItsActiveCellsIntoRows) {
