@@ -46,11 +46,9 @@ void CanvasSystem::Present() {
   // A scene that was loaded at the end of this frame is about to be drawn.
   if (hasNewCanvas_) return Settle();
   // So is a window that has grown since the layout, as when one was shown as another was destroyed.
-  for (size_t i = 0; i < hidden_.size(); ++i) {
-    const Ref<Transform> window = hidden_[i];
+  for (const Ref<Transform> window : hidden_) {
     if (!window || Layout::ScaledToNothing(window->object()) || !window->object().active()) continue;
-    hidden_[i] = nullptr;
-    Guarded(window.id(), [&] { Layout::Rebuild(window->object(), &hidden_); });
+    Guarded(window.id(), [&] { Layout::Rebuild(window->object(), nullptr); });
   }
 }
 
