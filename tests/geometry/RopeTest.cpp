@@ -25,6 +25,20 @@ TEST_F(Rope, ABridgeCarriesThePlayerAcrossAndBack) {
   EXPECT_GT(lowest, 0);
 }
 
+TEST_F(Rope, ABridgeWaitsInItsDrawnShapeUntilSomebodyStepsOnIt) {
+  Build("- {prefab: ropes/bridge, position: [3, 0]}\n" + Block("Bank", 15, -30, 40, 0), 3);
+  PhysicLine& line = world.First<PhysicLine>();
+  const Transform& middle = *line.segments[6].transform;
+  const Vec2 drawn = line.GetPoint(0.5f);
+  EXPECT_TRUE(line.IsSleeping());
+  EXPECT_LT(glm::distance(middle.position2(), drawn), 0.01f);
+
+  world.Hold("Horizontal", 1);
+  ASSERT_TRUE(world.RunUntil([&] { return position().x > 8; }, 5));
+  EXPECT_FALSE(line.IsSleeping());
+  EXPECT_LT(middle.position().y, drawn.y - 0.05f);
+}
+
 TEST_F(Rope, ASnappedBridgeHangsFromBothPosts) {
   Build("- {prefab: ropes/bridge, position: [3, 12]}\n");
   PhysicLine& line = world.First<PhysicLine>();
@@ -34,7 +48,7 @@ TEST_F(Rope, ASnappedBridgeHangsFromBothPosts) {
   EXPECT_FALSE(line.lineRenderer->enabled());
   EXPECT_LT(glm::distance(XY(line.SnapLine1->points.back()), Vec2(3, 5.8f)), 1.5f);
   EXPECT_LT(glm::distance(XY(line.SnapLine2->points.front()), Vec2(15, 5.8f)), 1.5f);
-  EXPECT_NEAR(line.GetPoint(0.5f).y, 11.4f, 0.01f);
+  EXPECT_NEAR(line.GetPoint(0.5f).y, 10.85f, 0.01f);
 }
 
 TEST_F(Rope, AFoldedLineFallsOpenToItsLength) {

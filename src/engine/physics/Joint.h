@@ -11,6 +11,8 @@ class Joint : public Component {
   static void Describe(Type<Joint>& type);
 
   Body& body() const { return object().Require<Body>(); }
+  /// A joint takes hold in the first physics step after it is switched on.
+  bool holds() const { return native_ != nullptr; }
 
   Ref<Body> connectedBody;  ///< Unset for the world.
   Vec2 anchor{0};           ///< In this object's space.

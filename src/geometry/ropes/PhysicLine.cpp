@@ -171,6 +171,7 @@ bool PhysicLine::IsSleeping() const {
 }
 
 void PhysicLine::OnAfterFrame() {
+  if (!rested_ && !isSnapped) RestOnceJoined();
   isSleeping = IsSleeping();
   if (isSleeping) return;
   if (isSnapped) {
@@ -178,6 +179,16 @@ void PhysicLine::OnAfterFrame() {
   } else if (!customBounds || customBounds->isVisible()) {
     DrawWhole();
   }
+}
+
+// A line is built in its drawn shape, so it waits in it until something touches it, rather than settling while nobody
+// looks. A long bridge would otherwise creep for a long time a little faster than a body may sleep, at a cost in
+// every frame. Its hinges are made in the first physics step, and making them wakes what they join; a hinge broken
+// before then never holds, so a line broken as it loads falls at once.
+void PhysicLine::RestOnceJoined() {
+  if (!std::ranges::all_of(segments, [](const LineSegment& segment) { return segment.joint->holds(); })) return;
+  rested_ = true;
+  for (const LineSegment& segment : segments) segment.rb->Sleep();
 }
 
 void PhysicLine::DrawWhole() const { Draw(*lineRenderer, 0, segments.size()); }

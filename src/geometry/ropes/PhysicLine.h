@@ -69,7 +69,10 @@ class PhysicLine : public PathBase {
   /// `index` is its place among the rest positions.
   LineSegment MakeSegment(int index, engine::Vec2 reach);
   void Fold();
+  void RestOnceJoined();
   void DrawWhole() const;
   void DrawPieces() const;
   void Draw(engine::LineRenderer& line, size_t first, size_t end) const;
+
+  bool rested_ = false;
 };
