@@ -3,6 +3,7 @@
 #include "geometry/lines/OldWorm.h"
 #include "geometry/ropes/CreateRope.h"
 #include "geometry/ropes/PhysicLine.h"
+#include "support/Playthrough.h"
 
 using namespace engine;
 
@@ -37,6 +38,24 @@ TEST_F(Rope, ABridgeWaitsInItsDrawnShapeUntilSomebodyStepsOnIt) {
   ASSERT_TRUE(world.RunUntil([&] { return position().x > 8; }, 5));
   EXPECT_FALSE(line.IsSleeping());
   EXPECT_LT(middle.position().y, drawn.y - 0.05f);
+}
+
+// A bridge rests in the shape it is built in, so that shape must be free: a plank built in the ground is pushed out in
+// the first step and then rests askew.
+TEST(Bridges, RestWhereTheyAreBuiltInEveryScene) {
+  for (const auto& [scene, story] : {std::pair{"02_VILLAGE", 5}, {"02_VILLAGE", 2}, {"02_SWAMP", 11}}) {
+    Playthrough play("bridges", {.scene = scene, .story = story});
+    std::vector<std::pair<const Transform*, Vec2>> built;
+    for (const PhysicLine* line : Scenes::FindAll<PhysicLine>()) {
+      if (line->isSnapped) continue;
+      for (const PhysicLine::LineSegment& segment : line->segments)
+        built.emplace_back(&*segment.transform, segment.transform->position2());
+    }
+    ASSERT_FALSE(built.empty()) << scene;
+    play.Step(2);
+    for (const auto& [segment, at] : built)
+      EXPECT_LT(glm::distance(segment->position2(), at), 0.03f) << scene << " " << segment->object().path();
+  }
 }
 
 TEST_F(Rope, ASnappedBridgeHangsFromBothPosts) {

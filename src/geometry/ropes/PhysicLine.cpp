@@ -189,6 +189,7 @@ void PhysicLine::RestOnceJoined() {
   if (!std::ranges::all_of(segments, [](const LineSegment& segment) { return segment.joint->holds(); })) return;
   rested_ = true;
   for (const LineSegment& segment : segments) segment.rb->Sleep();
+  DrawWhole();
 }
 
 void PhysicLine::DrawWhole() const { Draw(*lineRenderer, 0, segments.size()); }
