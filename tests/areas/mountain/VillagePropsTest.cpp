@@ -1,15 +1,24 @@
+#include "app/StartPoint.h"
 #include "areas/mountain/CornEater.h"
 #include "areas/mountain/MountainVillage_GiantRobot.h"
 #include "areas/mountain/MountainVillage_Pottery.h"
+#include "areas/mountain/MountainVillage_Props.h"
 #include "areas/mountain/MountainVillage_Scarecrow.h"
+#include "characters/Bobo.h"
 #include "characters/interaction/KickModule.h"
 #include "core/GameManager.h"
+#include "core/LevelSpecific.h"
+#include "core/persistence/DataManager.h"
+#include "core/persistence/SlotManager.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "geometry/DrawingArea.h"
 #include "minigames/paint/BoboPaint.h"
 #include "progress/inventory/InventoryManager.h"
 #include "support/Playthrough.h"
+#include "world/breakables/DestroyableWall.h"
 
 using namespace engine;
 using Bobolulu::Drawing::DrawingArea;
@@ -87,5 +96,49 @@ TEST(GiantRobot, ArrivesLandsEatsCornAndWaitsToBeKicked) {
   play.bobo.Kick("/GiantRobot/Colliders");
   EXPECT_EQ(robot.km->kickedCount, 1);
 }
+
+/// Where the story and the wall stand when the village loads, and where Bobo is.
+struct MetroCase {
+  const char* name;
+  int story;
+  bool wallBroken;
+  bool inTheShaft;  ///< Else on the planks.
+  bool covered;
+};
+
+void PrintTo(const MetroCase& metro, std::ostream* out) { *out << metro.name; }
+
+const MetroCase metroCases[] = {
+    {"ShutAllThroughTheFirstChapter", 29, true, false, true}, {"OpenOnceTheWallIsBroken", 30, true, false, false},
+    {"ShutWhileTheWallStands", 30, false, false, true},       {"OpenForWhoeverComesUpTheShaft", 30, false, true, false},
+    {"NeverShutsAnybodyIn", 29, false, true, false},
+};
+
+class MetroCover : public testing::TestWithParam<MetroCase> {};
+
+TEST_P(MetroCover, ShutsTheShaftUntilTheWayFromTheMetroIsOpen) {
+  const MetroCase& metro = GetParam();
+  const Vec2 onThePlanks(84, 1.5f), atTheFoot(84, -2.5f);
+  const StartPoint start{.scene = "02_VILLAGE", .story = metro.story, .at = metro.inTheShaft ? atTheFoot : onThePlanks};
+  TestWorld world;
+  start.Enter(world.engine());
+  if (metro.wallBroken) {
+    DataManager::SetPuzzle(world.Get<MountainVillage_MetroEntrance>("/MetroCover").destroyableWall->PuzzleID, true);
+    ASSERT_TRUE(SlotManager::S->Save({}));
+    start.Enter(world.engine());
+  }
+  world.RunSeconds(1);
+
+  EXPECT_EQ(world.Get<Collider>("/MetroCover/Planks").enabled(), metro.covered);
+  EXPECT_EQ(world.Get<MeshRenderer>("/MetroCover/Planks").enabled(), metro.covered);
+  EXPECT_EQ(world.Get<DestroyableWall>("/MetroCover/Slab").isDestroyed, metro.wallBroken);
+  const float height = LevelSpecific::S->Bobo->bodyRb->position().y;
+  if (metro.covered)
+    EXPECT_NEAR(height, onThePlanks.y, 0.1f) << "the planks are flush with the lane";
+  else
+    EXPECT_LT(height, 0) << "down the shaft";
+}
+
+INSTANTIATE_TEST_SUITE_P(Village, MetroCover, testing::ValuesIn(metroCases), testing::PrintToStringParamName());
 
 }  // namespace
