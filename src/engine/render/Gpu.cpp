@@ -509,10 +509,12 @@ class Gpu::Thread {
   void Run(const SetTarget& set) {
     target_ = set.target;
     viewport_ = set.viewport;
+    hiddenCut_.Forget();
   }
 
   void Run(const ClearTarget& clear) {
     target_->holdsDepth = false;
+    hiddenCut_.Forget();
     if (!clear.color) return;
     BindTarget(viewport_);
     glClearColor(clear.color->r, clear.color->g, clear.color->b, clear.color->a);
@@ -540,8 +542,8 @@ class Gpu::Thread {
     std::span<const uint32_t> indices = In(running_->indices, draw.indices);
     std::span<const Painter::PackedVertex> added;
     // Nearest first and opaque, so what nearer triangles cover need not reach the rasteriser.
-    if (draw.depth == Painter::Depth::Hides && !program.movesVertices) {
-      hiddenCut_.Cut(vertices, indices, draw.viewProjection, InPixels(viewport_));
+    if ((draw.depth == Painter::Depth::Hides || draw.depth == Painter::Depth::Behind) && !program.movesVertices) {
+      hiddenCut_.Cut(vertices, indices, draw.viewProjection, InPixels(viewport_), AmongBatches(draw));
       added = hiddenCut_.addedVertices();
       indices = hiddenCut_.indices();
     }
@@ -577,6 +579,11 @@ class Gpu::Thread {
 
   void Run(const SwapWindow& swap) { window_.Swap(swap.verticalSync); }
 
+  HiddenCut::Among AmongBatches(const DrawBatch& draw) const {
+    if (draw.depth == Painter::Depth::Behind) return HiddenCut::Among::Behind;
+    return draw.scissor == viewport_ ? HiddenCut::Among::Before : HiddenCut::Among::Alone;
+  }
+
   void BindTarget(const Rect& scissor) {
     const auto apply = [](auto function, const Rect& area) {
       const Rect pixels = InPixels(area);
@@ -593,7 +600,7 @@ class Gpu::Thread {
     using enum Painter::Depth;
     // Flat paper in the order given needs none, so a depth buffer is only made, cleared and tested once something
     // writes to it.
-    const bool writes = depth == Solid || depth == Hides;
+    const bool writes = depth == Solid || depth == Hides || depth == Behind;
     if (writes && !std::exchange(target_->holdsDepth, true)) {
       BindTarget(viewport_);
       // Places in the order need 16 bits. Distances need more, and once a target has them it keeps them.
@@ -607,7 +614,7 @@ class Gpu::Thread {
     }
     (target_->holdsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
     // A place in the order is never shared by what must show over it.
-    glDepthFunc(depth == Hides || depth == Hidden ? GL_LESS : GL_LEQUAL);
+    glDepthFunc(depth == Hides || depth == Hidden || depth == Behind ? GL_LESS : GL_LEQUAL);
     glDepthMask(writes);
   }
 

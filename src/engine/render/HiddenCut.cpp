@@ -18,7 +18,7 @@ constexpr float margin = 1.f / 64;
 }  // namespace
 
 void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& viewProjection,
-                    const Rect& viewport) {
+                    const Rect& viewport, Among among) {
   given_ = vertices;
   added_.clear();
   indices_.clear();
@@ -29,6 +29,9 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
   columns_ = std::max(endCell.x - firstCell_.x, 0);
   rows_ = std::max(endCell.y - firstCell_.y, 0);
   StartTiles();
+  if (viewport != coveredViewport_) Forget();
+  coveredViewport_ = viewport;
+  if (among == Among::Behind) TakeCoveredBefore();
 
   shape_.ring.clear();
   shape_.area = 0;
@@ -62,6 +65,21 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
       }
     }
   }
+  if (among != Among::Alone) KeepCovered();
+}
+
+void HiddenCut::TakeCoveredBefore() {
+  if (coveredBefore_.size() != tiles_.size()) return;
+  const int tileColumns = columns_ * tilesAcross;
+  for (size_t i = 0; i < tiles_.size(); ++i) {
+    if (coveredBefore_[i]) CoverTile(static_cast<int>(i % tileColumns), static_cast<int>(i / tileColumns));
+  }
+}
+
+void HiddenCut::KeepCovered() {
+  Cover(shape_);
+  if (coveredBefore_.size() != tiles_.size()) coveredBefore_.assign(tiles_.size(), 0);
+  for (size_t i = 0; i < tiles_.size(); ++i) coveredBefore_[i] |= tiles_[i];
 }
 
 HiddenCut::Size HiddenCut::Measure(Triangle& triangle) const {

@@ -32,10 +32,19 @@ class HiddenCut {
   static constexpr int tileSize = 8;
   static constexpr int tilesPerCell = (cellSize / tileSize) * (cellSize / tileSize);
 
+  /// How a batch stands to the batches cut before it, in one viewport, since `Forget`.
+  enum class Among {
+    Alone,   ///< It may leave out some of what it covers, being clipped, so it hides nothing of what follows.
+    Before,  ///< What it covers hides a batch that lies behind all of them.
+    Behind,  ///< It lies behind all of them, so what they cover is cut out of it too.
+  };
+
   /// `viewProjection` must be front-on: it takes x and y to the screen whatever z is. `viewport` is in the target's
   /// pixels, as the rasteriser is given it.
   void Cut(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& viewProjection,
-           const Rect& viewport);
+           const Rect& viewport, Among among = Among::Alone);
+  /// What the batches cut so far cover hides nothing any more: their depth was cleared, or another target follows.
+  void Forget() { coveredBefore_.clear(); }
 
   /// The corners of the pieces, to follow the vertices given.
   std::span<const Vertex> addedVertices() const { return added_; }
@@ -95,6 +104,8 @@ class HiddenCut {
   /// Whether every cell that the bounds touch is covered already.
   bool WithinCovered(const Rect& bounds) const;
   void StartTiles();
+  void TakeCoveredBefore();
+  void KeepCovered();
   void CoverTile(int column, int row);
   /// Its corners and their pixels, anticlockwise.
   using Corners = std::pair<std::array<uint32_t, 3>, std::array<Vec2, 3>>;
@@ -117,6 +128,9 @@ class HiddenCut {
   int columns_ = 0, rows_ = 0;
   /// Of each tile, from the first cell's, whether it is covered; and of each cell, how many of its tiles are.
   std::vector<uint8_t> tiles_, coveredTiles_;
+  /// The tiles that the batches before cover, in `coveredViewport_`.
+  std::vector<uint8_t> coveredBefore_;
+  Rect coveredViewport_;
   Shape shape_;  ///< The one that the next triangle may join, if it has corners.
   std::vector<Vec3> edges_;
   /// Of an edge of a shape being covered: how far inside it the corner of a tile that lies least far in is, at the

@@ -298,6 +298,25 @@ void Painter::Line(Vec3 from, Vec3 to, float width, Color color) {
   Quads(std::array<Vertex, 4>{{{from - side, color}, {to - side, color}, {to + side, color}, {from + side, color}}});
 }
 
+bool Painter::FillBehind(Color color, const Material* material) {
+  if (order_ != Order::OpaqueFirst || place_ != 0) return false;
+  const Material& used = Use(material, nullptr, false);
+  const Color filled = color * used.color;
+  if (!MayHide(used) || !Opaque(filled)) return false;
+  state_.depth = Depth::Behind;
+  state_.blend = Material::Blend::Replace;
+  // The farthest place, which all that follows is nearer than.
+  place_ = 1;
+  Batch& batch = StartBatch();
+  const Mat4 fromScreen = glm::inverse(viewProjection_);
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    const Vec2 at = XY(fromScreen * Vec4(corner, 0, 1));
+    batch.vertices.push_back({Vec3(at, place_), Texture::ToPixel(filled), Vec2(0)});
+  }
+  for (const uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) batch.indices.push_back(index);
+  return true;
+}
+
 void Painter::DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style) {
   const MeshPacker packer(mesh, matrix, style);
   const Mesh::Part whole{mesh.vertices.size(), mesh.triangles.size()};
@@ -375,7 +394,7 @@ void Painter::KeepOrder() {
 
 void Painter::Draw(Batch& batch) {
   if (batch.indices.empty()) return;
-  const bool ordered = batch.state.depth == Depth::Hides || batch.state.depth == Depth::Hidden;
+  const bool ordered = batch.state.depth != Depth::None && batch.state.depth != Depth::Solid;
   gpu_.Draw(batch.state, ordered ? ordered_ : viewProjection_, batch.clip, batch.vertices, batch.indices);
 }
 
@@ -391,7 +410,10 @@ void Painter::Flush() {
     Draw(batch);
   }
   for (Batch& batch : waiting) {
-    if (batch.state.depth != Depth::Hides) Draw(batch);
+    if (batch.state.depth == Depth::Behind) Draw(batch);
+  }
+  for (Batch& batch : waiting) {
+    if (batch.state.depth != Depth::Hides && batch.state.depth != Depth::Behind) Draw(batch);
   }
   used_ = 0;
   inOrder_.reset();

@@ -38,7 +38,8 @@ struct MeshStyle {
 /// leaves out of large triangles what nearer ones cover whole (`HiddenCut`): on a software rasteriser, testing the
 /// hidden layers of a landscape of sky, mountains, hills and ground costs nearly as much as shading them. The rest
 /// follows in order, tested against that depth. The picture is the same as in the order given, but that a gradient
-/// cut in pieces may come out one step of 1/255 off.
+/// cut in pieces may come out one step of 1/255 off. For the same reason a background is painted as the farthest
+/// opaque thing (`FillBehind`), after the rest that hides, rather than cleared to.
 class Painter {
  public:
   enum class Order { AsGiven, OpaqueFirst };
@@ -58,6 +59,10 @@ class Painter {
   void FillConvexShapes(std::span<const Vec2> corners, std::span<const std::pair<size_t, Color>> shapes,
                         const Mat4& matrix, Color tint, const Material* material = nullptr);
   void Line(Vec3 from, Vec3 to, float width, Color color);
+  /// Fills the whole view behind all that follows, in place of clearing the target to that colour: a clear writes
+  /// every sample, and this only what nothing opaque covers. False, and nothing painted, unless the colour is opaque,
+  /// the painter paints opaque first and nothing has been painted yet.
+  bool FillBehind(Color color, const Material* material = nullptr);
   void DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style = {});
   /// False if nothing within those bounds would show.
   bool Sees(const Bounds& bounds, const Mat4& matrix) const;
@@ -98,6 +103,7 @@ class Painter {
     Solid,   ///< Hides its own far side by its distance.
     Hides,   ///< Opaque, and keeps its place in the order.
     Hidden,  ///< Shows only where nothing later in the order hides it.
+    Behind,  ///< Opaque, and behind all else: drawn after all that hides, without what that covers.
   };
   /// What triangles must share to be drawn together.
   struct State {
@@ -156,7 +162,7 @@ class Painter {
   State state_;
   std::optional<Rect> clip_;
   /// Lent by the GPU, so that they keep their room. The first `used_` wait to be drawn; those that hide come first
-  /// in `Flush`, and the rest in the order they were started.
+  /// in `Flush`, then what lies behind all, and the rest in the order they were started.
   std::vector<Batch>& batches_;
   size_t used_ = 0;
   std::optional<size_t> inOrder_;       ///< Where the last triangles in order went.

@@ -96,8 +96,14 @@ void Screen::DrawCamera(Camera& camera, RenderTexture& target) {
 
 void Screen::DrawWorld(const View& view, RenderTexture& target, const Rect& viewport, std::optional<Color> background) {
   gpu_->Target(target, viewport);
-  gpu_->Clear(background);
   Painter painter(*gpu_, view.viewProjection, KeptShader(paper_, "paper"), Painter::Order::OpaqueFirst);
+  // Behind a landscape, where little of the background shows, clearing the target to it costs far more.
+  if (!background_.shader) {
+    KeptShader(plain_, "plain");
+    background_.shader = plain_;
+  }
+  const bool filled = background && painter.FillBehind(*background, &background_);
+  gpu_->Clear(filled ? std::nullopt : background);
   System::Get<Stage>().Paint(painter, view, blend);
   const float width = debugLinePixels * 2 * view.size / viewport.height();
   for (const DebugLine& line : debugLines) painter.Line(line.from, line.to, width, line.color);

@@ -48,6 +48,7 @@ class Screen : public System {
 
   std::optional<Gpu> gpu_;
   AssetPtr<Shader> paper_, plain_;
+  Material background_;  ///< A camera's background, in the colours as they are, which the world's shader may tint.
   std::vector<Pooled> pool_;
   AssetPtr<RenderTexture> picture_;
 };

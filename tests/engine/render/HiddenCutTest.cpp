@@ -207,6 +207,39 @@ TEST(HiddenCut, LeavesOutASmallTriangleBehindTheCoveredPartOfACell) {
   EXPECT_EQ(CutOf(scene, {{0, 0}, {128, 64}}).indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 7, 8, 9}));
 }
 
+TEST(HiddenCut, CutsABatchBehindAllByWhatTheBatchesBeforeItCoverWholeInTheSameViewport) {
+  const Rect viewport{{0, 0}, {128, 64}};
+  Scene left, right, behind;
+  left.AddQuad({-4, -4}, {66, 68}, green);
+  right.AddQuad({62, -4}, {132, 68}, red);
+  behind.AddQuad({0, 0}, {128, 64}, blue);
+  HiddenCut cut;
+  const auto cutIn = [&](const Scene& scene, HiddenCut::Among among, const Rect& area) {
+    cut.Cut(scene.vertices, scene.indices, glm::ortho(0.f, area.width(), 0.f, area.height()), area, among);
+    Cut result{scene.vertices, {cut.indices().begin(), cut.indices().end()}};
+    std::ranges::copy(cut.addedVertices(), std::back_inserter(result.vertices));
+    return result;
+  };
+  // How many of the background's triangles a point on the left and one on the right are tested against.
+  const auto behindTests = [&](const Rect& area = {{0, 0}, {128, 64}}) {
+    const Cut cutBehind = cutIn(behind, HiddenCut::Among::Behind, area);
+    return std::pair(TestsAt({40, 30}, cutBehind.vertices, cutBehind.indices),
+                     TestsAt({100, 30}, cutBehind.vertices, cutBehind.indices));
+  };
+  using enum HiddenCut::Among;
+  cutIn(left, Before, viewport);
+  cutIn(right, Alone, viewport);  // Clipped, it may leave some of what it covers undrawn.
+  EXPECT_EQ(behindTests(), std::pair(0, 1));
+
+  cut.Forget();
+  EXPECT_EQ(behindTests(), std::pair(1, 1));
+
+  cutIn(right, Before, viewport);
+  cutIn(left, Before, viewport);
+  EXPECT_EQ(behindTests(), std::pair(0, 0));
+  EXPECT_EQ(behindTests({{0, 0}, {128, 65}}), std::pair(1, 1)) << "another viewport";
+}
+
 TEST(HiddenCut, LeavesOutATriangleThatNamesAMissingVertex) {
   Scene scene;
   scene.AddQuad({-10, -10}, {128, 266}, green);

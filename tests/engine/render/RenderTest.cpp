@@ -305,6 +305,52 @@ TEST(Render, LayersLeftOutWhereNearerOnesCoverThemLeaveThePictureAsItWas) {
   EXPECT_LE(changed, 8);
 }
 
+TEST(Render, ABackgroundFilledBehindPaintsAsAClearToItOverWhatWasThere) {
+  TestWorld world({.drawing = true});
+  Gpu& gpu = *System::Get<Screen>().gpu();
+  const Mat4 view = glm::orthoLH_NO(-10.f, 10.f, -10.f, 10.f, -100.f, 1000.f), unmoved(1);
+  Material plain;
+  plain.shader = LoadAsset<Shader>("plain");
+  // Opaque paper in two batches, a third one clipped to the left half, and see-through paper over the background.
+  const auto scene = [&](Painter& painter) {
+    painter.FillConvex(Square({-9, -9}, 8), unmoved, Color::green);
+    painter.FillConvex(Square({-2, -9}, 11), unmoved, Color::white, &plain);
+    painter.SetClip(Rect{{0, 0}, {32, 64}});
+    painter.FillConvex(Square({-10, -1}, 22), unmoved, Color::red);
+    painter.SetClip(std::nullopt);
+    painter.FillConvex(Square({-1, -1}, 9), unmoved, Color::black.WithAlpha(0.4f));
+  };
+  RenderTexture target({64, 64}, 4);
+  const auto paint = [&](bool behind) {
+    gpu.Target(target, {Vec2(0), target.size()});
+    gpu.Clear(Color(1, 1, 0));  // What the frame before left.
+    {
+      Painter painter(gpu, view, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
+      const bool filled = behind && painter.FillBehind(Color::blue, &plain);
+      EXPECT_EQ(filled, behind);
+      gpu.Clear(filled ? std::nullopt : std::optional(Color::blue));
+      scene(painter);
+    }
+    return Graphics::Read(target);
+  };
+  const Texture cleared = paint(false), filled = paint(true);
+  EXPECT_EQ(Texture::ToPixel(filled.GetPixel({61, 61})), Texture::Pixel(0, 0, 255, 255));
+  EXPECT_TRUE(std::ranges::equal(filled.pixels(), cleared.pixels()));
+
+  Painter inOrder(gpu, view, *LoadAsset<Shader>("paper"), Painter::Order::AsGiven);
+  EXPECT_FALSE(inOrder.FillBehind(Color::blue));
+  Painter opaqueFirst(gpu, view, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
+  EXPECT_FALSE(opaqueFirst.FillBehind(Color::blue.WithAlpha(0.5f)));
+}
+
+TEST(Render, WhatMovesAwayLeavesTheBackgroundWhereItWas) {
+  TestWorld world({.drawing = true});
+  world.LoadText(std::string(camera) + "- {name: Square, components: {MeshRenderer: shapes/square}}\n");
+  EXPECT_EQ(Seen(Graphics::Capture(), {0, 0}), Texture::Pixel(255, 255, 255, 255));
+  world.Find("/Square").transform().Translate(right * 5.f);
+  EXPECT_EQ(Seen(Graphics::Capture(), {0, 0}), Texture::Pixel(0, 0, 255, 255));
+}
+
 TEST(Render, WhatReachesPastTheFarthestDepthIsCutOffThere) {
   TestWorld world({.drawing = true});
   world.LoadText(R"(
@@ -395,7 +441,7 @@ TEST(Render, APictureOutlivesTheContextsItWasDrawnWith) {
   }
 }
 
-TEST(Render, ThousandsOfShapesTakeOneDrawCall) {
+TEST(Render, ThousandsOfShapesTakeOneDrawCallBesideTheBackground) {
   TestWorld world({.drawing = true});
   std::string scene(camera);
   for (int i = 0; i < 2000; ++i) {
@@ -404,7 +450,7 @@ TEST(Render, ThousandsOfShapesTakeOneDrawCall) {
   }
   world.LoadText(scene);
   Graphics::Capture();
-  EXPECT_EQ(Graphics::drawCalls(), 1);
+  EXPECT_EQ(Graphics::drawCalls(), 2) << "the shapes, and the background behind them";
 }
 
 TEST(Render, VisibilityNeedsNoDisplayAndFollowsParallax) {
