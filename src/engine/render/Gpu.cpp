@@ -59,11 +59,6 @@ struct GpuTexture {
   int samples = 0;
   bool unresolved = false;
   bool holdsDepth = false;
-  /// Places in the order take half of the depth's range, nearer towards its middle in the upper half, so that a
-  /// pass in one half draws over all of the other without clearing the depth, which costs a write of every sample.
-  bool placesInUpperHalf = false;
-  /// Where the places of the current half were written to every sample, by something that filled the view behind.
-  std::optional<Rect> placesFill;
   /// A render texture's own pixels are only made once something is resolved into them: a picture that goes straight
   /// to the window never needs them.
   bool awaitsPixels = false;
@@ -529,6 +524,7 @@ class Gpu::Thread {
   void Run(const DrawBatch& draw) {
     const GpuProgram& program = *draw.program;
     glUseProgram(program.name);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &draw.viewProjection[0][0]);
     int unit = 0;
     for (const UniformValue& value : In(running_->uniforms, draw.uniforms)) {
       if (value.texture) {
@@ -540,8 +536,6 @@ class Gpu::Thread {
     }
     // Last, because resolving a texture binds other framebuffers.
     UseDepth(draw.depth);
-    const Mat4 viewProjection = InDepthHalf(draw.depth) * draw.viewProjection;
-    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     BindTarget(draw.scissor);
     SetBlend(draw.blend);
     const std::span vertices = In(running_->vertices, draw.vertices);
@@ -604,48 +598,24 @@ class Gpu::Thread {
 
   void UseDepth(Painter::Depth depth) {
     using enum Painter::Depth;
-    const bool writes = depth == Solid || depth == Hides || depth == Behind;
-    const bool placed = depth == Hides || depth == Hidden || depth == Behind;
     // Flat paper in the order given needs none, so a depth buffer is only made, cleared and tested once something
     // writes to it.
+    const bool writes = depth == Solid || depth == Hides || depth == Behind;
     if (writes && !std::exchange(target_->holdsDepth, true)) {
       BindTarget(viewport_);
-      if (placed && target_->placesFill == viewport_) {
-        target_->placesInUpperHalf = !target_->placesInUpperHalf;
-      } else {
-        ClearDepth(depth == Solid ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16);
+      // Places in the order need 16 bits. Distances need more, and once a target has them it keeps them.
+      const GLenum format = depth == Solid ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+      if (target_->depthFormat != GL_DEPTH_COMPONENT24 && target_->depthFormat != format) {
+        target_->depthFormat = format;
+        AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, format);
       }
-      target_->placesFill.reset();
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (depth == Behind) target_->placesFill = viewport_;
     (target_->holdsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
     // A place in the order is never shared by what must show over it.
-    glDepthFunc(!placed ? GL_LEQUAL : target_->placesInUpperHalf ? GL_GREATER : GL_LESS);
+    glDepthFunc(depth == Hides || depth == Hidden || depth == Behind ? GL_LESS : GL_LEQUAL);
     glDepthMask(writes);
-  }
-
-  /// Places in the order need 16 bits. Distances need more, and once a target has them it keeps them.
-  void ClearDepth(GLenum format) {
-    if (target_->depthFormat != GL_DEPTH_COMPONENT24 && target_->depthFormat != format) {
-      target_->depthFormat = format;
-      AttachBuffer(*target_, 1, GL_DEPTH_ATTACHMENT, format);
-    }
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    target_->placesInUpperHalf = false;
-  }
-
-  /// Takes the depth of a place to the target's half of the range: to half of it in the lower half, where nearer is
-  /// less, and from 1 down by half of it in the upper, where nearer is more.
-  Mat4 InDepthHalf(Painter::Depth depth) const {
-    Mat4 half(1);
-    if (depth != Painter::Depth::Hides && depth != Painter::Depth::Hidden && depth != Painter::Depth::Behind) {
-      return half;
-    }
-    const float sign = target_->placesInUpperHalf ? -1.f : 1.f;
-    half[2][2] = 0.5f * sign;
-    half[3][2] = -0.5f * sign;
-    return half;
   }
 
   bool ShowUnresolved(const GpuTexture& picture, const Rect& area) {

@@ -127,10 +127,9 @@ struct MeshPacker {
 
 namespace {
 
-/// Places in the order are depths from the far end, each this much nearer. The drawing thread takes them to half of
-/// the depth's range, where a 16-bit depth buffer still tells them apart.
-constexpr float placeStep = 1.f / (1 << 14);
-constexpr float lastPlace = (1 << 14) - 1;
+/// Places in the order are depths from the far end, each this much nearer: a 16-bit depth buffer tells them apart.
+constexpr float placeStep = 1.f / (1 << 15);
+constexpr float lastPlace = (1 << 15) - 1;
 
 constexpr size_t verticesKept = 1 << 16;
 
