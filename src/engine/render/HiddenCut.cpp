@@ -65,7 +65,7 @@ void HiddenCut::Cut(std::span<const Vertex> vertices, std::span<const uint32_t> 
       }
     }
   }
-  if (among != Among::Alone) KeepCovered();
+  if (among == Among::Before) KeepCovered();
 }
 
 void HiddenCut::TakeCoveredBefore() {

@@ -60,8 +60,8 @@ class Painter {
                         const Mat4& matrix, Color tint, const Material* material = nullptr);
   void Line(Vec3 from, Vec3 to, float width, Color color);
   /// Fills the whole view behind all that follows, in place of clearing the target to that colour: a clear writes
-  /// every sample, and this only what nothing opaque covers. False, and nothing painted, unless the colour is opaque,
-  /// the painter paints opaque first and nothing has been painted yet.
+  /// every sample, and this only what nothing opaque covers. False, and nothing painted, unless the painter paints
+  /// opaque first, nothing has been painted yet, and the colour and the material are such as may hide.
   bool FillBehind(Color color, const Material* material = nullptr);
   void DrawMesh(const Mesh& mesh, const Mat4& matrix, const MeshStyle& style = {});
   /// False if nothing within those bounds would show.

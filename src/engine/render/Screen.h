@@ -48,7 +48,8 @@ class Screen : public System {
 
   std::optional<Gpu> gpu_;
   AssetPtr<Shader> paper_, plain_;
-  Material background_;  ///< A camera's background, in the colours as they are, which the world's shader may tint.
+  /// A camera's background, in the plain shader: the world's own would tint it at night, as it never tinted a clear.
+  Material background_;
   std::vector<Pooled> pool_;
   AssetPtr<RenderTexture> picture_;
 };
