@@ -217,6 +217,43 @@ TEST(Render, OpaqueShapesPaintedFirstLeaveThePictureAsItWasInOrder) {
   }
 }
 
+// Frame after frame on one target, what a frame leaves of its own is all painted over by the next one's background.
+TEST(Render, FramesPaintedOverOneAnotherWithTheirBackgroundsBehindPaintAsOnAFreshTarget) {
+  TestWorld world({.drawing = true});
+  ScenePainter scenes;
+  using Scene = void (*)(Painter&, const Material&, const Material&);
+  const auto fresh = [&](Scene scene) {
+    RenderTexture target({64, 64}, 4);
+    scenes.gpu.Target(target, {Vec2(0), target.size()});
+    scenes.gpu.Clear(Color::blue);
+    {
+      Painter painter(scenes.gpu, scenes.view, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
+      scene(painter, scenes.mossy, scenes.glassy);
+    }
+    return Graphics::Read(target);
+  };
+  RenderTexture target({64, 64}, 4);
+  const auto again = [&](Scene scene) {
+    scenes.gpu.Target(target, {Vec2(0), target.size()});
+    {
+      Painter painter(scenes.gpu, scenes.view, *LoadAsset<Shader>("paper"), Painter::Order::OpaqueFirst);
+      EXPECT_TRUE(painter.FillBehind(Color::blue));
+      scenes.gpu.Clear(std::nullopt);
+      scene(painter, scenes.mossy, scenes.glassy);
+    }
+    return Graphics::Read(target);
+  };
+  const Texture overlaps = fresh(&PaintOverlaps);
+  const std::pair<Scene, const char*> frames[]{
+      {&PaintOverlaps, "overlaps"},   {&PaintShapesApart, "apart"}, {&PaintOverlaps, "overlaps"},
+      {&PaintASolidBetween, "solid"}, {&PaintOverlaps, "overlaps"}, {&PaintAMultitude, "multitude"},
+      {&PaintOverlaps, "overlaps"},   {&PaintShapesApart, "apart"}, {&PaintOverlaps, "overlaps"}};
+  for (int frame = 0; const auto& [scene, name] : frames) {
+    const Texture expected = scene == &PaintOverlaps ? overlaps : fresh(scene);
+    EXPECT_TRUE(std::ranges::equal(again(scene).pixels(), expected.pixels())) << name << " in frame " << frame++;
+  }
+}
+
 TEST(Render, ShapesGivenTogetherPaintAsTheyDoOneByOne) {
   TestWorld world({.drawing = true});
   ScenePainter scenes;
