@@ -58,25 +58,6 @@ TEST(Bridges, RestWhereTheyAreBuiltInEveryScene) {
   }
 }
 
-TEST_F(Rope, ALongBridgeComesToRestOnceItHasBeenCrossed) {
-  Build(
-      "- {prefab: ropes/bridge, position: [3, 0], components: {PhysicLine: {resolution: 21}},"
-      " overrides: {End: {position: [19.8, -0.15, 0.1]}}}\n" +
-          Block("Bank", 23, -30, 60, 0),
-      3);
-  PhysicLine& line = world.First<PhysicLine>();
-  world.Hold("Horizontal", 1);
-  ASSERT_TRUE(world.RunUntil([&] { return position().x > 28; }, 8));
-  world.Hold("Horizontal", 0);
-  ASSERT_FALSE(line.IsSleeping());
-  EXPECT_TRUE(world.RunUntil([&] { return line.IsSleeping(); }, 8));
-
-  world.Hold("Horizontal", -1);
-  ASSERT_TRUE(world.RunUntil([&] { return position().x < 12; }, 5));
-  EXPECT_FALSE(line.IsSleeping());
-  EXPECT_GT(position().y, -3) << "the bridge carries him back";
-}
-
 TEST_F(Rope, ASnappedBridgeHangsFromBothPosts) {
   Build("- {prefab: ropes/bridge, position: [3, 12]}\n");
   PhysicLine& line = world.First<PhysicLine>();

@@ -174,7 +174,6 @@ void PhysicLine::OnAfterFrame() {
   if (!rested_ && !isSnapped) RestOnceJoined();
   isSleeping = IsSleeping();
   if (isSleeping) return;
-  RestWhenStill();
   if (isSnapped) {
     DrawPieces();
   } else if (!customBounds || customBounds->isVisible()) {
@@ -191,19 +190,6 @@ void PhysicLine::RestOnceJoined() {
   rested_ = true;
   for (const LineSegment& segment : segments) segment.rb->Sleep();
   DrawWhole();
-}
-
-// Once it has been crossed, a long bridge creeps for a minute or more a little faster than a body may sleep. Slower
-// than this it has come to rest as far as anybody can see, and whatever touches it wakes it again.
-void PhysicLine::RestWhenStill() {
-  constexpr float restingSpeed = 0.05f, restingSeconds = 1;
-  const bool still = std::ranges::all_of(segments, [&](const LineSegment& segment) {
-    return SqrLength(segment.rb->velocity()) < restingSpeed * restingSpeed;
-  });
-  stillFor_ = still ? stillFor_ + Time::delta() : 0;
-  if (stillFor_ < restingSeconds) return;
-  stillFor_ = 0;
-  for (const LineSegment& segment : segments) segment.rb->Sleep();
 }
 
 void PhysicLine::DrawWhole() const { Draw(*lineRenderer, 0, segments.size()); }

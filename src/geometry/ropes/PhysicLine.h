@@ -70,11 +70,9 @@ class PhysicLine : public PathBase {
   LineSegment MakeSegment(int index, engine::Vec2 reach);
   void Fold();
   void RestOnceJoined();
-  void RestWhenStill();
   void DrawWhole() const;
   void DrawPieces() const;
   void Draw(engine::LineRenderer& line, size_t first, size_t end) const;
 
   bool rested_ = false;
-  float stillFor_ = 0;  ///< Seconds.
 };
