@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <string>
@@ -26,15 +27,16 @@ constexpr Vec2i smallestSize{320, 180};
 /// Large enough for a task switcher; the window system scales it down for a title bar.
 constexpr Vec2i iconSize{128, 128};
 constexpr std::array<Vec2i, 5> commonSizes{{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
-/// A software rasteriser draws our 1280x720 frame in under 9 ms on eight threads. Given every core, it draws it only
-/// 2 ms sooner, but its threads then contend for the shared caches, and a frame costs 10 to 25 % more processor time.
-constexpr unsigned softwareRasteriserThreads = 8;
+/// Eight draw a 1280x720 picture well within a frame. More draw it sooner than anybody sees, but contend for the
+/// shared caches, so that a frame costs more processor time in all. docs/testing.md has the figures.
+constexpr int softwareRasteriserThreads = 8;
 
-/// Read by the software rasteriser when it starts, and ignored by a graphics card's driver. A player's own setting
-/// is left alone.
-void LimitSoftwareRasteriserThreads() {
-  const unsigned threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), softwareRasteriserThreads);
-  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+/// The cores that this process may run on, or 0 if that can't be told.
+int UsableCores() {
+  cpu_set_t usable;
+  CPU_ZERO(&usable);
+  if (sched_getaffinity(0, sizeof(usable), &usable) == 0) return CPU_COUNT(&usable);
+  return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 Vec2i DesktopSize(SDL_Window* window) {
@@ -47,6 +49,12 @@ Vec2i DesktopSize(SDL_Window* window) {
 
 ENGINE_SYSTEM(Window);
 
+void Window::LimitSoftwareRasteriserThreads() {
+  const int cores = UsableCores();
+  // Left to the rasteriser's own count, as is a player's own setting.
+  if (cores > 0) setenv("LP_NUM_THREADS", std::to_string(std::min(cores, softwareRasteriserThreads)).c_str(), 0);
+}
+
 Window::Window() {
   const Engine::Display display = Engine::current().options().display;
   if (display != Engine::Display::None) Open(display == Engine::Display::Window);
@@ -58,7 +66,6 @@ Window::~Window() {
 
 void Window::Open(bool visible) {
   visible_ = visible;
-  LimitSoftwareRasteriserThreads();
   if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display: {}", SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -19,6 +19,10 @@ class Window : public System {
   Window();
   ~Window() override;
 
+  /// Tells a software rasteriser how many threads to draw on. It reads that from the environment, which is only safe
+  /// to change before anything else runs on another thread.
+  static void LimitSoftwareRasteriserThreads();
+
   /// In pixels.
   Vec2i size() const;
   float aspect() const;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+using namespace gpu;
+
 namespace {
 
 /// A picture up to this size is copied for its upload, so that nothing waits. A larger one, such as a page of glyphs,

@@ -28,6 +28,9 @@ struct GpuLeftovers {
   GpuNames names;
 };
 
+// Names for the drawing's own files alone, kept apart from the rest of the engine's.
+namespace gpu {
+
 /// Unless the context has gone, and taken the names with it.
 void Leave(const std::weak_ptr<GpuLeftovers>& context, const auto& add) {
   const std::shared_ptr<GpuLeftovers> leftovers = context.lock();
@@ -36,9 +39,11 @@ void Leave(const std::weak_ptr<GpuLeftovers>& context, const auto& add) {
   add(leftovers->names);
 }
 
+}  // namespace gpu
+
 struct GpuTexture {
   ~GpuTexture() {
-    Leave(context, [this](GpuNames& names) {
+    gpu::Leave(context, [this](GpuNames& names) {
       names.textures.push_back(name);
       names.framebuffers.insert(names.framebuffers.end(), {drawn, resolved});
       names.renderbuffers.insert(names.renderbuffers.end(), buffers.begin(), buffers.end());
@@ -72,7 +77,7 @@ struct GpuProgram {
   };
 
   ~GpuProgram() {
-    Leave(context, [this](GpuNames& names) { names.programs.push_back(name); });
+    gpu::Leave(context, [this](GpuNames& names) { names.programs.push_back(name); });
   }
 
   std::weak_ptr<GpuLeftovers> context;
@@ -84,6 +89,8 @@ struct GpuProgram {
   std::vector<std::string> problems;
   bool movesVertices = false;  ///< Its vertex stage moves what it is given, so where that lies says nothing.
 };
+
+namespace gpu {
 
 /// Pixels that a list of commands may keep room for once it has run.
 constexpr size_t pixelsKept = 1 << 18;
@@ -161,6 +168,8 @@ struct UniformValue {
   GLint filter = 0, wrap = 0;
 };
 
+}  // namespace gpu
+
 /// A frame's commands, or part of one, with what they need.
 struct Gpu::Commands {
   void Clear() {
@@ -170,11 +179,11 @@ struct Gpu::Commands {
     vertices.clear();
     indices.clear();
     pixels.clear();
-    if (pixels.capacity() > pixelsKept) pixels.shrink_to_fit();
+    if (pixels.capacity() > gpu::pixelsKept) pixels.shrink_to_fit();
   }
 
-  std::vector<Command> list;
-  std::vector<UniformValue> uniforms;
+  std::vector<gpu::Command> list;
+  std::vector<gpu::UniformValue> uniforms;
   std::vector<Vec4> numbers;
   std::vector<Painter::PackedVertex> vertices;
   std::vector<uint32_t> indices;

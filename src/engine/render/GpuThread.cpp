@@ -6,6 +6,8 @@
 
 namespace engine {
 
+using namespace gpu;
+
 namespace {
 
 constexpr size_t logLength = 1024;

@@ -56,6 +56,7 @@ Engine::Engine(Options options) : options_(std::move(options)) {
   if (running) Fail("an engine is already running");
   running = this;
   try {
+    Window::LimitSoftwareRasteriserThreads();
     Random().Seed(options_.seed);
     // Without either there is no game, and nothing else should have spoken before that is said.
     System::Get<ContentStore>();
