@@ -103,6 +103,7 @@ void MeasureReloads(Engine& game, const BenchmarkOptions& options) {
 
 void RunBenchmark(Engine::Options engineOptions, const BenchmarkOptions& options) {
   Engine game(std::move(engineOptions));
+  if (!Window::Get().SetMode(options.size, false)) Fail("no picture can be {}x{}", options.size.x, options.size.y);
   const double loadBegan = Milliseconds(CLOCK_MONOTONIC);
   options.start.Enter(game);
   Report("load_ms", Milliseconds(CLOCK_MONOTONIC) - loadBegan);

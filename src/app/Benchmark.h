@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/StartPoint.h"
+#include "engine/platform/Window.h"
 
 struct BenchmarkOptions {
   StartPoint start;
   int frames = 600;
   bool drawing = false;
+  engine::Vec2i size = engine::Window::defaultSize;  ///< Of the picture drawn.
   int sceneryCopies = 0;
   int reloads = 0;
 };

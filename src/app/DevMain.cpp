@@ -22,6 +22,10 @@ void AddBenchmarkOptions(CLI::App& command, BenchmarkOptions& benchmark) {
       ->type_name("N")
       ->check(CLI::Range(1, 1'000'000).description(""));
   command.add_flag("--draw", benchmark.drawing, "Draws every frame, off screen");
+  const auto size = [&benchmark](const std::array<int, 2>& size) { benchmark.size = engine::Vec2i(size[0], size[1]); };
+  command.add_option_function<std::array<int, 2>>("--size", size, "Of the picture drawn; 1280,720 unless given")
+      ->type_name("W,H")
+      ->delimiter(',');
   command.add_option("--scenery-copies", benchmark.sceneryCopies, "Adds this many times the scenery, off screen")
       ->type_name("N");
   command.add_option("--reloads", benchmark.reloads, "Then reloads the scene, and compares the heap")->type_name("N");
