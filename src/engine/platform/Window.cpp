@@ -139,11 +139,21 @@ bool Window::SetMode(Vec2i size, bool fullScreen) {
   if (visible_) {
     // Full screen keeps the desktop's mode, and scales the picture up to it.
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-    if (!fullScreen) SDL_SetWindowSize(window_, size.x, size.y);
+    if (!fullScreen) Resize(size);
   }
   size_ = size;
   fullScreen_ = fullScreen;
   return true;
+}
+
+void Window::Resize(Vec2i size) {
+  Vec2i current;
+  SDL_GetWindowSize(window_, &current.x, &current.y);
+  if (current == size) return;
+  SDL_SetWindowSize(window_, size.x, size.y);
+  // Grown from its top left corner, a window would run off the desktop.
+  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)));
+  SDL_SetWindowPosition(window_, centred, centred);
 }
 
 std::vector<Vec2i> Window::Resolutions() const {

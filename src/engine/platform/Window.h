@@ -60,6 +60,8 @@ class Window : public System {
   void Open(bool visible);
   void ShowIcon(const std::string& meshName);
   void Close();
+  /// In windowed mode, around the centre of its display.
+  void Resize(Vec2i size);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
