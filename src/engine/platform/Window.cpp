@@ -147,9 +147,7 @@ bool Window::SetMode(Vec2i size, bool fullScreen) {
 }
 
 void Window::Resize(Vec2i size) {
-  Vec2i current;
-  SDL_GetWindowSize(window_, &current.x, &current.y);
-  if (current == size) return;
+  if (pointSize() == size) return;
   SDL_SetWindowSize(window_, size.x, size.y);
   // Grown from its top left corner, a window would run off the desktop.
   const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)));
