@@ -164,11 +164,21 @@ void Nes::UpdateGame() {
   if (TransitionModule::S->isPlaying || GameManager::isPausing) return;
   GetPlayerInput();
   switch (game_state) {
-    case GameStates::PLAYING: Update_Playing(); break;
-    case GameStates::LOST: Update_Lost(); break;
-    case GameStates::PAUSE_AFTER_LOSS: Update_PauseAfterLost(); break;
-    case GameStates::PRE_LAUNCH: Update_PreLaunch(); break;
-    case GameStates::PAUSE_BEFORE_LAUNCH: Update_PauseBeforeLaunch(); break;
+    case GameStates::PLAYING:
+      Update_Playing();
+      break;
+    case GameStates::LOST:
+      Update_Lost();
+      break;
+    case GameStates::PAUSE_AFTER_LOSS:
+      Update_PauseAfterLost();
+      break;
+    case GameStates::PRE_LAUNCH:
+      Update_PreLaunch();
+      break;
+    case GameStates::PAUSE_BEFORE_LAUNCH:
+      Update_PauseBeforeLaunch();
+      break;
   }
   if (score_isAnimating) Update_ScoreAnimation();
 }
@@ -199,8 +209,10 @@ void Nes::Update_Character() {
   const float now = Time::now();
   switch (currentCharState) {
     case CharStates::NONE:
-      if (button_jump && !isJumping) Jump();
-      else if (wanted != 0) currentCharState = CharStates::WALKING;
+      if (button_jump && !isJumping)
+        Jump();
+      else if (wanted != 0)
+        currentCharState = CharStates::WALKING;
       break;
     case CharStates::WALKING:
       if (button_jump && !isJumping) {
@@ -506,7 +518,9 @@ void Nes::ApplyColors() {
   }
 }
 
-Vec2 Nes::Snapped(Vec2 position) const { return glm::vec2(Round(position.x / pixelSize), Round(position.y / pixelSize)) * pixelSize; }
+Vec2 Nes::Snapped(Vec2 position) const {
+  return glm::vec2(Round(position.x / pixelSize), Round(position.y / pixelSize)) * pixelSize;
+}
 
 void Nes::ApplyPixelPos_Char() {
   pos_char_pixel = Snapped(pos_char_real);

@@ -105,7 +105,8 @@ class Forest_NesGame : public engine::Component {
   int hiscore_onlaunch = 0;
   bool hasDone999 = false;
   std::vector<engine::AssetPtr<engine::Sprite>> sprite_numbers;
-  engine::Ref<engine::SpriteRenderer> spriteRenderer_score_single, spriteRenderer_score_ten, spriteRenderer_score_hundred;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer_score_single, spriteRenderer_score_ten,
+      spriteRenderer_score_hundred;
   engine::Ref<engine::SpriteRenderer> spriteRenderer_score_hi_single, spriteRenderer_score_hi_ten,
       spriteRenderer_score_hi_hundred;
   engine::Ref<engine::Transform> transform_score_single, transform_score_ten, transform_score_hundred;
