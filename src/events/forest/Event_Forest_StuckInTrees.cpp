@@ -13,8 +13,8 @@
 #include "core/LevelSpecific.h"
 #include "core/PlayerManager.h"
 #include "engine/animation/Timeline.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/TimelinePlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/physics/Body.h"
@@ -173,11 +173,11 @@ void Self::Describe(Type<Self>& type) {
 ENGINE_COMPONENT(Event_Forest_StuckInTrees);
 
 void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_AfterFallTree, dial_AfterFallTree2, dial_AfterFallTreeReminder, dial_villagerHelp1,
-                 dial_AfterFirstRotator, dial_villagerBeforeRock1, dial_villagerBeforeRock2, dial_villagerAfterRock,
-                 dial_villagerOneToGo1, dial_villagerOneToGo2, dial_villagerHelp2, dial_AfterSecondRotator,
-                 dial_beforeVillage6_1});
+  ValidateLines(
+      object(), problems,
+      {dial_AfterFallTree, dial_AfterFallTree2, dial_AfterFallTreeReminder, dial_villagerHelp1, dial_AfterFirstRotator,
+       dial_villagerBeforeRock1, dial_villagerBeforeRock2, dial_villagerAfterRock, dial_villagerOneToGo1,
+       dial_villagerOneToGo2, dial_villagerHelp2, dial_AfterSecondRotator, dial_beforeVillage6_1});
   for (int n = 1; n <= 14; ++n) dialogueSegment{BeforeVillage(n)}.Validate(object(), problems);
 }
 
@@ -343,8 +343,7 @@ Sequence Self::_FirstTree() {
                              Pos_NPCBeforeRock, CamBounds_Puzzle1);
 }
 
-Sequence Self::_CallFromTheTree(Ref<CamBounds> view, Ref<Villager> caller, const char* line,
-                                Ref<Object> puzzleView) {
+Sequence Self::_CallFromTheTree(Ref<CamBounds> view, Ref<Villager> caller, const char* line, Ref<Object> puzzleView) {
   bobo->BehaviorStart_StickTo(direction::none);
   co_await _RampUp(view);
   co_await Yields::WaitForASemiSec;
