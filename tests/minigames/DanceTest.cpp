@@ -46,9 +46,9 @@ TEST(DanceSong, TheClubsSongAndItsChartComeFromOneScore) {
 }
 
 TEST(DanceScore, IsTheShareOfPosesStruckTimesTheShareOfGoodPressesRoundedUp) {
-  for (const auto& [correct, input, beats, score] : {std::tuple{0, 0, 40, 0}, std::tuple{0, 12, 40, 0},
-                                                      std::tuple{30, 40, 40, 57}, std::tuple{20, 21, 20, 96},
-                                                      std::tuple{40, 40, 40, 100}, std::tuple{1, 1, 8, 13}}) {
+  for (const auto& [correct, input, beats, score] :
+       {std::tuple{0, 0, 40, 0}, std::tuple{0, 12, 40, 0}, std::tuple{30, 40, 40, 57}, std::tuple{20, 21, 20, 96},
+        std::tuple{40, 40, 40, 100}, std::tuple{1, 1, 8, 13}}) {
     EXPECT_EQ(Rhythm::FinalScore(correct, input, beats), score) << correct << " of " << input;
   }
 }
@@ -110,7 +110,7 @@ TEST_F(DanceGame, AnotherPosesMarkerIsLeftAloneAndTheLowerPoseOfTwoButtonsIsJudg
   EXPECT_FALSE(game.ActiveSprites().front()->missed);
 
   world.Hold("Horizontal", 1);  // pose 4
-  world.Hold("Vertical", -1);  // pose 3
+  world.Hold("Vertical", -1);   // pose 3
   world.Run();
   EXPECT_EQ(game.GetPlayerInputToPose(), 3);
 }

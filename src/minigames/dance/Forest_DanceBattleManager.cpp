@@ -116,8 +116,7 @@ Sequence Forest_DanceBattleManager::_LaunchEvent() {
     if (isDone) break;
     rhythmGameManager->opponentAccuracy = OpponentAccuracy(retries);
   }
-  TransitionModule::S->SceneTransition_Smooth(Scene_Forest, true, TransitionType::PRETTY_LITTLE_CIRCLES,
-                                              closeDuration);
+  TransitionModule::S->SceneTransition_Smooth(Scene_Forest, true, TransitionType::PRETTY_LITTLE_CIRCLES, closeDuration);
 }
 
 Sequence Forest_DanceBattleManager::_FrogExplains() {
@@ -151,7 +150,8 @@ Sequence Forest_DanceBattleManager::_ShowScores(int opponentScore, int playerSco
   scoreWrapper->SetPosition(start);
   score_opponent->text.clear();
   score_player->text.clear();
-  co_await Over(panelDuration, [&](float t) { scoreWrapper->SetPosition(LerpUnclamped(start, show, Ease::Spring(t))); });
+  co_await Over(panelDuration,
+                [&](float t) { scoreWrapper->SetPosition(LerpUnclamped(start, show, Ease::Spring(t))); });
   scoreWrapper->SetPosition(show);
   co_await WaitSeconds(0.5f);
 
@@ -252,7 +252,8 @@ Sequence Forest_DanceBattleManager::_ResetForRetry() {
   rhythmGameManager->TriggerAnimationForOpponent(2);
   const Vec3 show = pos_scoreShow->position();
   const Vec3 parked(show.x, LevelSpecific::S->BoboCam->camRect().max.y + panelParking, show.z);
-  co_await Over(panelDuration, [&](float t) { scoreWrapper->SetPosition(LerpUnclamped(show, parked, Ease::InSine(t))); });
+  co_await Over(panelDuration,
+                [&](float t) { scoreWrapper->SetPosition(LerpUnclamped(show, parked, Ease::InSine(t))); });
   scoreWrapper->SetPosition(parked);
   co_await WaitSeconds(1);
 }

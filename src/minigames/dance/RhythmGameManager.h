@@ -28,7 +28,8 @@ class RumbleAsset;
 class SFX_Object;
 
 /// The dance game for one player: a song plays, markers scroll to the judging line, and the player strikes the pose of
-/// each as it arrives, while an opponent strikes a set share of them by itself. Its time is the song's, not the frame's.
+/// each as it arrives, while an opponent strikes a set share of them by itself. Its time is the song's, not the
+/// frame's.
 class RhythmGameManager : public engine::Component {
  public:
   /// The four pose buttons of one kind of controller.

@@ -131,7 +131,8 @@ class ChartReader {
     const int eighth = static_cast<int>(std::floor(eighths + 1e-9));
     auto input = pose == std::string_view::npos ? RhythmGameSong::InputType::NONE
                                                 : static_cast<RhythmGameSong::InputType>(pose + 1);
-    RhythmGameSong::Beat& beat = song_.beats.emplace_back(eighth / perMeasure, eighth % perMeasure / 2, eighth % 2, input);
+    RhythmGameSong::Beat& beat =
+        song_.beats.emplace_back(eighth / perMeasure, eighth % perMeasure / 2, eighth % 2, input);
     beat.time = Seconds(position_);
     beat.LaunchFreestyle = letter == 'G';
     if (!beat.LaunchFreestyle) ++song_.BeatsCount;
@@ -153,9 +154,7 @@ class ChartReader {
 
 }  // namespace
 
-void RhythmGameSong::Describe(Type<RhythmGameSong>& type) {
-  type.Required("score", &RhythmGameSong::score);
-}
+void RhythmGameSong::Describe(Type<RhythmGameSong>& type) { type.Required("score", &RhythmGameSong::score); }
 ENGINE_ASSET(RhythmGameSong);
 
 void RhythmGameSong::OnLoaded(Problems& problems) {
