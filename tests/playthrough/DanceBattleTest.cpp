@@ -51,6 +51,7 @@ TEST(DanceBattle, IsLostOnHalfTheBeatsThenTriedAgainAndWonOnAllOfThem) {
   DanceTheSong(play, 2);
   EXPECT_LT(game.GetFinalScore(), 64);
   play.WaitUntil("the retry card", [&] { return play.world.Find("/LostPanel/Wrapper").active(); });
+  play.Wait(1);  // reading it
   play.bobo.Tap("UI_Submit");
 
   play.bobo.ReadDialogue();
@@ -58,6 +59,7 @@ TEST(DanceBattle, IsLostOnHalfTheBeatsThenTriedAgainAndWonOnAllOfThem) {
   EXPECT_EQ(game.GetFinalScore(), 100);
   play.WaitUntil("the winner's card", [&] { return play.world.Find("/WonPanel/Wrapper").active(); });
   EXPECT_EQ(CurrentStoryIndex(), ForestStory::afterTheDance);
+  play.Wait(1);
   play.bobo.Tap("UI_Submit");
 
   play.WaitForScene("03_FOREST");
