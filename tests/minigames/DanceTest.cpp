@@ -1,9 +1,15 @@
+#include "app/StartPoint.h"
+#include "app/TemporaryFolder.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/PauseManager.h"
 #include "core/TransitionModule.h"
+#include "core/persistence/Slot.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
+#include "engine/scene/Scenes.h"
+#include "events/forest/ForestStory.h"
 #include "minigames/dance/Forest_DanceBattleManager.h"
 #include "minigames/dance/RhythmGameManager.h"
 #include "minigames/dance/RhythmGameSong.h"
@@ -90,6 +96,18 @@ class DanceGame : public testing::Test {
   const double tolerance = 0.25 / 1.5;
 };
 
+TEST_F(DanceGame, TheDancersGoByTheSongsClockWhoseFirstStepGoesBack) {
+  Animator& dancer = *game.BoboAnimator;
+  // Its dance is a loop of one second, at the song's tempo, entered a quarter before the song's clock began.
+  const auto danced = [&] { return Repeat(static_cast<float>(game.lastTime + game.Song->quarterTime), 1); };
+  world.Run();
+  EXPECT_LT(game.lastTime, -1);
+  EXPECT_EQ(dancer.state(), "dance");
+  EXPECT_NEAR(dancer.time(), danced(), 1e-4f);
+  world.Run(100);
+  EXPECT_NEAR(dancer.time(), danced(), 1e-3f);
+}
+
 TEST_F(DanceGame, APressWithinAnEighthOverOnePointFiveStrikesAndOneBeyondIsWrongOrLate) {
   for (const auto& [offset, struck, markerMissed] :
        {std::tuple{-tolerance + 1e-9, true, false}, std::tuple{tolerance - 1e-9, true, false},
@@ -142,6 +160,27 @@ TEST_F(DanceGame, APauseHoldsTheSongAndJudgesNoPress) {
   world.Run(30);
   EXPECT_NEAR(game.GetTrackTime() - track, game.audioSource->time() - heard, 1e-3);
   EXPECT_NEAR(game.GetTrackTime() - track, 0.5, 0.05);
+}
+
+TEST(DanceBattleSave, AGameLeftDuringTheBattleContinuesInTheForest) {
+  TemporaryFolder saves;
+  const auto opensIn = [](std::string_view scene) {
+    return [scene] { return Scenes::active().name() == scene && !TransitionModule::S->isPlaying; };
+  };
+  {
+    TestWorld world({.saveDir = saves.path()});
+    StartPoint{"03_FOREST", ForestStory::dance}.Enter(world.engine());
+    ASSERT_TRUE(world.RunUntil(opensIn("03_FOREST")));
+    // As the club's king does when his challenge is taken.
+    TransitionModule::S->SceneTransition_Smooth("03_DANCE", true);
+    ASSERT_TRUE(world.RunUntil(opensIn("03_DANCE")));
+    world.RunSeconds(2);
+  }
+  TestWorld world({.saveDir = saves.path()});
+  world.LoadText("[{include: kit/bodiless}]");
+  ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }));
+  EXPECT_EQ(GameManager::CurrentSlot().LastScene, "03_FOREST");
+  EXPECT_EQ(GameManager::CurrentSlot().MainStoryIndex, ForestStory::dance);
 }
 
 }  // namespace

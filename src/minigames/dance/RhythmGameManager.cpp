@@ -337,3 +337,33 @@ AssetPtr<Sprite> RhythmGameManager::GetSprite(RhythmGameSong::InputType input) c
 int RhythmGameManager::GetPlayerInputToPose() const {
   return (CurrentControllerType == ControllerType::Keyboard ? KeyboardInputs : GamepadInputs).PressedPose();
 }
+
+namespace {
+
+const InputStruct* ButtonOf(const RhythmGameManager::InputGroup& group, RhythmGameSong::InputType input) {
+  switch (input) {
+    case RhythmGameSong::InputType::POSE_1:
+      return &group.Button_1;
+    case RhythmGameSong::InputType::POSE_2:
+      return &group.Button_2;
+    case RhythmGameSong::InputType::POSE_3:
+      return &group.Button_3;
+    case RhythmGameSong::InputType::POSE_4:
+      return &group.Button_4;
+    case RhythmGameSong::InputType::NONE:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<InputStruct> RhythmGameManager::GetControllerInput_KEYBOARD(const RhythmGameSong::Beat& beat) const {
+  const InputStruct* button = ButtonOf(KeyboardInputs, beat.input);
+  return button ? std::optional(*button) : std::nullopt;
+}
+
+InputWorld RhythmGameManager::GetControllerInput_GAMEPAD(const RhythmGameSong::Beat& beat) const {
+  const InputStruct* button = ButtonOf(GamepadInputs, beat.input);
+  return button ? button->Input : InputWorld::Action;
+}

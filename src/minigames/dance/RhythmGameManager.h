@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ class RhythmGameManager : public engine::Component {
   void RefreshAllActiveSprites();
   engine::AssetPtr<engine::Sprite> GetSprite(RhythmGameSong::InputType input) const;
   int GetPlayerInputToPose() const;
+  /// The button of the beat's pose on each kind of controller: none on a keyboard, and Action on a pad, for a beat
+  /// without a pose.
+  std::optional<InputStruct> GetControllerInput_KEYBOARD(const RhythmGameSong::Beat& beat) const;
+  InputWorld GetControllerInput_GAMEPAD(const RhythmGameSong::Beat& beat) const;
   const std::vector<engine::Ref<RhythmGame_UIInput>>& ActiveSprites() const { return lane_.ActiveSprites; }
   int LastBeatValidated() const { return lane_.LastBeatValidated; }
 
