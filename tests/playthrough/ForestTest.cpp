@@ -3,6 +3,7 @@
 #include "events/forest/ForestStory.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "support/DancePilot.h"
 #include "support/Playthrough.h"
 #include "world/breakables/UnlockByKick.h"
 
@@ -104,6 +105,22 @@ void MeetTheResistance(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
+/// The king's challenge, danced and won; back in the club the scout hands over the card.
+void BeatTheKing(Playthrough& play) {
+  play.bobo.TalkTo("/Club/Inside/King", {0});
+  play.WaitForScene("03_DANCE");
+  play.bobo.ReadDialogue();
+  DanceTheSong(play, 1);
+  play.WaitUntil("the winner's card", [&] { return play.world.Find("/WonPanel/Wrapper").active(); });
+  play.Wait(1);
+  play.bobo.Tap("UI_Submit");
+  play.WaitForScene("03_FOREST");
+  EXPECT_EQ(CurrentStoryIndex(), afterTheDance);
+  WaitForStory(play, findTheBase, 60);
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(play.world.Find("/Club/Inside/BrokenKing").active());
+}
+
 }  // namespace
 
 TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
@@ -115,4 +132,10 @@ TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
   StopTheSaw(play);
   GetPastTheBouncer(play);
   MeetTheResistance(play);
+  BeatTheKing(play);
+  // Out of the club and on towards the metro.
+  play.bobo.Interact("/Club/Inside/Door");
+  play.WaitUntil("the forest road", [&] { return play.bobo.position().y > -10; });
+  play.bobo.WaitForControl();
+  play.bobo.WalkTo(230);
 }
