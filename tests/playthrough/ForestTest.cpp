@@ -1,7 +1,10 @@
 #include "characters/Bobo.h"
 #include "core/LevelSpecific.h"
+#include "core/persistence/DataManager.h"
+#include "events/forest/Event_Forest_MusicHouse.h"
 #include "events/forest/ForestStory.h"
 #include "progress/inventory/CoinsManager.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "support/DancePilot.h"
 #include "support/Playthrough.h"
@@ -138,4 +141,33 @@ TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
   play.WaitUntil("the forest road", [&] { return play.bobo.position().y > -10; });
   play.bobo.WaitForControl();
   play.bobo.WalkTo(230);
+}
+
+namespace {
+
+/// Honks when the red dot lies well inside the yellow band, as a player watching the bar does.
+void HonkInTime(Playthrough& play) {
+  const Transform& dot = play.world.Find("/Studio/Inside/Bar/Dot").transform();
+  const Transform& band = play.world.Find("/Studio/Inside/Bar/Band").transform();
+  play.WaitUntil("the dot in the band", [&] {
+    return std::abs(dot.localPosition().x - band.localPosition().x) < 0.3f &&
+           play.world.Find("/Studio/Inside/Bar").transform().localPosition().y < 7;
+  });
+  play.bobo.Tap("Action");
+}
+
+}  // namespace
+
+TEST(Forest, MusicHouseGivesTheFlowerHatForAHonkInTime) {
+  Playthrough play("forest_music_house", {.scene = "03_FOREST", .story = dance, .at = engine::Vec2(228, 1.5f)});
+  play.bobo.Interact("/Studio/Door");
+  play.WaitUntil("the studio", [&] { return play.bobo.position().y < -150; });
+  play.bobo.WaitForControl();
+  play.bobo.TalkTo("/Studio/Inside/Producer", {0});
+  play.bobo.ReadDialogue();
+  HonkInTime(play);
+  play.bobo.WatchUntil("the flower hat", [] { return DataManager::Get<bool>("Forest_MusicHouse", false); }, 90);
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(InventoryManager::S->Hat_AlreadyInInventory(
+      play.world.Find("/MusicHouse").Require<Event_Forest_MusicHouse>().hat_flower));
 }
