@@ -171,3 +171,42 @@ TEST(Forest, MusicHouseGivesTheFlowerHatForAHonkInTime) {
   EXPECT_TRUE(InventoryManager::S->Hat_AlreadyInInventory(
       play.world.Find("/MusicHouse").Require<Event_Forest_MusicHouse>().hat_flower));
 }
+
+namespace {
+
+class ForestFromIndex : public testing::TestWithParam<int> {};
+
+/// Still in the scene: not destroyed by the setup.
+bool Stays(Playthrough& play, std::string_view path) {
+  try {
+    return static_cast<bool>(Ref<Object>(&play.world.Find(path)));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+/// Loaded at any step of the story, the forest sets itself up for it and can be walked through without a fault.
+TEST_P(ForestFromIndex, IsSetUpForTheStoryAndCanBeWalkedThrough) {
+  const int index = GetParam();
+  Playthrough play(fmt::format("forest_{}", index), {.scene = "03_FOREST", .story = index});
+  play.Wait(2);
+  EXPECT_EQ(Stays(play, "/Rescue/Boulder"), index <= passTheBoulder);
+  EXPECT_EQ(Stays(play, "/Rescue/Ranger"), index < findTheClub);
+  EXPECT_EQ(Stays(play, "/Rescue/EdgeRobot"), index < findTheClub);
+  EXPECT_EQ(play.world.Find("/Club/Inside/BrokenKing").active(), index > dance);
+  EXPECT_EQ(play.world.Find("/Clearing/Trunks").active(), index >= fightTheForestBoss);
+  if (index < findTheClub) {
+    // The rescue takes him over on the way; he walks on regardless.
+    play.bobo.Hold("Horizontal", 1);
+    play.Wait(30);
+    play.bobo.Hold("Horizontal", 0);
+    return;
+  }
+  play.bobo.WalkTo(205);
+  play.bobo.WalkTo(380);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forest, ForestFromIndex,
+                         testing::Values(11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 47));
+
+}  // namespace
