@@ -114,6 +114,7 @@ int DevCommands::Run(const RunOptions& options) {
                                              options.saveDir.empty() ? freshSaves.path() : options.saveDir);
   engineOptions.seed = options.seed;
   if (!options.contentDir.empty()) engineOptions.contentDir = options.contentDir;
+  const FolderLock saves = Installation::LockSaveDir(engineOptions.saveDir);
   Engine game(std::move(engineOptions));
   InputScript script = ReadScript(options.inputFile);
   DebugDraw::SetShown(options.start.scene.starts_with("workshop/"));
