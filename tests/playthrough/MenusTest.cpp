@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/TransitionModule.h"
 #include "core/persistence/Settings.h"
+#include "core/persistence/SlotManager.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Selectable.h"
@@ -179,6 +180,32 @@ TEST(MenusPlaythrough, AFirstVisitStartsANewGameWithoutAsking) {
   EXPECT_FALSE(play.world.Find("/Menu/Adventure/Card/Continue").active());
   menu.Press("NewGame");
   play.WaitForScene("00_PROLOGUE");
+}
+
+TEST(MenusPlaythrough, ASaveFromAnotherVersionSaysWhyItCantBeContinued) {
+  const TemporaryFolder saves;
+  {
+    TestWorld newer({.saveDir = saves.path()});
+    newer.Load("01_INTRO");
+    GameManager::CurrentSlot().LastScene = "09_ISLAND";
+    GameManager::CurrentSlot().MainStoryIndex = 40;
+    SavingParameters slotAlone = SavingParameters::None();
+    slotAlone.SaveGlobalData = true;
+    ASSERT_TRUE(SlotManager::S->Save(slotAlone));
+  }
+  Playthrough play("another_version", {.scene = "00_TITLESCREEN"}, {.saveDir = saves.path()});
+  MenuPilot menu(play);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("Continue");
+  const engine::Canvas& popup = play.world.Get<engine::Canvas>("/Popup");
+  play.WaitUntil("a word on the save", [&] { return popup.enabled(); });
+  EXPECT_THAT(play.world.Get<engine::Text>("/Popup/Card/Question").text, testing::HasSubstr("另一个版本"));
+  menu.Answer(true);
+  menu.Press("Continue");
+  play.WaitUntil("the word again", [&] { return popup.enabled(); });
+  EXPECT_EQ(GameManager::CurrentSceneName(), "00_TITLESCREEN");
+  EXPECT_EQ(GameManager::CurrentSlot().LastScene, "09_ISLAND") << "the save is kept for the version it belongs to";
 }
 
 }  // namespace
