@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "core/GameManager.h"
 #include "core/TransitionModule.h"
+#include "core/persistence/SavingLogo.h"
 #include "core/persistence/Settings.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/canvas/Box.h"
@@ -47,6 +50,33 @@ TEST(MenusPlaythrough, SettingsAreAppliedOrDiscardedFromThePauseMenu) {
   EXPECT_FLOAT_EQ(Settings::S().Volume_SFX, 1);
   EXPECT_FALSE(Settings::S().allowScreenshake);
   EXPECT_NE(engine::Window::Get().size(), engine::Window::defaultSize);
+}
+
+TEST(MenusPlaythrough, ASaveThatTheDiskRefusesIsToldAndTheGameGoesOn) {
+  const TemporaryFolder saves;
+  const std::string inTheWay = saves.path() + "/store.json.new";
+  std::filesystem::create_directory(inTheWay);
+  Playthrough play("refused_save", {.scene = "00_TITLESCREEN"}, {.saveDir = saves.path()});
+  const SavingLogo& logo = *SavingLogo::S;
+  MenuPilot menu(play);
+  menu.PassLogo();
+  menu.Press("Settings");
+  menu.Slide("Music", -1);
+  play.bobo.Tap("UI_Apply");
+  play.WaitUntil("the note on the refused save", [&] { return logo.refusedSign->activeSelf(); });
+  EXPECT_EQ(play.world.Get<engine::Text>("/Transition/SavingLogo/Refused/Note/Title").text, "没能存档");
+  EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.7f) << "applied all the same";
+  play.Wait(5);
+  EXPECT_TRUE(logo.refusedSign->activeSelf()) << "still to be read";
+  play.WaitUntil("the note goes", [&] { return !logo.refusedSign->activeSelf(); });
+  EXPECT_EQ(logo.currentState, SavingLogo::LogoState::SLEEPING) << "it went with the logo";
+
+  std::filesystem::remove(inTheWay);
+  menu.Slide("Music", -1);
+  play.bobo.Tap("UI_Apply");
+  play.WaitUntil("the logo", [&] { return logo.currentState == SavingLogo::LogoState::COOLDOWN; });
+  EXPECT_FALSE(logo.refusedSign->activeSelf());
+  EXPECT_TRUE(std::filesystem::exists(saves.path() + "/store.json"));
 }
 
 TEST(Menus, EveryKindOfRowWorksByMouseAndByFinger) {
