@@ -245,3 +245,14 @@ TEST(Forest, TheTailorPrintsTheTreesFaceAndPaysForIt) {
   play.bobo.WatchUntil("the shirt's end", [] { return DataManager::Get<bool>("Forest_TreeHeadDone", false); });
   EXPECT_EQ(CoinsManager::S->CurrentCredit, before + 5);
 }
+
+TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
+  Playthrough play("forest_branch", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(43, 1.5f)});
+  play.bobo.JumpTo("/Treetops/SpringyBranch");
+  play.WaitUntil("the fling", [&] { return play.bobo.position().y > 9; });
+  play.bobo.Hold("Horizontal", 1);
+  play.WaitUntil("over the canopy", [&] { return play.bobo.position().x > 52; });
+  play.bobo.Hold("Horizontal", 0);
+  play.bobo.WaitToLand();
+  EXPECT_GT(play.bobo.position().y, 10) << "he stands on the canopy";
+}
