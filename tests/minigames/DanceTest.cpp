@@ -149,6 +149,14 @@ TEST_F(DanceGame, AnotherPosesMarkerIsLeftAloneAndTheLowerPoseOfTwoButtonsIsJudg
   EXPECT_EQ(game.GetPlayerInputToPose(), 3);
 }
 
+TEST_F(DanceGame, TheGhostDancerStrikesAPoseAtTheTimeItsBeatIsReached) {
+  game.EnableGhostBobo = true;
+  AssignFirstMarker();
+  game.UpdateBeat(beat);
+  EXPECT_EQ(game.Score_TotalCorrect, 1);
+  EXPECT_EQ(game.Score_TotalWrong, 0);
+}
+
 TEST_F(DanceGame, ARetryFreesTheMarkersThatTheLastSongLeftAndABusyPoolSkipsABeat) {
   const int pool = static_cast<int>(game.UI_InputsPool.size());
   for (int i = 0; i < pool + 3; ++i) game.CheckForSpriteAssignment(1000);

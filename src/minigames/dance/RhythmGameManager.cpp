@@ -245,18 +245,18 @@ void RhythmGameManager::UpdateBeat(double currentTime) {
     LastQuarter += Song->quarterTime;
   }
   if (isDoneWithBeats || currentTime < Song->beats[ComingBeatIndex].time) return;
-  ReachBeat(ComingBeatIndex);
+  ReachBeat(ComingBeatIndex, currentTime);
   if (++ComingBeatIndex < static_cast<int>(Song->beats.size())) return;
   isDoneWithBeats = true;
   timeOnLastBeat = Time::now();
   shouldStopDancing = true;
 }
 
-void RhythmGameManager::ReachBeat(int index) {
+void RhythmGameManager::ReachBeat(int index, double currentTime) {
   const RhythmGameSong::Beat& beat = Song->beats[index];
   const int pose = static_cast<int>(beat.input);
   if (!beat.LaunchFreestyle && EnableGhostBobo) {
-    JudgeInput(pose, lastTime);
+    JudgeInput(pose, currentTime);
     TriggerAnimation(pose);
   }
   if (!beat.LaunchFreestyle && OpponentAnimator) TriggerAnimationForOpponent(opponentChances[index] ? pose : wrongPose);

@@ -133,7 +133,7 @@ class RhythmGameManager : public engine::Component {
   void OnUpdate() override;
   void OnGamePaused(bool isPaused);
   void PlayFrame();
-  void ReachBeat(int index);
+  void ReachBeat(int index, double currentTime);
   void ForEachDancer(const char* trigger) const;
 
   Rhythm::MarkerLane lane_;
