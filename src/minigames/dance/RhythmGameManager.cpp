@@ -105,7 +105,7 @@ void RhythmGameManager::StartMusic() {
   ResetAllSprites();
   audioSource->clip = Song->clip;
   opponentChances = Rhythm::OpponentChances(static_cast<int>(Song->beats.size()), opponentAccuracy);
-  shouldStopDancing = isDoneWithBeats = isFreestyling = false;
+  shouldStopDancing = isDoneWithBeats = false;
   timeOnLastBeat = std::numeric_limits<float>::infinity();
   lastAssignedBeatIndex = ComingBeatIndex = 0;
   lane_.LastBeatValidated = -1;
@@ -124,21 +124,28 @@ void RhythmGameManager::StartMusic() {
 }
 
 void RhythmGameManager::OnUpdate() {
-  if (PlayerManager::S->UI_InputRefreshRequired) OnControllerTypeChanged(0);
   // Nothing is judged, nor moves, while the menu is open: the song waits with the game.
-  if (GameManager::isPausing) return;
-  if (isPlaying) return PlayFrame();
+  if (!GameManager::isPausing) {
+    if (isPlaying) {
+      PlayFrame();
+    } else {
+      AdvanceDancers(Time::delta());
+    }
+  }
+  // After the frame's press, which was read from the controller the player had until now.
+  if (PlayerManager::S->UI_InputRefreshRequired) OnControllerTypeChanged(0);
+}
+
+void RhythmGameManager::AdvanceDancers(float seconds) const {
   for (const Ref<Animator>& dancer : {BoboAnimator, OpponentAnimator}) {
-    if (dancer) dancer->Advance(Time::delta());
+    if (dancer) dancer->Advance(seconds);
   }
 }
 
 void RhythmGameManager::PlayFrame() {
   const double t = GetTrackTime() - Rhythm::judgingDelay;
   // The first step measures from a quarter before zero, so it goes back.
-  for (const Ref<Animator>& dancer : {BoboAnimator, OpponentAnimator}) {
-    if (dancer) dancer->Advance(static_cast<float>(t - lastTime));
-  }
+  AdvanceDancers(static_cast<float>(t - lastTime));
   lastTime = t;
   if (const int pose = GetPlayerInputToPose()) JudgeInput(pose, t);
   UpdateBeat(t);

@@ -133,6 +133,7 @@ class RhythmGameManager : public engine::Component {
   void OnUpdate() override;
   void OnGamePaused(bool isPaused);
   void PlayFrame();
+  void AdvanceDancers(float seconds) const;
   void ReachBeat(int index, double currentTime);
   void ForEachDancer(const char* trigger) const;
 
