@@ -209,7 +209,7 @@ void RhythmGameManager::ForEachDancer(const char* trigger) const {
 void RhythmGameManager::JudgeInput(int input, double timePressed) {
   const double tolerance = Rhythm::Tolerance(*Song);
   double difference = 0;
-  const int hit = lane_.CheckForActiveInput(*Song, input, timePressed, tolerance, difference, Sprite_Missed);
+  const int hit = CheckForActiveInput(input, timePressed, tolerance, difference);
   if (hit < 0) {
     WrongInput();
     GameManager::SoundSystem->PlayW_SFX(SFX_Miss, 1);
@@ -230,7 +230,9 @@ void RhythmGameManager::Congratulate(float difference, int input) {
   PlayerManager::S->GetPlayer(0).Vibrate_OneShot(Rumble_Good, static_cast<float>(Song->eighthTime * 0.25));
   starParticles->Emit(StarsFor(difference));
   if (ComboCount <= 1) return;
-  complimentText->SetText(fmt::format("x{}", ComboCount));
+  ComboText.clear();
+  fmt::format_to(std::back_inserter(ComboText), "x{}", ComboCount);
+  complimentText->SetText(ComboText);
   complimentText->Punch(Vec3(comboScale), comboDisplay, false);
 }
 
