@@ -11,6 +11,11 @@ namespace {
 
 StartPoint ByTheToaster() { return {.scene = "03_FOREST", .story = 21, .at = Vec2(292, 1.5f)}; }
 
+bool TaskLaunched(const char* task) {
+  const auto quest = QuestManager::S->Item("Toastopia");
+  return quest && (*quest)[task].Launched;
+}
+
 bool TaskDone(const char* task) {
   const auto quest = QuestManager::S->Item("Toastopia");
   return quest && (*quest)[task].IsComplete();
@@ -41,7 +46,7 @@ void EscapeTheZone(Playthrough& play) {
 
 void IntoTheToaster(Playthrough& play) {
   play.bobo.Kick("/Toaster/Machine/Kickable");
-  play.bobo.WatchUntil("the giant toast offers the way in", [] { return TaskDone("CheckToaster"); });
+  play.bobo.WatchUntil("the giant toast offers the way in", [] { return TaskLaunched("Enter"); });
   play.bobo.TalkTo("/Toaster/GiantToast", {0});
   play.WaitForScene("03_TOAST");
 }
@@ -52,7 +57,7 @@ TEST(ToastZone, TheToasterLeadsToToastopiaAndThePlugOutOfIt) {
   Playthrough play("toast_zone", ByTheToaster());
   play.bobo.TalkTo("/Toaster/Cook");
   play.bobo.Kick("/Toaster/Machine/Kickable");
-  play.bobo.WatchUntil("the giant toast offers the way in", [] { return TaskDone("CheckToaster"); });
+  play.bobo.WatchUntil("the giant toast offers the way in", [] { return TaskLaunched("Enter"); });
   play.bobo.TalkTo("/Toaster/GiantToast", {1});
   EXPECT_FALSE(TaskDone("Enter"));
   play.bobo.TalkTo("/Toaster/GiantToast", {0});

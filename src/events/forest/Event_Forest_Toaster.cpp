@@ -133,6 +133,7 @@ Sequence Toaster::_CheckTheToaster() {
   }
   auto& task = (*quest)["CheckToaster"];
   if (!task.Launched) task.Launch(!toasterHasBeenKicked, !toasterHasBeenKicked);
+  if (toasterHasBeenKicked) task.Complete();
   co_await WaitUntil([this] { return toasterHasBeenKicked; });
   toasterKm->Event_Kicked.RemoveAll(this);
 }
