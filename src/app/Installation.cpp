@@ -17,6 +17,6 @@ std::string Installation::defaultSaveDir() {
 
 engine::Engine::Options Installation::EngineOptions() {
   const fs::path beside = programDir();
-  const fs::path root = fs::exists(beside / "content") ? beside : beside.parent_path() / "share/bobolulu";
+  const fs::path root = fs::exists(beside / "content") ? beside : (beside / BOBOLULU_DATA).lexically_normal();
   return {.title = "Bobolulu", .icon = "core/icon", .contentDir = root / "content", .audioDir = root / "audio"};
 }
