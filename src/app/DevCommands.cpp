@@ -111,6 +111,7 @@ int DevCommands::Run(const RunOptions& options) {
                                                                         : Offscreen,
                                              options.saveDir.empty() ? freshSaves.path() : options.saveDir);
   engineOptions.seed = options.seed;
+  const FolderLock saves = Installation::LockSaveDir(engineOptions.saveDir);
   Engine game(std::move(engineOptions));
   InputScript script = ReadScript(options.inputFile);
   DebugDraw::SetShown(options.start.scene.starts_with("workshop/"));

@@ -47,7 +47,7 @@ Slot& GameManager::CurrentSlot() { return SlotManager::S->currentSlot(); }
 
 void GameManager::SetTimeScale(float scale) {
   _timeScale = scale;
-  Time::SetScale(scale);
+  if (!isPausing) Time::SetScale(scale);
 }
 
 void GameManager::SwitchGamemode(PlayMode newPlayMode) {

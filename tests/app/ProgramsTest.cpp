@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/Installation.h"
+#include "engine/platform/FolderLock.h"
 #include "support/Programs.h"
 #include "support/TestWorld.h"
 
@@ -60,6 +61,36 @@ TEST_F(ProgramsTest, WhatCannotWorkEndsWithOneClearMessage) {
   const Outcome noDisplay = Run("bobolulu --save-dir saves", "SDL_VIDEODRIVER=dummy");
   EXPECT_EQ(noDisplay.exitCode, 1);
   EXPECT_EQ(std::ranges::count(noDisplay.err, '\n'), 1) << noDisplay.err;
+}
+
+TEST_F(ProgramsTest, ASecondGameOnTheSameSavesSaysSoAndTouchesNothing) {
+  std::filesystem::create_directory(PathOf("saves"));
+  Write("saves/store.json", "as the first game left it");
+  const engine::FolderLock first(PathOf("saves"));
+  ASSERT_TRUE(first.held());
+  // With no desktop to show its box on, it says so on the terminal alone.
+  for (const char* command : {"bobolulu --save-dir saves", "bobolulu-dev run --scene SPLASH --save-dir saves"}) {
+    const Outcome second = Run(command, "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(second.exitCode, 1) << command;
+    EXPECT_THAT(second.err, HasSubstr("another Bobolulu is already playing on the saves in saves")) << command;
+  }
+  EXPECT_EQ(Read("saves/store.json"), "as the first game left it");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathOf("saves")), {}), 1);
+}
+
+TEST(SaveDir, FollowsTheDataHomeThenTheHomeFolderAndNeverAFolderRelativeToWhereTheGameStarted) {
+  const std::tuple<const char*, const char*, const char*, std::optional<std::string>> cases[] = {
+      {"/data", "/home/bo", "/home/lu", "/data/bobolulu"},
+      {"data", "/home/bo", "/home/lu", "/home/bo/.local/share/bobolulu"},
+      {"", "", "/home/lu", "/home/lu/.local/share/bobolulu"},
+      {"", "home", "/home/lu", "/home/lu/.local/share/bobolulu"},
+      {"data", "home", "", std::nullopt},
+      {"", "", "", std::nullopt},
+  };
+  for (const auto& [dataHome, home, userHome, folder] : cases) {
+    const std::optional<std::filesystem::path> chosen = Installation::SaveDirFrom(dataHome, home, userHome);
+    EXPECT_EQ(chosen ? std::optional(chosen->string()) : std::nullopt, folder) << dataHome << " " << home;
+  }
 }
 
 TEST_F(ProgramsTest, AnInstalledGameFindsItsContentFromAnywhereAndBringsItsDesktopEntryAndManual) {

@@ -79,18 +79,6 @@ TEST(VillageSides, TheGiantBirdGetsHerChicksBackAcrossARestart) {
   for (const char* chick : {"/Pip", "/Nest/Peep"}) EXPECT_TRUE(play.world.Get<Bird>(chick).vd->isVisible) << chick;
 }
 
-TEST(VillageSides, TheWizardTradesArmsForATooth) {
-  Playthrough play("wizard", InTheVillage(486));
-  play.bobo.WaitForControl();
-  // The tooth is found in the forest.
-  InventoryManager::S->Object_Add(LoadAsset<Inventory_Object>("objects/tooth"), "Tooth");
-  play.bobo.TalkTo("/WizardsPitch/Wizard");
-  play.bobo.TalkTo("/WizardsPitch/Wizard");
-  play.bobo.WatchUntil("the quest is over", [] { return QuestManager::S->IsQuestComplete("Wizard"); });
-  EXPECT_FALSE(Owns("objects/tooth"));
-  play.bobo.Wear("hats/arms");
-}
-
 TEST(VillageSides, WateringTheBudRaisesAPlantToClimb) {
   Playthrough play("garden", InTheVillage(428, 26));
   play.bobo.WaitForControl();

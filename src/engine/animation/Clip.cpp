@@ -58,15 +58,15 @@ Clip::Track ReadTrack(const Node& node, Reader& reader) {
   return track;
 }
 
-Clip::Event ReadEvent(const Node& node, Reader& reader) {
+}  // namespace
+
+Clip::Event Clip::Event::Read(const Node& node, Reader& reader) {
   const Node* time = node.Find("time");
   if (!time) reader.Error(node, "an event needs 'time'");
-  Clip::Event event{time ? reader.As<float>(*time) : 0, node};
+  Event event{time ? reader.As<float>(*time) : 0, node};
   std::erase_if(event.binding.items, [](const Node& entry) { return entry.key == "time"; });
   return event;
 }
-
-}  // namespace
 
 void Clip::Describe(Type<Clip>& type) { type.Folder("animations").ReadWith(&Clip::Read); }
 ENGINE_ASSET(Clip);
@@ -77,7 +77,7 @@ void Clip::Read(Clip& clip, const Node& node, Reader& reader) {
     for (const Node& track : tracks->items) clip.tracks.push_back(ReadTrack(track, reader));
   }
   if (const Node* events = node.Find("events"); events && reader.ExpectList(*events)) {
-    for (const Node& event : events->items) clip.events.push_back(ReadEvent(event, reader));
+    for (const Node& event : events->items) clip.events.push_back(Event::Read(event, reader));
   }
   std::erase_if(clip.tracks, [](const Track& track) { return track.keys.empty(); });
   std::ranges::stable_sort(clip.events, {}, &Event::time);

@@ -31,6 +31,9 @@ class Clip : public Asset {
     std::vector<Key> keys;
   };
   struct Event {
+    /// `{time: 0.3, target: Arm, action: Type.Name, argument: value}`.
+    static Event Read(const Node& node, Reader& reader);
+
     float time = 0;
     Node binding;
   };

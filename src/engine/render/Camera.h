@@ -16,6 +16,9 @@ class CameraEffect {
 };
 
 /// Looks along its +z. Every enabled camera draws every frame, those with a `target` first, then by `depth`.
+/// A camera with a `target` draws before the others in the same frame, so that a mesh or image whose texture is that
+/// target shows the picture of this very frame. Give it a `cullingMask` of its own when it looks at a little world kept
+/// apart from the scene: whatever follows every view, such as a parallax sky, is drawn in its view too.
 /// Screen points are pixels from the bottom left; viewport points run from 0 to 1. Their z is the distance ahead.
 class Camera : public Smoothed {
  public:

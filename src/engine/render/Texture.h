@@ -61,7 +61,8 @@ class Texture : public Asset {
   mutable bool changed_ = true;
 };
 
-/// A picture that cameras and `Graphics::Blit` draw into. It has no pixels in memory.
+/// A picture that cameras and `Graphics::Blit` draw into. It has no pixels in memory. With `filter: Point` each of its
+/// pixels stays a sharp square wherever it is shown, which suits pixel art drawn at the picture's own size.
 class RenderTexture : public Texture {
  public:
   static void Describe(Type<RenderTexture>& type);

@@ -13,8 +13,10 @@ float now();
 float unscaledNow();
 int frame();
 
-/// The length of a physics step, 0.02 unless changed.
+/// The length of a physics step, 0.02 unless changed. Read it where it is needed rather than keep a copy: it changes.
 float step();
+/// Holds from the next step on, also when called inside one. Scaled time decides how many steps a frame runs, so a
+/// step shortened with the time scale (0.00375 s at 0.1875) still comes 50 times a real second.
 void SetStep(float seconds);
 bool inStep();
 /// How far this frame lies past the last physics step, as a share of a step: in [0, 1).

@@ -9,6 +9,7 @@ namespace Integer {
 inline constexpr int Default = 0;
 inline constexpr int TransparentFX = 1;
 inline constexpr int Ignore_Raycast = 2;
+inline constexpr int Pixels = 3;  ///< A game of its own, seen only through its camera.
 inline constexpr int Water = 4;
 inline constexpr int UI = 5;
 inline constexpr int Player = 8;
@@ -33,6 +34,7 @@ namespace Bitwise {
 inline constexpr engine::LayerMask Default = 1u << Integer::Default;
 inline constexpr engine::LayerMask TransparentFX = 1u << Integer::TransparentFX;
 inline constexpr engine::LayerMask Ignore_Raycast = 1u << Integer::Ignore_Raycast;
+inline constexpr engine::LayerMask Pixels = 1u << Integer::Pixels;
 inline constexpr engine::LayerMask Water = 1u << Integer::Water;
 inline constexpr engine::LayerMask UI = 1u << Integer::UI;
 inline constexpr engine::LayerMask Player = 1u << Integer::Player;
