@@ -12,7 +12,7 @@ constexpr int channels = 2;
 /// Every piece, with all its layers, is brought to one loudness in LUFS, and its rare peaks limited to leave room for
 /// the encoder's overshoot. The effects' loudness is set against it, so that footsteps and voices are heard over it.
 constexpr float musicLoudness = -16, loudestPeak = -2;
-constexpr std::string_view layerMark = "% layer ", onceMark = "% once";
+constexpr std::string_view layerMark = "% layer ", onceMark = "% once", chartMark = "% chart";
 
 struct Score {
   struct Layer {
@@ -21,20 +21,26 @@ struct Score {
 
   std::string header;
   std::vector<Layer> layers;  ///< One, with no name, when the score names none.
+  /// Voices that a game reads and nobody hears, such as a dance's steps: checked with the rest, never played.
+  std::string chart;
   bool loops = true;
 };
 
 Score Parse(const std::string& text) {
   Score score;
   std::istringstream lines(text);
+  bool inChart = false;
   for (std::string line; std::getline(lines, line);) {
     if (line == onceMark) score.loops = false;
+    if (line == chartMark) inChart = true;
     if (line.starts_with(layerMark)) {
+      inChart = false;
       score.layers.push_back({line.substr(layerMark.size()), ""});
       if (!IsPlainName(score.layers.back().name)) throw std::runtime_error("'" + line + "' is not a layer's name");
     }
     // An empty line would end the tune.
-    (score.layers.empty() ? score.header : score.layers.back().voices) += (line.empty() ? "%" : line) + "\n";
+    std::string& section = inChart ? score.chart : score.layers.empty() ? score.header : score.layers.back().voices;
+    section += (line.empty() ? "%" : line) + "\n";
   }
   if (score.layers.empty()) score.layers.emplace_back();
   return score;
@@ -137,6 +143,7 @@ void Render(const Workshop& workshop, const std::string& name, const Score& scor
   // The whole score first, so that errors carry its line numbers and layers of unequal length are caught.
   std::string whole = score.header;
   for (const Score::Layer& layer : score.layers) whole += layer.voices;
+  whole += score.chart;
   const std::string wholeMidi = ReadFile(WriteMidi(workshop, whole));
 
   std::vector<Samples> layers;

@@ -88,6 +88,8 @@ std::optional<std::string> PersistentBlock::Debug_Print(const std::string& fileP
   return text;
 }
 
+bool PersistentBlock::Decodes(const std::string& text) { return text.empty() || Decode(text).has_value(); }
+
 PersistentBlock::States PersistentBlock::Enumerate(const std::string& filePath) {
   return Decode(CustomPlayerPrefs::GetString(filePath)).value_or(States{});
 }

@@ -27,6 +27,8 @@ class PersistentBlock {
   void Debug_Print() const;
   /// Nothing if nothing is stored. Throws if it doesn't decode.
   static std::optional<std::string> Debug_Print(const std::string& filePath);
+  /// True for a stored text that loads, or an empty one.
+  static bool Decodes(const std::string& text);
   /// Empty if nothing is stored or it doesn't decode.
   static States Enumerate(const std::string& filePath);
 

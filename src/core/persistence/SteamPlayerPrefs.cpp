@@ -1,18 +1,22 @@
 #include "core/persistence/SteamPlayerPrefs.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/persistence/FileWebGL.h"
+#include "core/persistence/PersistentBlock.h"
 #include "core/persistence/Serialization.h"
 #include "engine/base/Hash.h"
 #include "engine/content/Saver.h"
+#include "engine/platform/Store.h"
 #include "services/platform/SteamManager.h"
 
 using namespace engine;
 
 namespace {
 
-using EntriesSaver = Saver<std::map<std::string, std::string>>;
+using Entries = std::map<std::string, std::string>;
+using EntriesSaver = Saver<Entries>;
 
 /// Takes spaces, a sign, thousands separators, the currency sign and an accountant's brackets, in any locale.
 std::optional<double> ParseNumber(std::string text) {
@@ -25,6 +29,28 @@ std::optional<double> ParseNumber(std::string text) {
   const char* end = text.data() + text.size();
   const std::from_chars_result result = std::from_chars(text.data(), end, number);
   return result.ec == std::errc{} && result.ptr == end ? std::optional(number) : std::nullopt;
+}
+
+std::optional<Entries> Decode(std::string_view text) {
+  const std::optional<Value> stored = Serialization::Deserialize(text);
+  Entries entries;
+  return stored && EntriesSaver::Restore(entries, *stored) ? std::optional(std::move(entries)) : std::nullopt;
+}
+
+/// The blocks' keys end so; what is set aside from them, or stored beside them, doesn't.
+bool IsBlock(std::string_view key) { return key.starts_with("savegame/") && key.ends_with(".dat"); }
+
+/// The file and every block in it decode.
+bool IsWhole(const std::optional<Entries>& entries) {
+  return entries && std::ranges::all_of(*entries, [](const auto& entry) {
+           return !IsBlock(entry.first) || PersistentBlock::Decodes(entry.second);
+         });
+}
+
+/// A damaged save file may still have a good one from before its last save behind it.
+bool FallBackToPreviousSave() {
+  const std::string key = FileWebGL::ReformatKey(SteamPlayerPrefs::saveFileName);
+  return Store::Get().FallBack([&key](const Store& previous) { return IsWhole(Decode(previous.GetString(key))); });
 }
 
 }  // namespace
@@ -41,9 +67,13 @@ void SteamPlayerPrefs::Init() {
 
 void SteamPlayerPrefs::LoadGameData() {
   if (!FileWebGL::Exists(saveFileName)) return Log::Error("{} save file does not exist", saveFileName);
-  const std::string text = FileWebGL::ReadAllText(saveFileName);
-  const std::optional<Value> stored = Serialization::Deserialize(text);
-  if (stored && EntriesSaver::Restore(saveGameData, *stored)) return;
+  std::string text = FileWebGL::ReadAllText(saveFileName);
+  std::optional<Entries> stored = Decode(text);
+  if (!IsWhole(stored) && FallBackToPreviousSave()) stored = Decode(text = FileWebGL::ReadAllText(saveFileName));
+  if (stored) {
+    saveGameData = std::move(*stored);
+    return;
+  }
   const std::string aside = fmt::format("{}.damaged-{:08x}", saveFileName, StableHash(text));
   Log::Error("{} does not decode; it is kept as {}", saveFileName, aside);
   FileWebGL::Copy(saveFileName, aside, true);

@@ -109,7 +109,8 @@ void Animator::Advance(float seconds) {
   if (state_.empty() && !initial.empty()) Play(initial, startTime);
   TakeTransition();
   if (!playing_) return;
-  blendTime_ += seconds * std::abs(speed);
+  // A blend only goes forwards, whichever way the clip goes.
+  blendTime_ += std::abs(seconds * speed);
   RunClip(seconds * speed * current()->speed);
   Pose();
   if (finished() && nextEvent_ == playing_->events.size() && !current()->next.empty()) Play(current()->next);
@@ -131,6 +132,7 @@ void Animator::TakeTransition() {
 
 void Animator::RunClip(float seconds) {
   if (speed == 0) return;
+  if (seconds < 0) return RunClipBack(seconds);
   const float length = playing_->length;
   float target = time_ + seconds;
   for (; playing_->loop && target >= length; target -= length) {
@@ -138,6 +140,13 @@ void Animator::RunClip(float seconds) {
     nextEvent_ = 0;
   }
   if (RaiseEventsUntil(target)) time_ = playing_->loop ? Repeat(target, length) : Clamp(target, 0, length);
+}
+
+void Animator::RunClipBack(float seconds) {
+  const float length = playing_->length;
+  time_ = playing_->loop ? Repeat(time_ + seconds, length) : Clamp(time_ + seconds, 0, length);
+  nextEvent_ = std::ranges::lower_bound(playing_->events, time_, {}, &Clip::Event::time) - playing_->events.begin();
+  posedAtRest_ = false;
 }
 
 bool Animator::RaiseEventsUntil(float time) {

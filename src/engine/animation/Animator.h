@@ -44,7 +44,8 @@ class Animator : public Component {
   void ResetTrigger(const std::string& name) { triggers_.erase(name); }
   void SetBool(const std::string& name, bool value) { flags_[name] = value; }
   bool GetBool(const std::string& name) const { return flags_.contains(name) && flags_.at(name); }
-  /// Steps it by hand, enabled or not.
+  /// Steps it by hand, enabled or not. A step back, such as a clock that starts below zero gives, goes back through the
+  /// clip and raises no event; the events that it goes back over fire again when they are reached.
   void Advance(float seconds);
 
   /// Empty until one plays.
@@ -82,6 +83,7 @@ class Animator : public Component {
   void TakeTransition();
   /// Returns early when an event holds the clip or plays another state.
   void RunClip(float seconds);
+  void RunClipBack(float seconds);
   bool RaiseEventsUntil(float time);
   void Pose();
 

@@ -39,7 +39,7 @@ void AudioSource::Play() {
 void AudioSource::PlayScheduled(double clockTime) {
   Play();
   if (AudioSystem::Playback* playback = Audio().FindMain(*this)) {
-    playback->position = std::round(std::min(Mixer::clock() - clockTime, 0.0) * sampleRate * Audio().SpeedOf(*this));
+    playback->position = std::round((Mixer::clock() - clockTime) * sampleRate * Audio().SpeedOf(*this));
     playback->followsClock = true;
   }
 }

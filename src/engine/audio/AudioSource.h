@@ -14,7 +14,9 @@ class AudioSource : public Component {
 
   /// Starts `clip` from its beginning. Nothing plays without a clip, or while inactive or disabled.
   void Play();
-  /// The same, at a time of `Mixer::clock`. What is heard is then kept in step with that clock.
+  /// The same, at a time of `Mixer::clock`, which may lie ahead or behind: a start already past begins that far into
+  /// the clip. What is heard is then kept in step with that clock, at the source's speed, device or not. A pause,
+  /// also while it waits, holds the clip back by as long as it lasts.
   void PlayScheduled(double clockTime);
   /// Plays a clip once, over whatever else this source plays.
   void PlayOneShot(AssetPtr<AudioClip> oneShot, float volumeScale = 1);

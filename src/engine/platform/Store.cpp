@@ -59,17 +59,35 @@ Store::Store(std::string folder, std::shared_ptr<Disk> disk)
   if (!currentIsGood_ && Load(previous_)) Log::Warning("Using the previous save, {}", previous_);
 }
 
+Store::Store(std::shared_ptr<Disk> disk, const std::string& file) : disk_(std::move(disk)) {
+  currentIsGood_ = Read(file);
+}
+
 bool Store::Load(const std::string& file) {
   if (!disk_->Exists(file)) return false;
-  const std::optional<std::string> text = disk_->Read(file, maxFileSize);
-  std::optional<Entries> entries = text ? Parse(*text) : std::nullopt;
-  if (entries) {
-    entries_ = std::move(*entries);
-    return true;
-  }
+  if (Read(file)) return true;
   Log::Error("{} is damaged", file);
   SetAside(file);
   return false;
+}
+
+bool Store::Read(const std::string& file) {
+  const std::optional<std::string> text = disk_->Read(file, maxFileSize);
+  std::optional<Entries> entries = text ? Parse(*text) : std::nullopt;
+  if (entries) entries_ = std::move(*entries);
+  return entries.has_value();
+}
+
+bool Store::FallBack(const Callback<bool(const Store& previous)>& accept) {
+  // Without a good current file the previous one, if any, is in use already.
+  if (!currentIsGood_) return false;
+  Store previous(disk_, previous_);
+  if (!previous.currentIsGood_ || !accept(previous)) return false;
+  Log::Error("{} is damaged inside; using the previous save, {}", current_, previous_);
+  SetAside(current_);
+  entries_ = std::move(previous.entries_);
+  currentIsGood_ = false;
+  return true;
 }
 
 bool Store::SetAside(const std::string& file) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/base/Callback.h"
 #include "engine/platform/Disk.h"
 #include "engine/scene/System.h"
 
@@ -32,6 +33,10 @@ class Store : public System {
 
   /// False, with a log line, if it couldn't be written.
   bool Save();
+  /// For entries that are damaged in a way that the file's checksum can't tell. If the copy from before the last save
+  /// reads back whole and `accept` takes it, the current file is set aside, as a damaged one is, and that copy's
+  /// entries are used in its place. False, with nothing changed, otherwise.
+  bool FallBack(const Callback<bool(const Store& previous)>& accept);
 
   using Entries = std::map<std::string, std::variant<std::string, int, float>>;
 
@@ -42,7 +47,12 @@ class Store : public System {
     const T* value = entry == entries_.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
   }
+  /// The entries of that file alone, for a look at them: it has no folder to save in.
+  Store(std::shared_ptr<Disk> disk, const std::string& file);
+  /// Sets the file aside if it is damaged.
   bool Load(const std::string& file);
+  /// False, with the entries as they were, if the file is missing or damaged.
+  bool Read(const std::string& file);
   bool SetAside(const std::string& file);
   bool Replace(std::string_view text);
 

@@ -97,8 +97,9 @@ TEST_F(PersistenceTest, ASaveThatTheDiskRefusesSaysSo) {
   EXPECT_TRUE(world_->Logged("Could not save"));
 }
 
+const Value unknownClass{Value::Map{{"Data", {Value::List{{std::string("Bobo")}, {Value::Map{}}}}}}};
+
 TEST_F(PersistenceTest, ADamagedBlockGivesDefaultsAndOutlivesTheNextSave) {
-  const Value unknownClass{Value::Map{{"Data", {Value::List{{std::string("Bobo")}, {Value::Map{}}}}}}};
   DataManager::Set("count", 1);
   SaveAll();
   const std::string good = CustomPlayerPrefs::GetString(dataKey);
@@ -106,11 +107,39 @@ TEST_F(PersistenceTest, ADamagedBlockGivesDefaultsAndOutlivesTheNextSave) {
        {good.substr(0, good.size() - 8), std::string("?"), *Serialization::Serialize(unknownClass)}) {
     CustomPlayerPrefs::SetString(dataKey, damaged);
     CustomPlayerPrefs::Save();
+    // With no good save before it to go back to.
+    std::filesystem::remove(folder_.path() + "/store.previous.json");
     Restart();
     EXPECT_EQ(DataManager::Get<int>("count"), 0);
     SaveAll();
     Restart();
     EXPECT_EQ(CustomPlayerPrefs::GetString(fmt::format("{}.damaged-{:08x}", dataKey, StableHash(damaged))), damaged);
+  }
+}
+
+TEST_F(PersistenceTest, ASaveFileDamagedInsideGivesWayToTheSaveBeforeIt) {
+  SaveAll();
+  const std::string file = FileWebGL::ReadAllText(SteamPlayerPrefs::saveFileName);
+  const std::string damagedFile[] = {"AAAA", file.substr(0, file.size() - 8)};
+  int count = 0;
+  for (const std::string& damaged : damagedFile) {
+    DataManager::Set("count", ++count);
+    SaveAll();
+    FileWebGL::WriteAllText(SteamPlayerPrefs::saveFileName, damaged);
+    Restart();
+    EXPECT_EQ(DataManager::Get<int>("count"), count) << damaged;
+    SaveAll();
+    Restart();
+    EXPECT_EQ(DataManager::Get<int>("count"), count) << damaged;
+  }
+  DataManager::Set("count", ++count);
+  SaveAll();
+  CustomPlayerPrefs::SetString(dataKey, *Serialization::Serialize(unknownClass));
+  CustomPlayerPrefs::Save();
+  Restart();
+  EXPECT_EQ(DataManager::Get<int>("count"), count) << "a block damaged inside counts too";
+  for (int kept = 1; kept <= 3; ++kept) {
+    EXPECT_TRUE(std::filesystem::exists(fmt::format("{}/store.damaged-{}.json", folder_.path(), kept))) << kept;
   }
 }
 

@@ -73,6 +73,29 @@ TEST_F(AnimatorTest, TriggersFlagsAndEndsLeadFromStateToState) {
   EXPECT_NEAR(arm().localPosition().x, 5, 0.25);
 }
 
+TEST_F(AnimatorTest, AStepBackGoesBackThroughTheClipAndItsEventsFireAgainWhenReached) {
+  Animator& animator = Load(R"({enabled: false, clip: {length: 2, loop: true,
+      tracks: {Arm position.y: [[0, 0], [2, 8, linear]]}, events: [{time: 0.5, action: Prompter.Cue, argument: 1}]}})");
+  animator.Advance(1);
+  animator.Advance(-0.75f);
+  EXPECT_EQ(arm().localPosition().y, 1);
+  EXPECT_THAT(cues(), ElementsAre(1));
+  animator.Advance(0.5f);
+  EXPECT_THAT(cues(), ElementsAre(1, 1));
+  animator.Advance(-1);  // back over the loop's start
+  EXPECT_EQ(arm().localPosition().y, 7);
+  animator.Advance(0.5f);
+  EXPECT_THAT(cues(), ElementsAre(1, 1));
+}
+
+TEST_F(AnimatorTest, ABlendGoesOnWhenTheFirstStepIsBack) {
+  Animator& animator = Load(R"({enabled: false, initial: rest, states: {rest: {}, run: {clip: {loop: true, length: 1,
+      tracks: {Arm position.x: [[0, 9], [1, 9]]}}}}, transitions: [{to: run, trigger: RUN, blend: 0.5}]})");
+  animator.SetTrigger("RUN");
+  animator.Advance(-0.5f);
+  EXPECT_EQ(arm().localPosition().x, 9);
+}
+
 TEST_F(AnimatorTest, WhatAClipCannotReachIsAContentError) {
   Load("{initial: none, clip: {tracks: {Leg position: [[0, 1]]}, events: [{time: 1, action: Prompter.Sing}]}}");
   EXPECT_THAT(world.TakeFaults(), ElementsAre(HasSubstr("no state"), HasSubstr("Leg position"), HasSubstr("Sing")));

@@ -126,6 +126,26 @@ TEST_F(MixerTest, AScheduledSoundStartsOnItsSample) {
   EXPECT_THAT(MixLeft(4), ElementsAre(0, 0, 0.5f, 0.5f));
 }
 
+TEST_F(MixerTest, AScheduledStartKeepsToTheClockAtTheSourcesPitchWithNoDevice) {
+  AudioSource& ahead = Source(Steady(1, 4 * sampleRate));
+  ahead.pitch = 1.5f;
+  ahead.PlayScheduled(Mixer::clock() + 1);
+  world.Run(60);
+  EXPECT_TRUE(ahead.isPlaying());
+  EXPECT_EQ(ahead.time(), 0);
+  world.Run(30);
+  EXPECT_EQ(ahead.time(), 0.75f);
+  ahead.Pause();
+  world.Run(30);
+  ahead.Resume();
+  world.Run(30);
+  EXPECT_EQ(ahead.time(), 1.5f);
+
+  AudioSource& behind = Source(Steady(1, 4 * sampleRate));
+  behind.PlayScheduled(Mixer::clock() - 0.5);
+  EXPECT_EQ(behind.time(), 0.5f);
+}
+
 TEST_F(MixerTest, ASceneTakesItsSoundsWithIt) {
   Source(Steady(0.5f)).Play();
   Mix(1);

@@ -1,5 +1,6 @@
 #include "engine/platform/Store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,6 +120,23 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
   SaveVersion(Store(folder_.path()), 3);
   EXPECT_EQ(StoredVersion(), 3);
   EXPECT_EQ(disk.Read(folder_.path() + "/store.damaged-1.json", 1000), damaged);
+}
+
+TEST_F(StoreTest, EntriesDamagedInsideGiveWayToThePreviousFileOnlyIfItIsTaken) {
+  SaveVersion(Store(folder_.path()), 1);
+  SaveVersion(Store(folder_.path()), 2);
+  Store store(folder_.path());
+  EXPECT_FALSE(store.FallBack([](const Store& previous) { return previous.GetInt("first") == 7; }));
+  EXPECT_EQ(store.GetInt("first"), 2);
+  EXPECT_TRUE(store.FallBack([](const Store& previous) { return previous.GetInt("first") == 1; }));
+  EXPECT_EQ(store.GetInt("first"), 1);
+  EXPECT_FALSE(store.FallBack([](const Store&) { return true; })) << "there is nothing further back";
+
+  ASSERT_TRUE(SaveVersion(store, 3));
+  EXPECT_EQ(StoredVersion(), 3);
+  Disk disk;
+  EXPECT_THAT(*disk.Read(folder_.path() + "/store.damaged-1.json", 1000), testing::HasSubstr(R"("last":"2")"));
+  EXPECT_THAT(*disk.Read(folder_.path() + "/store.previous.json", 1000), testing::HasSubstr(R"("last":"1")"));
 }
 
 }  // namespace

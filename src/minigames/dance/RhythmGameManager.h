@@ -1,0 +1,142 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/input/Controller.h"
+#include "engine/scene/Component.h"
+#include "minigames/dance/RhythmCore.h"
+#include "minigames/dance/RhythmGameSong.h"
+#include "services/input/InputStruct.h"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Box;
+class ParticleSystem;
+class Sprite;
+class Text;
+}  // namespace engine
+class BoboCamera;
+class CamBounds;
+class Forest_BigSpeaker;
+class NewFace;
+class RhythmGame_UIInput;
+class RhythmGame_UIText;
+class RumbleAsset;
+class SFX_Object;
+
+/// The dance game for one player: a song plays, markers scroll to the judging line, and the player strikes the pose of
+/// each as it arrives, while an opponent strikes a set share of them by itself. Its time is the song's, not the
+/// frame's.
+class RhythmGameManager : public engine::Component {
+ public:
+  /// The four pose buttons of one kind of controller.
+  struct InputGroup {
+    static void Describe(engine::Type<InputGroup>& type);
+
+    /// The lowest pose whose button went down this frame, or 0.
+    int PressedPose() const;
+    bool GetInput1Down() const { return Button_1.GetButtonDown(PlayerID); }
+    bool GetInput2Down() const { return Button_2.GetButtonDown(PlayerID); }
+    bool GetInput3Down() const { return Button_3.GetButtonDown(PlayerID); }
+    bool GetInput4Down() const { return Button_4.GetButtonDown(PlayerID); }
+
+    int PlayerID = 0;
+    InputStruct Button_1, Button_2, Button_3, Button_4;
+  };
+
+  static void Describe(engine::Type<RhythmGameManager>& type);
+
+  /// The song starts a second later on the audio clock, so that its first frames are judged near -1.1 s.
+  void StartMusic();
+  void DebugPlayTrack() { StartMusic(); }
+  void OnMusicEnded();
+  /// From 0 to 100.
+  int GetFinalScore() const;
+  void LaunchWIN_Player();
+  void LaunchLOOSE_Player();
+  /// 1 to 4 strike a pose and 5 is the wrong one.
+  void TriggerAnimation(int input);
+  void TriggerAnimationForOpponent(int input);
+
+  void JudgeInput(int input, double timePressed);
+  void Congratulate(float difference, int input);
+  void WrongInput();
+  void UpdateBeat(double currentTime);
+  void OnQuarterBeat();
+  void CheckForSpriteAssignment(double CurrentTime);
+  void UpdateSprites(double CurrentTime);
+  /// Seconds into the song, at its pitch.
+  double GetTrackTime() const;
+
+  RhythmGame_UIInput* GetAvailableSprite() const { return Rhythm::GetAvailableSprite(UI_InputsPool); }
+  void SetupSprite(RhythmGame_UIInput& UIInput, int BeatIndex);
+  void RemoveSprite(int ActiveInputIndex) { lane_.RemoveSprite(ActiveInputIndex, UI_Bound); }
+  void ResetAllSprites();
+  void ShakeAllActiveSprites() { lane_.ShakeAll(); }
+  void CalculateUI();
+
+  void OnControllerTypeChanged(int PlayerID);
+  void SetupSpritesImage();
+  void RefreshAllActiveSprites();
+  engine::AssetPtr<engine::Sprite> GetSprite(RhythmGameSong::InputType input) const;
+  int GetPlayerInputToPose() const;
+  /// The button of the beat's pose on each kind of controller: none on a keyboard, and Action on a pad, for a beat
+  /// without a pose.
+  std::optional<InputStruct> GetControllerInput_KEYBOARD(const RhythmGameSong::Beat& beat) const;
+  InputWorld GetControllerInput_GAMEPAD(const RhythmGameSong::Beat& beat) const;
+  const std::vector<engine::Ref<RhythmGame_UIInput>>& ActiveSprites() const { return lane_.ActiveSprites; }
+  int LastBeatValidated() const { return lane_.LastBeatValidated; }
+
+  engine::AssetPtr<RhythmGameSong> Song;
+  engine::Ref<engine::AudioSource> audioSource;
+  bool isPlaying = false;
+  double trackStartTime = 0;
+  double lastTime = 0;
+  int ComingBeatIndex = 0;
+  bool isDoneWithBeats = false;
+  int Score_TotalCorrect = 0, Score_TotalWrong = 0, Score_TotalInput = 0;
+  bool isFreestyling = false;
+  engine::AssetPtr<RumbleAsset> Rumble_Good, Rumble_Bad;
+  InputGroup KeyboardInputs, GamepadInputs;
+  engine::ControllerType CurrentControllerType = engine::ControllerType::Keyboard;
+  engine::Ref<engine::Animator> BoboAnimator, OpponentAnimator;
+  engine::Ref<NewFace> BoboFace;
+  engine::Ref<BoboCamera> cam;
+  engine::Ref<CamBounds> camBounds;
+  engine::Ref<engine::ParticleSystem> starParticles;
+  engine::AssetPtr<engine::Sprite> Sprite_Missed;
+  engine::AssetPtr<engine::Sprite> Sprite_Button1, Sprite_Button2, Sprite_Button3, Sprite_Button4;
+  engine::AssetPtr<SFX_Object> SFX_Hit, SFX_Miss;
+  bool EnableGhostBobo = false;
+  engine::Ref<engine::Box> UI_StripRect;
+  float UI_SpeedMultiplier = 100;
+  float UI_Bound = 0;
+  engine::Ref<RhythmGame_UIText> complimentText;
+  engine::Ref<engine::Text> scoreText;
+  std::vector<engine::Ref<RhythmGame_UIInput>> UI_InputsPool;
+  engine::Signal<float> OnBeatEvent;
+  std::vector<engine::Ref<Forest_BigSpeaker>> Speakers;
+  int ComboCount = 0;
+  double LastQuarter = -1;
+  bool shouldStopDancing = false;
+  float timeOnLastBeat = 0;
+  int lastAssignedBeatIndex = 0;
+  std::vector<bool> opponentChances;
+  float opponentAccuracy = 0.6f;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnGamePaused(bool isPaused);
+  void PlayFrame();
+  void ReachBeat(int index);
+  void ForEachDancer(const char* trigger) const;
+
+  Rhythm::MarkerLane lane_;
+  double pausedAtClock_ = 0;
+  bool heldByPause_ = false;
+};
