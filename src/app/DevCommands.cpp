@@ -29,6 +29,7 @@ Engine::Options DevOptions(Engine::Display display, const std::string& saveDir) 
   options.display = display;
   options.saveDir = saveDir;
   options.workshop = true;
+  options.refuseBrokenContent = true;
   return options;
 }
 
@@ -81,6 +82,7 @@ int DevCommands::Check(const std::string& contentDir, bool listUnused) {
   const TemporaryFolder saves;
   Engine::Options options = DevOptions(Engine::Display::None, saves.path());
   if (!contentDir.empty()) options.contentDir = contentDir;
+  options.refuseBrokenContent = false;  // to list every error
   const Engine game(std::move(options));
   for (const std::string& type : CheckContent()) {
     if (listUnused) fmt::print("unused: {}\n", type);
@@ -111,6 +113,7 @@ int DevCommands::Run(const RunOptions& options) {
                                                                         : Offscreen,
                                              options.saveDir.empty() ? freshSaves.path() : options.saveDir);
   engineOptions.seed = options.seed;
+  if (!options.contentDir.empty()) engineOptions.contentDir = options.contentDir;
   const FolderLock saves = Installation::LockSaveDir(engineOptions.saveDir);
   Engine game(std::move(engineOptions));
   InputScript script = ReadScript(options.inputFile);

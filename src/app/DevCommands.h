@@ -16,6 +16,7 @@ struct RunOptions {
   std::string inputFile;
   uint64_t seed = 1;
   std::string saveDir;
+  std::string contentDir;  ///< The installed content unless given.
   std::vector<std::string> watched;
   std::string shotFile;
   bool window = false;

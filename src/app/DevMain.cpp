@@ -40,6 +40,7 @@ void AddRunOptions(CLI::App& command, DevCommands::RunOptions& run) {
   command.add_option("--input", run.inputFile, "Lines of FRAME ACTION VALUE [PLAYER]")->type_name("FILE");
   command.add_option("--seed", run.seed, "Of the random numbers")->type_name("N")->capture_default_str();
   command.add_option("--save-dir", run.saveDir, "A fresh one unless given")->type_name("DIR");
+  command.add_option("--content", run.contentDir, "Another content folder")->type_name("DIR");
   command.add_option("--watch", run.watched, "Prints this object's place in every frame")->type_name("PATH");
   command.add_option("--shot", run.shotFile, "Saves the last frame")->type_name("FILE.png");
   command.add_flag("--window", run.window, "Plays in real time in a window");

@@ -31,6 +31,7 @@ int Play(const std::string& saveDir) {
   options.saveDir = saveDir;
   options.display = engine::Engine::Display::Window;
   options.seed = std::random_device()();
+  options.refuseBrokenContent = true;
   engine::Engine game(std::move(options));
   if (engine::Scenes::names().empty()) engine::Fail("the content lists no scene");
   game.Start(engine::Scenes::names().front());
@@ -39,6 +40,20 @@ int Play(const std::string& saveDir) {
     return true;
   });
   return 0;
+}
+
+/// What ends the game goes in a box too, for a player with no terminal. A box needs no GL.
+void ShowFatalError(const std::string& message) {
+  constexpr int mostLines = 12;
+  std::string shown;
+  int lines = 0;
+  for (const char c : message) {
+    if (c == '\n' && ++lines == mostLines) break;
+    shown += c;
+  }
+  if (lines == mostLines) shown += fmt::format("\n… and {} more", std::ranges::count(message, '\n') - mostLines + 1);
+  if (!shown.empty()) shown[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(shown[0])));
+  engine::ShowErrorBox("波波露露 Bobolulu", shown);
 }
 
 }  // namespace
@@ -52,5 +67,6 @@ int main(int argc, char** argv) {
       ->type_name("DIR")
       ->default_str("$XDG_DATA_HOME/bobolulu");
   if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv)) return *exitCode;
-  return ExitCodeOf(app, [&] { return Play(saveDir.empty() ? Installation::defaultSaveDir() : saveDir); });
+  return ExitCodeOf(
+      app, [&] { return Play(saveDir.empty() ? Installation::defaultSaveDir() : saveDir); }, ShowFatalError);
 }

@@ -1,10 +1,33 @@
 #include "core/TransitionFX.h"
 
+#include "characters/Bobo.h"
+#include "characters/camera/BoboCamera.h"
+#include "core/LevelSpecific.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 
 using namespace engine;
+
+namespace {
+
+/// How far from the screen's edges the circle's centre keeps, as a share of its size, when Bobo walks off it.
+constexpr float focusMargin = 0.12f;
+
+/// The first player's place on the screen in a scene for one, where the circle closes on him; else the middle.
+Vec2 CircleFocus() {
+  const Vec2 screen(Window::Get().size());
+  const LevelSpecific* level = LevelSpecific::S.get();
+  const Camera* camera =
+      level && level->Bobo && !level->Lulu && level->BoboCam ? level->BoboCam->object().Get<Camera>() : nullptr;
+  if (!camera) return screen / 2.f;
+  const Vec2 place(camera->WorldToScreen(level->Bobo->bodyTransform->position()));
+  return glm::clamp(place, screen * focusMargin, screen * (1 - focusMargin));
+}
+
+}  // namespace
 
 void TransitionFX::Describe(Type<TransitionFX>& type) {
   type.Order(Order::Managers)
@@ -61,7 +84,11 @@ ENGINE_COMPONENT(TransitionFX_Circle);
 
 void TransitionFX_Circle::Show(bool shown) { Panel_Img->SetEnabled(shown); }
 
-void TransitionFX_Circle::Pose(float t) { Panel_Img->OwnMaterial()->SetFloat("_Scale", 1 - CoverAt(t)); }
+void TransitionFX_Circle::Pose(float t) {
+  const AssetPtr<Material>& material = Panel_Img->OwnMaterial();
+  material->SetFloat("_Scale", 1 - CoverAt(t));
+  material->SetVector("_Focus", Vec4(CircleFocus(), 0, 0));
+}
 
 void TransitionFX_HorizontalDoors::Describe(Type<TransitionFX_HorizontalDoors>& type) {
   type.Base<TransitionFX>()

@@ -10,6 +10,10 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 
+/// Not even for a message box, which would wait for a click. A game that played on unseen is ended after a while. The
+/// runtime folder spares a line from the library that looks for a Wayland display.
+constexpr const char* noDisplayAtAll = "timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=\"$PWD\"";
+
 class ProgramsTest : public testing::Test, protected Programs {
  protected:
   using Programs::Run;
@@ -58,8 +62,10 @@ TEST_F(ProgramsTest, WhatCannotWorkEndsWithOneClearMessage) {
     EXPECT_EQ(outcome.exitCode, exitCode) << command;
     EXPECT_THAT(outcome.err, HasSubstr(message)) << command;
   }
-  const Outcome noDisplay = Run("bobolulu --save-dir saves", "SDL_VIDEODRIVER=dummy");
+  // SDL would fall back on a driver that shows nothing, and the game would play unseen for ever.
+  const Outcome noDisplay = Run("bobolulu --save-dir saves", noDisplayAtAll);
   EXPECT_EQ(noDisplay.exitCode, 1);
+  EXPECT_THAT(noDisplay.err, HasSubstr("no display"));
   EXPECT_EQ(std::ranges::count(noDisplay.err, '\n'), 1) << noDisplay.err;
 }
 
@@ -111,10 +117,10 @@ TEST_F(ProgramsTest, AnInstalledGameFindsItsContentFromAnywhereAndBringsItsDeskt
   EXPECT_TRUE(std::filesystem::exists(PathOf("usr/share/bobolulu/audio/music/title.ogg")));
 
   // Without a display it gets as far as the window, which it opens once the content is read.
-  const std::string game = fmt::format("cd / && SDL_VIDEODRIVER=dummy '{}/bin/bobolulu' --save-dir '{}' 2>'{}'", prefix,
+  const std::string game = fmt::format("cd / && {} '{}/bin/bobolulu' --save-dir '{}' 2>'{}'", noDisplayAtAll, prefix,
                                        PathOf("saves"), PathOf("err"));
   EXPECT_NE(std::system(game.c_str()), 0);
-  EXPECT_THAT(Read("err"), testing::AllOf(HasSubstr("OpenGL"), testing::Not(HasSubstr("content"))));
+  EXPECT_THAT(Read("err"), testing::AllOf(HasSubstr("no display"), testing::Not(HasSubstr("content"))));
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
+#include "engine/text/TextBlock.h"
 #include "services/input/InputCtrl.h"
 #include "services/input/WaitForInput.h"
 #include "support/PlatformEvents.h"
 #include "support/TestWorld.h"
 #include "support/VirtualPad.h"
+#include "ui/text/AutoText_UI.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -25,6 +27,14 @@ class PlayerManagerTest : public testing::Test {
   }
 
   static PlayerManager::PlayerClass& Player(int id) { return PlayerManager::S->GetPlayer(id); }
+  /// The opacity that the canvas groups above it leave to it.
+  static float ShownAlpha(const Object& object) {
+    float alpha = 1;
+    for (const Object* holder = &object; holder; holder = holder->parent()) {
+      if (const CanvasGroup* group = holder->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+  }
   static AssetPtr<RumbleAsset> Rumble(RumbleType motors, float force) {
     const auto asset = std::make_shared<RumbleAsset>();
     asset->Rumble_ClassicGamepad = {.Motors = motors, .Force = force};
@@ -115,6 +125,10 @@ TEST_F(PlayerManagerTest, CoopWaitsUntilEachPlayerHasADevice) {
 
   Tap(bobos, SDL_CONTROLLER_BUTTON_X);
   world.RunSeconds(1);
+  const WaitForInput::Column& firstSeat = PlayerManager::S->wfi->columns[0];
+  EXPECT_EQ(firstSeat.canvasGroup->alpha, 0.2f) << "the second seat is asked";
+  EXPECT_EQ(ShownAlpha(firstSeat.autoText->object()), 1) << "but the first still reads as ready";
+  EXPECT_FALSE(firstSeat.autoText->text->text.empty());
   Tap(bobos, SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(Player(1).ActiveController, nullptr);
   Tap(*lulus, SDL_CONTROLLER_BUTTON_X);

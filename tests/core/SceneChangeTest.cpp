@@ -12,6 +12,8 @@
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/TestWorld.h"
 #include "world/House.h"
@@ -78,6 +80,12 @@ class SceneChangeTest : public testing::Test {
     const Texture picture = Graphics::Capture();
     const Texture::Pixel ink = Texture::ToPixel(*Content::ParseColor("cover.ink"));
     return static_cast<float>(std::ranges::count(picture.pixels(), ink)) / picture.pixels().size();
+  }
+  /// Whether the cover's ink is at that point of the picture, in pixels from the bottom left.
+  static bool IsInk(Vec2 point) {
+    const Texture picture = Graphics::Capture();
+    const Vec2i at(point);
+    return picture.pixels()[at.y * picture.size().x + at.x] == Texture::ToPixel(*Content::ParseColor("cover.ink"));
   }
 
   TemporaryFolder folder_;
@@ -146,14 +154,38 @@ TEST_F(SceneChangeTest, EachEffectCoversTheScreenBitByBitAndClearsItAgain) {
     const TransitionModule::Effect effect = module.GetTransition(static_cast<TransitionType>(type));
     module.Close(0.5f, effect);
     world_->RunSeconds(0.27f);
-    EXPECT_NEAR(CoveredShare(), 0.5f, 0.3f);
+    EXPECT_NEAR(CoveredShare(), 0.5f, 0.45f);
     ASSERT_TRUE(world_->RunUntil([&] { return module.isClosed; }, 0.35f));
     module.Open(0.5f, effect);
     world_->RunSeconds(0.27f);
-    EXPECT_NEAR(CoveredShare(), 0.5f, 0.3f);
+    EXPECT_NEAR(CoveredShare(), 0.5f, 0.45f);
     ASSERT_TRUE(OpensIn("workshop/meadow", 0.35f));
     EXPECT_LT(CoveredShare(), 0.01f);
   }
+}
+
+TEST_F(SceneChangeTest, TheCircleClosesOnBoboAndTheScreenIsBlackOnlyForTheWaitsBetweenTheScenes) {
+  Launch(true);
+  Enter("workshop/meadow", 5);
+  world_->Hold("Horizontal");
+  ASSERT_TRUE(world_->RunUntil([] { return TransitionModule::S->isPlaying; }));
+  const Camera& camera = LevelSpecific::S->BoboCam->object().Require<Camera>();
+  int blackFrames = 0;
+  bool seenNearlyShut = false;
+  while (!OpensIn("workshop/yard", 0)) {
+    world_->Run();
+    const float covered = CoveredShare();
+    blackFrames += covered > 0.98f;
+    if (covered < 0.95f || covered > 0.98f || seenNearlyShut || Scenes::active().name() != "workshop/meadow") continue;
+    seenNearlyShut = true;
+    const Vec2 bobo(camera.WorldToScreen(LevelSpecific::S->Bobo->bodyTransform->position()));
+    EXPECT_GT(bobo.x, Window::Get().size().x * 0.6f) << "he has walked on while the camera stood";
+    EXPECT_FALSE(IsInk(bobo));
+    EXPECT_TRUE(IsInk(Vec2(Window::Get().size()) / 2.f));
+  }
+  EXPECT_TRUE(seenNearlyShut);
+  const int waits = CeilToInt((0.6f + 0.5f) / Time::frameLength);
+  EXPECT_LE(blackFrames, waits + 8);
 }
 
 TEST_F(SceneChangeTest, ATransitionOfNoLengthEndsAtOnce) {

@@ -1,47 +1,10 @@
-#include <map>
-
-#include "core/PlayerManager.h"
-#include "engine/canvas/Image.h"
+#include "engine/text/WorldText.h"
 #include "events/forest/ForestStory.h"
 #include "minigames/dance/RhythmGameManager.h"
-#include "minigames/dance/RhythmGameUI.h"
+#include "support/DancePilot.h"
 #include "support/Playthrough.h"
 
 namespace {
-
-/// Where a marker stands on the strip when it reaches the ring, give or take a frame of its travel.
-constexpr float atTheRing = 2;
-
-/// Dances the song as a player does, looking at the strip: when a marker reaches the ring, it presses the button that
-/// the marker shows. It strikes one marker in `every`, and lets the others go by.
-void DanceTheSong(Playthrough& play, int every) {
-  RhythmGameManager& game = play.world.First<RhythmGameManager>();
-  play.WaitUntil("the song", [&] { return game.isPlaying; }, 30);
-  const PlayerManager::PlayerClass& player = PlayerManager::S->GetPlayer(0);
-  const RhythmGameManager::InputGroup& keys = game.KeyboardInputs;
-  const std::array buttons{keys.Button_1, keys.Button_2, keys.Button_3, keys.Button_4};
-  std::map<const RhythmGame_UIInput*, bool> reached;
-  int seen = 0;
-  while (game.isPlaying) {
-    float horizontal = 0, vertical = 0;
-    for (const engine::Ref<RhythmGame_UIInput>& marker : game.UI_InputsPool) {
-      const bool atRing = marker->CurrentPosition.x <= atTheRing;
-      const bool arrives = atRing && !reached[&*marker];
-      reached[&*marker] = atRing;
-      if (!arrives || seen++ % every != 0) continue;
-      for (const InputStruct& button : buttons) {
-        if (marker->img->sprite != player.GetInputSprite(button)) continue;
-        const float value = button.Pole == engine::Pole::Negative ? -1.f : 1.f;
-        (button.Input == InputWorld::Horizontal ? horizontal : vertical) = value;
-      }
-    }
-    play.bobo.Hold("Horizontal", horizontal);
-    play.bobo.Hold("Vertical", vertical);
-    play.Step();
-  }
-  play.bobo.Hold("Horizontal", 0);
-  play.bobo.Hold("Vertical", 0);
-}
 
 TEST(DanceBattle, IsLostOnHalfTheBeatsThenTriedAgainAndWonOnAllOfThem) {
   Playthrough play("dance_battle", {.scene = "03_DANCE", .story = ForestStory::dance});
@@ -64,6 +27,17 @@ TEST(DanceBattle, IsLostOnHalfTheBeatsThenTriedAgainAndWonOnAllOfThem) {
 
   play.WaitForScene("03_FOREST");
   EXPECT_EQ(CurrentStoryIndex(), ForestStory::afterTheDance);
+}
+
+TEST(DanceBattle, IsGivenUpAfterASongDancedWithoutAStep) {
+  Playthrough play("dance_battle_quit", {.scene = "03_DANCE", .story = ForestStory::dance});
+  play.bobo.ReadDialogue();
+  play.WaitUntil("the retry card", [&] { return play.world.Find("/LostPanel/Wrapper").active(); }, 90);
+  EXPECT_EQ(play.world.Get<engine::WorldText>("/ScoreBoard/ScorePlayer").text, "0%");
+  play.Wait(1);
+  play.bobo.Tap("UI_Cancel");
+  play.WaitForScene("03_FOREST");
+  EXPECT_EQ(CurrentStoryIndex(), ForestStory::dance);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ void WakeAndFollowTheGhost(Playthrough& play) {
 
 void BreakTheRock(Playthrough& play) {
   play.bobo.WalkTo(717);
+  const engine::Object& talkHint = play.world.Find("/Hints/Talk");
+  play.WaitUntil("the hint to talk, once the ghost waits by the rock", [&] { return talkHint.active(); }, 5);
   play.bobo.TalkTo("/Ghost");
   for (int kick = 0; kick < 3; ++kick) play.bobo.Kick("/Rock");
   ASSERT_TRUE(play.world.Get<BreakableRock>("/Rock").isDestroyed);
@@ -41,6 +43,7 @@ void BreakTheRock(Playthrough& play) {
 
 void BreakTheFloor(Playthrough& play) {
   play.bobo.WalkTo(752);
+  EXPECT_FALSE(play.world.Find("/Hints/Talk").active()) << "nobody is left by the rock to talk to";
   play.bobo.TalkTo("/Ghost");
   play.bobo.WalkTo("/CrackedFloor");
   play.bobo.Jump();

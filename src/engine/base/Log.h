@@ -17,6 +17,13 @@ class GameError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Content that the game can't use, with its errors one a line. No callback's edge catches it: it ends the run, since
+/// no component could go on with what is missing.
+class BrokenContent : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
   throw GameError(fmt::vformat(format, fmt::make_format_args(args...)));

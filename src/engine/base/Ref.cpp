@@ -37,6 +37,8 @@ void detail::ReportCaught(EntityId where) {
   const std::string place = entity ? entity->DebugName() + ": " : "";
   try {
     throw;
+  } catch (const BrokenContent&) {
+    throw;
   } catch (const std::exception& error) {
     Log::Write(Log::Level::Fault, place + error.what());
   } catch (...) {

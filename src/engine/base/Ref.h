@@ -128,7 +128,8 @@ inline Entity& EntityId::Require() const {
   return *entity;
 }
 
-/// The edge of a callback: runs it, and logs what it throws as a fault of `where`.
+/// The edge of a callback: runs it, and logs what it throws as a fault of `where`, but for a `BrokenContent`, which
+/// goes on to end the run.
 template <class Function>
 void Guarded(EntityId where, Function&& function) {
   try {

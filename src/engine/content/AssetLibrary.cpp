@@ -23,6 +23,7 @@ AssetPtr<Asset> detail::LoadAsset(const std::type_info& type, std::string_view n
   if (!wanted) Fail("{} lacks its ENGINE_ASSET", Types::NameOf(type));
   AssetPtr<Asset> asset = System::Get<AssetLibrary>().Find(*wanted, name);
   const Asset* found = asset.get();
+  Content::RefuseIfBroken();
   if (!found || !Types::Find(typeid(*found))->IsA(wanted->name)) Fail("there is no {} '{}'", wanted->name, name);
   return asset;
 }

@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <filesystem>
 #include <mutex>
@@ -126,7 +128,8 @@ void Problems::Report(SourceLine where, const std::string& message) {
   ++Store().reportCount;
   std::string line = fmt::format("{}:{}: {}", where.file, where.line, message);
   if (std::ranges::count(Store().errors, line) > 0) return;
-  Log::Write(Log::Level::Fault, line);
+  // Refused content ends the run with all of its errors at once.
+  if (!Engine::current().options().refuseBrokenContent) Log::Write(Log::Level::Fault, line);
   Store().errors.push_back(std::move(line));
 }
 
@@ -201,5 +204,11 @@ std::optional<int> Content::FindLayer(std::string_view name) {
 }
 
 const std::vector<std::string>& Content::errors() { return Store().errors; }
+
+void Content::RefuseIfBroken() {
+  if (Store().errors.empty() || !Engine::current().options().refuseBrokenContent) return;
+  throw BrokenContent(fmt::format("the game's content is damaged, and installing it again may mend it:\n{}",
+                                  fmt::join(Store().errors, "\n")));
+}
 
 }  // namespace engine

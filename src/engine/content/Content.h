@@ -41,5 +41,7 @@ std::optional<int> FindLayer(std::string_view name);
 
 /// The content errors of this run so far, each once, as "file:line: message".
 const std::vector<std::string>& errors();
+/// Throws a `BrokenContent` with the errors, if there are any and the engine's options say to refuse them.
+void RefuseIfBroken();
 
 }  // namespace engine::Content

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/content/Codec.h"
+#include "engine/content/Content.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/scene/Lifecycle.h"
@@ -49,6 +50,7 @@ Object& Instantiate(const Prefab& prefab, const Placement& placement) {
   builder.Link();
   if (System::Get<ContentStore>().reportCount != reportsBefore) {
     root->Destroy();
+    Content::RefuseIfBroken();
     Fail("the prefab '{}' has errors", prefab.name);
   }
   return PlaceAndCreate(*root, placement);

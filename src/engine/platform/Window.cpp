@@ -68,6 +68,12 @@ void Window::Open(bool visible) {
   visible_ = visible;
   if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display: {}", SDL_GetError());
+  // With no display, SDL falls back on drivers that show nothing, and the game would play unseen for ever.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (visible && (driver == "offscreen" || driver == "dummy")) {
+    Close();
+    Fail("there is no display to show the game on: SDL found only its '{}' video driver", driver);
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

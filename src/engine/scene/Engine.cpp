@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Random.h"
+#include "engine/content/Content.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/platform/Window.h"
@@ -62,11 +63,12 @@ Engine::Engine(Options options) : options_(std::move(options)) {
     System::Get<ContentStore>();
     System::Get<Window>();
     for (const auto& [name, kind] : SystemKinds()) frameOrder_.push_back(&System::Make(kind.type));
+    for (const auto& [name, hook] : StartupHooks()) Guarded({}, hook);
+    Content::RefuseIfBroken();
   } catch (...) {
     ShutDown();
     throw;
   }
-  for (const auto& [name, hook] : StartupHooks()) Guarded({}, hook);
 }
 
 Engine::~Engine() {
@@ -111,6 +113,7 @@ void Engine::RunFrame() {
   System::Get<SceneDirector>().ApplyRequests();
   RunSystems(&System::Present);
   sequencer.ResumeAtEndOfFrame();
+  Content::RefuseIfBroken();
 }
 
 void Engine::RunPhysicsSteps() {

@@ -33,11 +33,16 @@ class Engine {
     uint64_t seed = 1;
     /// Also lists the scenes in scenes/workshop/, as "workshop/NAME".
     bool workshop = false;
+    /// Ends the run with a `BrokenContent` once a content error is reported: at the end of the start, of building a
+    /// scene (before anything in it is created), of loading an asset, or of a frame. Else loading reports each error
+    /// and goes on, to find the rest.
+    bool refuseBrokenContent = false;
     /// Content given as text by its path below the content folder, in place of or beside the files.
     std::map<std::string, std::string> extraFiles;
   };
 
-  /// Makes the systems and runs the start-up hooks. Throws a `GameError` when there is no content or no GL.
+  /// Makes the systems and runs the start-up hooks. Throws a `GameError` when there is no content or no GL, and a
+  /// `BrokenContent` as the options say.
   explicit Engine(Options options);
   ~Engine();
 

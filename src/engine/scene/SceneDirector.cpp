@@ -85,6 +85,7 @@ void SceneDirector::Add(std::string_view name) {
   builder.BuildScene(FileOf(name));
   builder.Link();
   builder.Validate();
+  Content::RefuseIfBroken();
 
   Lifecycle& lifecycle = System::Get<Lifecycle>();
   lifecycle.Create(scene.AllObjects());

@@ -54,6 +54,7 @@ void Event_Intro_GhostTutorial::Describe(Type<Event_Intro_GhostTutorial>& type) 
       .Required("Trigger_BeforeEnd", &Self::Trigger_BeforeEnd)
       .Required("Trigger_End", &Self::Trigger_End)
       .Required("moveHint", &Self::moveHint)
+      .Required("talkHint", &Self::talkHint)
       .Required("ghost_vd", &Self::ghost_vd)
       .Required("breakRock", &Self::breakRock);
 }
@@ -68,6 +69,7 @@ void Event_Intro_GhostTutorial::Validate(Problems& problems) const {
 
 Sequence Event_Intro_GhostTutorial::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
+  talkHint->SetActive(false);
   if (story->CurrentSegment() < wakingUp) story->StartNewSegment(wakingUp);
 
   if (story->IsCurrent(wakingUp)) {
@@ -129,9 +131,11 @@ Sequence Event_Intro_GhostTutorial::_KickingLessons() {
   WatchBobo();
   co_await _MoveGhostUnseen(Ghost_BreakRockPosition);
   OfferLine(dial_Ghost_TryKickRocks);
+  talkHint->SetActive(true);
   co_await WaitUntil([this] { return breakRock->isDestroyed; });
   OfferLine(dial_Ghost_AfterRock);
   co_await _MoveGhostUnseen(Ghost_BreakGroundPosition);
+  talkHint->SetActive(false);
   OfferLine(dial_Ghost_GroundBreak);
   co_await Trigger_BeforeEnd->WaitUntilInside(Ref<NPC>(bobo));
 }

@@ -29,6 +29,7 @@ class Event_Intro_GhostTutorial : public Bobolulu::Event::EventScript {
   engine::Ref<engine::Transform> Ghost_EndPosition;
   engine::Ref<Bobolulu::Event::EventTrigger> Trigger_Ghost1, Trigger_BeforeEnd, Trigger_End;
   engine::Ref<engine::Object> moveHint;  ///< Hidden until he can move.
+  engine::Ref<engine::Object> talkHint;  ///< Shown only while the ghost waits to be talked to by the rock.
   engine::Ref<VisibilityDetector> ghost_vd;
   engine::Ref<BreakableRock> breakRock;
 
