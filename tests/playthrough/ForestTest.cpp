@@ -1,8 +1,13 @@
 #include "characters/Bobo.h"
 #include "core/LevelSpecific.h"
+#include "core/persistence/DataManager.h"
+#include "events/forest/Event_Forest_MusicHouse.h"
 #include "events/forest/ForestStory.h"
+#include "minigames/paint/BoboPaint.h"
 #include "progress/inventory/CoinsManager.h"
+#include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "support/DancePilot.h"
 #include "support/Playthrough.h"
 #include "world/breakables/UnlockByKick.h"
 
@@ -104,6 +109,22 @@ void MeetTheResistance(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
+/// The king's challenge, danced and won; back in the club the scout hands over the card.
+void BeatTheKing(Playthrough& play) {
+  play.bobo.TalkTo("/Club/Inside/King", {0});
+  play.WaitForScene("03_DANCE");
+  play.bobo.ReadDialogue();
+  DanceTheSong(play, 1);
+  play.WaitUntil("the winner's card", [&] { return play.world.Find("/WonPanel/Wrapper").active(); });
+  play.Wait(1);
+  play.bobo.Tap("UI_Submit");
+  play.WaitForScene("03_FOREST");
+  EXPECT_EQ(CurrentStoryIndex(), afterTheDance);
+  WaitForStory(play, findTheBase, 60);
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(play.world.Find("/Club/Inside/BrokenKing").active());
+}
+
 }  // namespace
 
 TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
@@ -115,4 +136,123 @@ TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
   StopTheSaw(play);
   GetPastTheBouncer(play);
   MeetTheResistance(play);
+  BeatTheKing(play);
+  // Out of the club and on towards the metro.
+  play.bobo.Interact("/Club/Inside/Door");
+  play.WaitUntil("the forest road", [&] { return play.bobo.position().y > -10; });
+  play.bobo.WaitForControl();
+  play.bobo.WalkTo(230);
+}
+
+namespace {
+
+/// Honks when the red dot lies well inside the yellow band, as a player watching the bar does.
+void HonkInTime(Playthrough& play) {
+  const Transform& dot = play.world.Find("/Studio/Inside/Bar/Dot").transform();
+  const Transform& band = play.world.Find("/Studio/Inside/Bar/Band").transform();
+  play.WaitUntil("the dot in the band", [&] {
+    return std::abs(dot.localPosition().x - band.localPosition().x) < 0.3f &&
+           play.world.Find("/Studio/Inside/Bar").transform().localPosition().y < 7;
+  });
+  play.bobo.Tap("Action");
+}
+
+}  // namespace
+
+TEST(Forest, MusicHouseGivesTheFlowerHatForAHonkInTime) {
+  Playthrough play("forest_music_house", {.scene = "03_FOREST", .story = dance, .at = engine::Vec2(228, 1.5f)});
+  play.bobo.Interact("/Studio/Door");
+  play.WaitUntil("the studio", [&] { return play.bobo.position().y < -150; });
+  play.bobo.WaitForControl();
+  play.bobo.TalkTo("/Studio/Inside/Producer", {0});
+  play.bobo.ReadDialogue();
+  HonkInTime(play);
+  play.bobo.WatchUntil("the flower hat", [] { return DataManager::Get<bool>("Forest_MusicHouse", false); }, 90);
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(InventoryManager::S->Hat_AlreadyInInventory(
+      play.world.Find("/MusicHouse").Require<Event_Forest_MusicHouse>().hat_flower));
+}
+
+namespace {
+
+class ForestFromIndex : public testing::TestWithParam<int> {};
+
+/// Still in the scene: not destroyed by the setup.
+bool Stays(Playthrough& play, std::string_view path) {
+  try {
+    return static_cast<bool>(Ref<Object>(&play.world.Find(path)));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+/// Loaded at any step of the story, the forest sets itself up for it and can be walked through without a fault.
+TEST_P(ForestFromIndex, IsSetUpForTheStoryAndCanBeWalkedThrough) {
+  const int index = GetParam();
+  Playthrough play(fmt::format("forest_{}", index), {.scene = "03_FOREST", .story = index});
+  play.Wait(2);
+  EXPECT_EQ(Stays(play, "/Rescue/Boulder"), index <= passTheBoulder);
+  EXPECT_EQ(Stays(play, "/Rescue/Ranger"), index < findTheClub);
+  EXPECT_EQ(Stays(play, "/Rescue/EdgeRobot"), index < findTheClub);
+  EXPECT_EQ(play.world.Find("/Club/Inside/BrokenKing").active(), index > dance);
+  EXPECT_EQ(play.world.Find("/Clearing/Trunks").active(), index >= fightTheForestBoss);
+  if (index < findTheClub) {
+    // The rescue takes him over on the way; he walks on regardless.
+    play.bobo.Hold("Horizontal", 1);
+    play.Wait(30);
+    play.bobo.Hold("Horizontal", 0);
+    return;
+  }
+  play.bobo.WalkTo(205);
+  play.bobo.WalkTo(380);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forest, ForestFromIndex,
+                         testing::Values(11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 47));
+
+}  // namespace
+
+namespace {
+
+/// A few strokes on the tree's face, then the overlay is closed.
+void PaintTheTreesFace(Playthrough& play) {
+  play.bobo.Interact("/TreeHeadCanvas");
+  play.WaitUntil("the paper is up", [] { return BoboPaint::S->isOpen(); });
+  play.bobo.Hold("Jump", 1);
+  for (const auto& [axis, push] : {std::pair{"Vertical", 1.f}, {"Horizontal", 1.f}, {"Vertical", -1.f}}) {
+    play.bobo.Hold(axis, push);
+    play.Wait(0.3f);
+    play.bobo.Hold(axis, 0);
+  }
+  play.bobo.Hold("Jump", 0);
+  play.bobo.Tap("Dialogue");
+}
+
+}  // namespace
+
+TEST(Forest, TheTailorPrintsTheTreesFaceAndPaysForIt) {
+  Playthrough play("forest_shirt", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(270, 1.5f)});
+  PaintTheTreesFace(play);
+  play.bobo.WatchUntil("the tailor's delight", [] { return DataManager::Get<bool>("Forest_HasDrewTreeHead", false); });
+  play.bobo.WaitForControl();
+  // He walks off while the shirt is printed, and comes back to a tailor in it.
+  play.bobo.WalkTo(225);
+  play.Wait(100);
+  play.bobo.WalkTo(274);
+  EXPECT_TRUE(play.world.Find("/Tailor/Mesh/Shirt").active());
+  const int before = CoinsManager::S->CurrentCredit;
+  play.bobo.TalkTo("/Tailor", {1});
+  play.bobo.WatchUntil("the shirt's end", [] { return DataManager::Get<bool>("Forest_TreeHeadDone", false); });
+  EXPECT_EQ(CoinsManager::S->CurrentCredit, before + 5);
+}
+
+TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
+  Playthrough play("forest_branch", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(43, 1.5f)});
+  play.bobo.JumpTo("/Treetops/SpringyBranch");
+  play.WaitUntil("the fling", [&] { return play.bobo.position().y > 9; });
+  play.bobo.Hold("Horizontal", 1);
+  play.WaitUntil("over the canopy", [&] { return play.bobo.position().x > 52; });
+  play.bobo.Hold("Horizontal", 0);
+  play.bobo.WaitToLand();
+  EXPECT_GT(play.bobo.position().y, 10) << "he stands on the canopy";
 }

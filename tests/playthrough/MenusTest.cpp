@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "core/GameManager.h"
 #include "core/TransitionModule.h"
+#include "core/persistence/SavingLogo.h"
 #include "core/persistence/Settings.h"
+#include "core/persistence/SlotManager.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Selectable.h"
@@ -46,6 +50,33 @@ TEST(MenusPlaythrough, SettingsAreAppliedOrDiscardedFromThePauseMenu) {
   EXPECT_FLOAT_EQ(Settings::S().Volume_SFX, 1);
   EXPECT_FALSE(Settings::S().allowScreenshake);
   EXPECT_NE(engine::Window::Get().size(), engine::Window::defaultSize);
+}
+
+TEST(MenusPlaythrough, ASaveThatTheDiskRefusesIsToldAndTheGameGoesOn) {
+  const TemporaryFolder saves;
+  const std::string inTheWay = saves.path() + "/store.json.new";
+  std::filesystem::create_directory(inTheWay);
+  Playthrough play("refused_save", {.scene = "00_TITLESCREEN"}, {.saveDir = saves.path()});
+  const SavingLogo& logo = *SavingLogo::S;
+  MenuPilot menu(play);
+  menu.PassLogo();
+  menu.Press("Settings");
+  menu.Slide("Music", -1);
+  play.bobo.Tap("UI_Apply");
+  play.WaitUntil("the note on the refused save", [&] { return logo.refusedSign->activeSelf(); });
+  EXPECT_EQ(play.world.Get<engine::Text>("/Transition/SavingLogo/Refused/Note/Title").text, "没能存档");
+  EXPECT_FLOAT_EQ(Settings::S().Volume_Music, 0.7f) << "applied all the same";
+  play.Wait(5);
+  EXPECT_TRUE(logo.refusedSign->activeSelf()) << "still to be read";
+  play.WaitUntil("the note goes", [&] { return !logo.refusedSign->activeSelf(); });
+  EXPECT_EQ(logo.currentState, SavingLogo::LogoState::SLEEPING) << "it went with the logo";
+
+  std::filesystem::remove(inTheWay);
+  menu.Slide("Music", -1);
+  play.bobo.Tap("UI_Apply");
+  play.WaitUntil("the logo", [&] { return logo.currentState == SavingLogo::LogoState::COOLDOWN; });
+  EXPECT_FALSE(logo.refusedSign->activeSelf());
+  EXPECT_TRUE(std::filesystem::exists(saves.path() + "/store.json"));
 }
 
 TEST(Menus, EveryKindOfRowWorksByMouseAndByFinger) {
@@ -179,6 +210,32 @@ TEST(MenusPlaythrough, AFirstVisitStartsANewGameWithoutAsking) {
   EXPECT_FALSE(play.world.Find("/Menu/Adventure/Card/Continue").active());
   menu.Press("NewGame");
   play.WaitForScene("00_PROLOGUE");
+}
+
+TEST(MenusPlaythrough, ASaveFromAnotherVersionSaysWhyItCantBeContinued) {
+  const TemporaryFolder saves;
+  {
+    TestWorld newer({.saveDir = saves.path()});
+    newer.Load("01_INTRO");
+    GameManager::CurrentSlot().LastScene = "09_ISLAND";
+    GameManager::CurrentSlot().MainStoryIndex = 40;
+    SavingParameters slotAlone = SavingParameters::None();
+    slotAlone.SaveGlobalData = true;
+    ASSERT_TRUE(SlotManager::S->Save(slotAlone));
+  }
+  Playthrough play("another_version", {.scene = "00_TITLESCREEN"}, {.saveDir = saves.path()});
+  MenuPilot menu(play);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("Continue");
+  const engine::Canvas& popup = play.world.Get<engine::Canvas>("/Popup");
+  play.WaitUntil("a word on the save", [&] { return popup.enabled(); });
+  EXPECT_THAT(play.world.Get<engine::Text>("/Popup/Card/Question").text, testing::HasSubstr("另一个版本"));
+  menu.Answer(true);
+  menu.Press("Continue");
+  play.WaitUntil("the word again", [&] { return popup.enabled(); });
+  EXPECT_EQ(GameManager::CurrentSceneName(), "00_TITLESCREEN");
+  EXPECT_EQ(GameManager::CurrentSlot().LastScene, "09_ISLAND") << "the save is kept for the version it belongs to";
 }
 
 }  // namespace

@@ -14,16 +14,29 @@ void SavingLogo::Describe(Type<SavingLogo>& type) {
       .Required("cam", &SavingLogo::cam)
       .Required("recto", &SavingLogo::recto)
       .Required("img", &SavingLogo::img)
+      .Required("refusedSign", &SavingLogo::refusedSign)
       .Field("duration", &SavingLogo::duration)
-      .Field("cooldown", &SavingLogo::cooldown);
+      .Field("cooldown", &SavingLogo::cooldown)
+      .Field("refusedCooldown", &SavingLogo::refusedCooldown)
+      .Field("refusedHideOffset", &SavingLogo::refusedHideOffset);
 }
 ENGINE_COMPONENT(SavingLogo);
 
-void SavingLogo::Launch() {
+void SavingLogo::Launch() { Appear(false, cooldown); }
+
+void SavingLogo::Refuse() {
+  Appear(true, refusedCooldown);
+  Stop();
+}
+
+void SavingLogo::Appear(bool refused, float stay) {
+  refusedSign->SetActive(refused);
+  stay_ = stay;
+  hidden_ = positionOnHide - Vec2(refused ? refusedHideOffset : 0, 0);
   shouldAppear = true;
   currentTime = 0;
   if (currentState == LogoState::COOLDOWN) {
-    timeUntilCooldown = Time::unscaledNow() + cooldown;
+    timeUntilCooldown = Time::unscaledNow() + stay_;
   } else {
     currentState = LogoState::SHOULD_APPEAR;
   }
@@ -41,14 +54,14 @@ void SavingLogo::Stop() {
 void SavingLogo::OnUpdate() {
   switch (currentState) {
     case LogoState::SHOULD_APPEAR:
-      timeUntilCooldown = Time::unscaledNow() + cooldown;
+      timeUntilCooldown = Time::unscaledNow() + stay_;
       return recto->SetAnchoredPosition(
-          LerpUnclamped(positionOnHide, positionOnShow, Ease::OutBack(AdvanceSlide(LogoState::COOLDOWN))));
+          LerpUnclamped(hidden_, positionOnShow, Ease::OutBack(AdvanceSlide(LogoState::COOLDOWN))));
     case LogoState::COOLDOWN:
       return Stay();
     case LogoState::CLOSING:
       return recto->SetAnchoredPosition(
-          LerpUnclamped(positionOnShow, positionOnHide, Ease::InBack(AdvanceSlide(LogoState::SLEEPING))));
+          LerpUnclamped(positionOnShow, hidden_, Ease::InBack(AdvanceSlide(LogoState::SLEEPING))));
     case LogoState::SLEEPING:
       return Sleep();
   }
@@ -71,6 +84,7 @@ void SavingLogo::Stay() {
 
 void SavingLogo::Sleep() {
   img->SetEnabled(false);
+  refusedSign->SetActive(false);
   SetEnabled(false);
   isUsingCamera = false;
   cam->SetEnabled(transitionModule->isUsingCamera);

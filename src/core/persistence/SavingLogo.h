@@ -24,13 +24,20 @@ class SavingLogo : public engine::Component {
   void Launch();
   /// Lets it go once its stay is over.
   void Stop();
+  /// Tells the player that the disk refused a save and that their progress lasts only until they quit. It slides in
+  /// as the logo does, wilted, with a note beside it, and stays long enough to be read.
+  void Refuse();
 
   engine::Ref<TransitionModule> transitionModule;
   engine::Ref<engine::Canvas> cam;  ///< Shared with the transition module.
   engine::Ref<engine::Box> recto;
   engine::Ref<engine::Image> img;
-  float duration = 0.25f;  ///< Of each slide.
-  float cooldown = 2.5f;   ///< Of the stay.
+  engine::Ref<engine::Object> refusedSign;  ///< Drawn over the logo while a refusal shows.
+  float duration = 0.25f;                   ///< Of each slide.
+  float cooldown = 2.5f;                    ///< Of the stay.
+  float refusedCooldown = 6;                ///< Of a refusal's stay.
+  /// A refusal waits this much farther out, so that its note hides too.
+  float refusedHideOffset = 0;
 
   LogoState currentState = LogoState::SLEEPING;
   bool isUsingCamera = false;
@@ -43,7 +50,12 @@ class SavingLogo : public engine::Component {
   void Stay();
   void Sleep();
 
+  /// Shows the sign of a refusal or of a save, for that long.
+  void Appear(bool refused, float stay);
+
   bool shouldAppear = false;
   float currentTime = 0;
   float timeUntilCooldown = 0;
+  float stay_ = cooldown;
+  engine::Vec2 hidden_ = positionOnHide;
 };

@@ -45,8 +45,11 @@ bool SlotManager::Save(const SavingParameters& saveParameters, bool showAnimatio
   }
   SaveParts(saveParameters);
   currentSlot().Save();
-  // The logo tells the player that their progress is safe.
-  if (!CustomPlayerPrefs::Save()) return false;
+  // The logo tells the player that their progress is safe, or that it isn't.
+  if (!CustomPlayerPrefs::Save()) {
+    if (SavingLogo::S) SavingLogo::S->Refuse();
+    return false;
+  }
   if (SavingLogo::S) {
     if (showAnimation) SavingLogo::S->Launch();
     SavingLogo::S->Stop();

@@ -87,7 +87,10 @@ void Window::Open(bool visible) {
     Fail("OpenGL ES 3.0 is not available: {}", reason);
   }
   SDL_SetWindowMinimumSize(window_, smallestSize.x, smallestSize.y);
-  if (visible && !Engine::current().options().icon.empty()) ShowIcon(Engine::current().options().icon);
+  if (!visible) return;
+  // A panel, a dock or a small screen would hide part of a window centred on the whole display.
+  Place(size_);
+  if (!Engine::current().options().icon.empty()) ShowIcon(Engine::current().options().icon);
 }
 
 void Window::ShowIcon(const std::string& meshName) {
@@ -143,21 +146,57 @@ bool Window::SetMode(Vec2i size, bool fullScreen) {
   const Vec2i largest = glm::max(Resolutions().back(), defaultSize);
   if (size != glm::clamp(size, smallestSize, largest)) return false;
   if (visible_) {
-    // Full screen keeps the desktop's mode, and scales the picture up to it.
+    // Full screen keeps the desktop's mode, and scales the picture up to it. With no window manager to make the window
+    // cover the display, it would keep its size and show only part of the picture.
+    if (fullScreen) CoverDisplay();
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-    if (!fullScreen) Resize(size);
+    if (!fullScreen) Place(size);
   }
   size_ = size;
   fullScreen_ = fullScreen;
   return true;
 }
 
-void Window::Resize(Vec2i size) {
-  if (pointSize() == size) return;
-  SDL_SetWindowSize(window_, size.x, size.y);
+Window::Placement Window::PlaceInside(Placement area, Vec2i size, Vec2i frameBefore, Vec2i frameAfter) {
+  const Vec2 room = glm::max(area.size - frameBefore - frameAfter, smallestSize);
+  const float scale = std::min({1.f, room.x / static_cast<float>(size.x), room.y / static_cast<float>(size.y)});
+  const Vec2i fitted = glm::max(Vec2i(glm::round(Vec2(size) * scale)), smallestSize);
+  return {area.corner + (area.size - fitted - frameBefore - frameAfter) / 2 + frameBefore, fitted};
+}
+
+void Window::Place(Vec2i size) {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+  Vec2i before{0}, after{0};
+  // Only a window manager draws a frame, and tells its size once the window is shown.
+  if (SDL_GetWindowBordersSize(window_, &before.y, &before.x, &after.y, &after.x) != 0) before = after = Vec2i(0);
+  placedInFrame_ = before != Vec2i(0) || after != Vec2i(0);
+  const Placement area{{usable.x, usable.y}, {usable.w, usable.h}}, placed = PlaceInside(area, size, before, after);
+  Vec2i corner;
+  SDL_GetWindowPosition(window_, &corner.x, &corner.y);
+  // A window that the player moved stays where it is, as long as it is whole.
+  const bool whole = glm::all(glm::greaterThanEqual(corner - before, area.corner)) &&
+                     glm::all(glm::lessThanEqual(corner + placed.size + after, area.corner + area.size));
+  if (pointSize() == placed.size && whole) return;
   // Grown from its top left corner, a window would run off the desktop.
-  const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_)));
-  SDL_SetWindowPosition(window_, centred, centred);
+  SDL_SetWindowSize(window_, placed.size.x, placed.size.y);
+  SDL_SetWindowPosition(window_, placed.corner.x, placed.corner.y);
+}
+
+void Window::CoverDisplay() {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+}
+
+void Window::BeginFrame() {
+  // A frame that came after the window was placed may push it off the usable area.
+  if (!visible_ || fullScreen_ || placedInFrame_) return;
+  Vec2i before{0}, after{0};
+  SDL_GetWindowBordersSize(window_, &before.y, &before.x, &after.y, &after.x);
+  if (before != Vec2i(0) || after != Vec2i(0)) Place(size_);
 }
 
 std::vector<Vec2i> Window::Resolutions() const {

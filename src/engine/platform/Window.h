@@ -42,6 +42,15 @@ class Window : public System {
   void SetVerticalSync(bool on) { verticalSync_ = on; }
 
   bool hasContext() const { return context_ != nullptr; }
+  /// A window's top left corner and size, in points.
+  struct Placement {
+    Vec2i corner, size;
+    friend bool operator==(const Placement&, const Placement&) = default;
+  };
+  /// Centres a window of `size` in a display's usable `area`. One that can't fit there with the window system's frame,
+  /// `frameBefore` above and left of it and `frameAfter` below and right, is shrunk to fit, keeping its shape.
+  static Placement PlaceInside(Placement area, Vec2i size, Vec2i frameBefore, Vec2i frameAfter);
+
   /// The pixels of the real window, over which a picture of `size` is fitted.
   Vec2i surfaceSize() const;
   /// The part of the surface that the picture covers.
@@ -53,6 +62,8 @@ class Window : public System {
   /// Shows what was drawn into the window.
   void Swap(bool verticalSync);
 
+  void BeginFrame() override;
+
   int antialiasing = 4;     ///< Samples a pixel; 0 and 1 are none.
   int targetFrameRate = 0;  ///< Pictures a second at most; 0 or less leaves it to the display.
 
@@ -60,8 +71,10 @@ class Window : public System {
   void Open(bool visible);
   void ShowIcon(const std::string& meshName);
   void Close();
-  /// In windowed mode, around the centre of its display.
-  void Resize(Vec2i size);
+  /// In windowed mode, inside the usable part of its display.
+  void Place(Vec2i size);
+  /// In windowed mode, as a window manager would for full screen.
+  void CoverDisplay();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
@@ -69,6 +82,7 @@ class Window : public System {
   Vec2i size_ = defaultSize;
   bool fullScreen_ = false;
   bool verticalSync_ = true;
+  bool placedInFrame_ = false;       ///< Placed knowing the size of the window system's frame.
   std::optional<bool> swapsInSync_;  ///< As the display was last told, by the thread that draws.
 };
 

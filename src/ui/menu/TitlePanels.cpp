@@ -8,9 +8,11 @@
 #include "core/TransitionModule.h"
 #include "core/persistence/Slot.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/content/Type.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "progress/inventory/TrophiesManager.h"
 #include "progress/inventory/TrophyViewer.h"
 #include "ui/popups/UI_PauseMenu_Popup.h"
@@ -71,7 +73,18 @@ void UI_MenuPanel_Aventure::StartNewGame() {
   LeaveFor(adventure_firstScene->SceneName);
 }
 
-void UI_MenuPanel_Aventure::ContinueGame() { LeaveFor(GameManager::CurrentSlot().LastScene); }
+void UI_MenuPanel_Aventure::ContinueGame() {
+  const std::string& scene = GameManager::CurrentSlot().LastScene;
+  if (engine::Scenes::IndexOf(scene) >= 0) return LeaveFor(scene);
+  // An older or newer version of the game may have saved in a place that this one lacks.
+  engine::Log::Warning("The save stops in '{}', which this version of the game lacks", scene);
+  StartSequence(_SayTheSaveIsFromAnotherVersion());
+}
+
+engine::Sequence UI_MenuPanel_Aventure::_SayTheSaveIsFromAnotherVersion() {
+  co_await _LockedDuring(popup->_Launch("warning_saveFromAnotherVersion", "gotIt"));
+  engine::Selection::Select(button_continue.get());
+}
 
 void UI_MenuPanel_Aventure::LeaveFor(const std::string& sceneName) {
   GameManager::ComingFromTitleScreen = true;

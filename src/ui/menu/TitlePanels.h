@@ -39,6 +39,7 @@ class UI_MenuPanel_Aventure : public UI_MenuPanel {
   /// Asks first if a saved adventure would be lost.
   void ConfirmNewGame();
   void StartNewGame();
+  /// Or says why it can't.
   void ContinueGame();
   void LaunchTrophies();
 
@@ -50,6 +51,7 @@ class UI_MenuPanel_Aventure : public UI_MenuPanel {
 
  private:
   void LeaveFor(const std::string& sceneName);
+  engine::Sequence _SayTheSaveIsFromAnotherVersion();
 
   bool hasCheckedForAdventure_ = false;
 };

@@ -46,3 +46,25 @@ TEST(Window, TheSoftwareRasteriserGetsAFewThreadsUnlessThePlayerSaidHowMany) {
   Window::LimitSoftwareRasteriserThreads();
   EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "13");
 }
+
+TEST(Window, OpensInsideTheUsablePartOfItsDisplayShrunkIfItMustBe) {
+  struct Case {
+    Window::Placement usable;
+    Vec2i size, frameBefore, frameAfter;
+    Window::Placement expected;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1920, 1080}}, {1280, 720}, {0, 0}, {0, 0}, {{320, 180}, {1280, 720}}},
+      // A second display to the right, under a panel 40 points high.
+      {{{1920, 40}, {1920, 1040}}, {1280, 720}, {0, 0}, {0, 0}, {{2240, 200}, {1280, 720}}},
+      // A small screen: without a frame, then with a title bar of 30 and borders of 2.
+      {{{0, 0}, {1024, 600}}, {1280, 720}, {0, 0}, {0, 0}, {{0, 12}, {1024, 576}}},
+      {{{0, 0}, {1024, 600}}, {1280, 720}, {2, 30}, {2, 2}, {{7, 30}, {1010, 568}}},
+      // Never below the smallest window.
+      {{{0, 0}, {200, 100}}, {1280, 720}, {0, 0}, {0, 0}, {{-60, -40}, {320, 180}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Window::PlaceInside(c.usable, c.size, c.frameBefore, c.frameAfter), c.expected)
+        << c.usable.size.x << "x" << c.usable.size.y;
+  }
+}
