@@ -256,3 +256,12 @@ TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
   play.bobo.WaitToLand();
   EXPECT_GT(play.bobo.position().y, 10) << "he stands on the canopy";
 }
+
+TEST(Forest, AKickAtTheSawingRobotOpensItsFight) {
+  Playthrough play("forest_clearing",
+                   {.scene = "03_FOREST", .story = fightTheForestBoss, .at = engine::Vec2(330, 1.5f)});
+  play.bobo.TalkTo("/Clearing/Guide");
+  play.bobo.Kick("/Clearing/Trunks/GiantRobot/Voice");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("03_BOSS", 30);
+}
