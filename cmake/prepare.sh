@@ -3,7 +3,7 @@
 BUILD_PACKAGES=(
   clang-19 cmake ninja-build ccache mold pkg-config
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglu1-mesa-dev libbox2d-dev libglm-dev libstb-dev
-  libfreetype-dev libunibreak-dev fonts-lxgw-wenkai fonts-wqy-microhei libyaml-cpp-dev libpugixml-dev
+  libfreetype-dev libfontconfig-dev libunibreak-dev fonts-lxgw-wenkai fonts-wqy-microhei libyaml-cpp-dev libpugixml-dev
   nlohmann-json3-dev libcli11-dev libfmt-dev libgtest-dev libgmock-dev
   libvorbis-dev vorbis-tools abcmidi fluidsynth musescore-general-soundfont-small sox
 )

@@ -54,6 +54,6 @@ engine::FolderLock Installation::LockSaveDir(const std::string& folder) {
 
 engine::Engine::Options Installation::EngineOptions() {
   const fs::path beside = programDir();
-  const fs::path root = fs::exists(beside / "content") ? beside : beside.parent_path() / "share/bobolulu";
+  const fs::path root = fs::exists(beside / "content") ? beside : (beside / BOBOLULU_DATA).lexically_normal();
   return {.title = "Bobolulu", .icon = "core/icon", .contentDir = root / "content", .audioDir = root / "audio"};
 }

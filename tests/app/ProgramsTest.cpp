@@ -99,7 +99,7 @@ TEST(SaveDir, FollowsTheDataHomeThenTheHomeFolderAndNeverAFolderRelativeToWhereT
   }
 }
 
-TEST_F(ProgramsTest, AnInstalledGameFindsItsContentFromAnywhereAndBringsItsDesktopEntry) {
+TEST_F(ProgramsTest, AnInstalledGameFindsItsContentFromAnywhereAndBringsItsDesktopEntryAndManual) {
   const std::string prefix = PathOf("usr");
   const std::string install = fmt::format("cmake --install '{}' --prefix '{}' >'{}' 2>&1",
                                           Installation::programDir().string(), prefix, PathOf("install.log"));
@@ -107,6 +107,14 @@ TEST_F(ProgramsTest, AnInstalledGameFindsItsContentFromAnywhereAndBringsItsDeskt
   const std::string entry = Read("usr/share/applications/bobolulu.desktop");
   EXPECT_THAT(entry, testing::AllOf(HasSubstr("\nExec=bobolulu\n"), HasSubstr("\nIcon=bobolulu\n")));
   EXPECT_THAT(Read("usr/share/icons/hicolor/scalable/apps/bobolulu.svg"), testing::StartsWith("<svg"));
+  EXPECT_THAT(Read("usr/share/metainfo/org.bobolulu.bobolulu.metainfo.xml"),
+              HasSubstr("<launchable type=\"desktop-id\">bobolulu.desktop</launchable>"));
+  EXPECT_THAT(Read("usr/share/man/man6/bobolulu.6"), HasSubstr("\"Bobolulu " + Installation::version() + "\""));
+  // The sounds' sources stay behind: the game reads only what was rendered from them.
+  for (const auto& file : std::filesystem::recursive_directory_iterator(PathOf("usr/share/bobolulu"))) {
+    EXPECT_THAT(file.path().extension().string(), testing::Not(testing::AnyOf(".abc", ".sox"))) << file.path();
+  }
+  EXPECT_TRUE(std::filesystem::exists(PathOf("usr/share/bobolulu/audio/music/title.ogg")));
 
   // Without a display it gets as far as the window, which it opens once the content is read.
   const std::string game = fmt::format("cd / && {} '{}/bin/bobolulu' --save-dir '{}' 2>'{}'", noDisplayAtAll, prefix,

@@ -76,6 +76,22 @@ TEST(DanceBattle, TheKingScores64TwiceThen58AndWinsATie) {
   EXPECT_TRUE(Forest_DanceBattleManager::PlayerWins(65, 64));
 }
 
+TEST(DanceBattle, TheHostsHoleAndTheHostComeUpToTheirPlaceAndNoFurther) {
+  TestWorld world;
+  world.Load("03_DANCE");
+  const Transform& hole = world.Find("/Hole").transform();
+  const Transform& host = world.Find("/Host").transform();
+  const float shown = world.Find("/HostShown").transform().position().y;
+  float widest = 0, highest = -std::numeric_limits<float>::infinity();
+  ASSERT_TRUE(world.RunUntil([&] {
+    widest = std::max(widest, hole.localScale().x);
+    highest = std::max(highest, host.position().y);
+    return GameManager::dialogueIsPlaying;
+  }));
+  EXPECT_EQ(widest, 1);
+  EXPECT_NEAR(highest, shown, 1e-4f);
+}
+
 /// The club's stage, with the song started by hand and nothing moving on its own.
 class DanceGame : public testing::Test {
  protected:
@@ -131,6 +147,14 @@ TEST_F(DanceGame, AnotherPosesMarkerIsLeftAloneAndTheLowerPoseOfTwoButtonsIsJudg
   world.Hold("Vertical", -1);   // pose 3
   world.Run();
   EXPECT_EQ(game.GetPlayerInputToPose(), 3);
+}
+
+TEST_F(DanceGame, TheGhostDancerStrikesAPoseAtTheTimeItsBeatIsReached) {
+  game.EnableGhostBobo = true;
+  AssignFirstMarker();
+  game.UpdateBeat(beat);
+  EXPECT_EQ(game.Score_TotalCorrect, 1);
+  EXPECT_EQ(game.Score_TotalWrong, 0);
 }
 
 TEST_F(DanceGame, ARetryFreesTheMarkersThatTheLastSongLeftAndABusyPoolSkipsABeat) {

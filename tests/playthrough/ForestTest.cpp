@@ -3,6 +3,7 @@
 #include "core/persistence/DataManager.h"
 #include "events/forest/Event_Forest_MusicHouse.h"
 #include "events/forest/ForestStory.h"
+#include "minigames/paint/BoboPaint.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
@@ -210,3 +211,48 @@ INSTANTIATE_TEST_SUITE_P(Forest, ForestFromIndex,
                          testing::Values(11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 47));
 
 }  // namespace
+
+namespace {
+
+/// A few strokes on the tree's face, then the overlay is closed.
+void PaintTheTreesFace(Playthrough& play) {
+  play.bobo.Interact("/TreeHeadCanvas");
+  play.WaitUntil("the paper is up", [] { return BoboPaint::S->isOpen(); });
+  play.bobo.Hold("Jump", 1);
+  for (const auto& [axis, push] : {std::pair{"Vertical", 1.f}, {"Horizontal", 1.f}, {"Vertical", -1.f}}) {
+    play.bobo.Hold(axis, push);
+    play.Wait(0.3f);
+    play.bobo.Hold(axis, 0);
+  }
+  play.bobo.Hold("Jump", 0);
+  play.bobo.Tap("Dialogue");
+}
+
+}  // namespace
+
+TEST(Forest, TheTailorPrintsTheTreesFaceAndPaysForIt) {
+  Playthrough play("forest_shirt", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(270, 1.5f)});
+  PaintTheTreesFace(play);
+  play.bobo.WatchUntil("the tailor's delight", [] { return DataManager::Get<bool>("Forest_HasDrewTreeHead", false); });
+  play.bobo.WaitForControl();
+  // He walks off while the shirt is printed, and comes back to a tailor in it.
+  play.bobo.WalkTo(225);
+  play.Wait(100);
+  play.bobo.WalkTo(274);
+  EXPECT_TRUE(play.world.Find("/Tailor/Mesh/Shirt").active());
+  const int before = CoinsManager::S->CurrentCredit;
+  play.bobo.TalkTo("/Tailor", {1});
+  play.bobo.WatchUntil("the shirt's end", [] { return DataManager::Get<bool>("Forest_TreeHeadDone", false); });
+  EXPECT_EQ(CoinsManager::S->CurrentCredit, before + 5);
+}
+
+TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
+  Playthrough play("forest_branch", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(43, 1.5f)});
+  play.bobo.JumpTo("/Treetops/SpringyBranch");
+  play.WaitUntil("the fling", [&] { return play.bobo.position().y > 9; });
+  play.bobo.Hold("Horizontal", 1);
+  play.WaitUntil("over the canopy", [&] { return play.bobo.position().x > 52; });
+  play.bobo.Hold("Horizontal", 0);
+  play.bobo.WaitToLand();
+  EXPECT_GT(play.bobo.position().y, 10) << "he stands on the canopy";
+}

@@ -149,3 +149,15 @@ TEST(Swamp, CanBeCrossedBackOnALaterVisit) {
 }
 
 }  // namespace
+
+TEST(Swamp, LeadsThroughTheCutBramblesIntoTheForest) {
+  Playthrough play("swamp_forest", {.scene = "02_SWAMP", .story = onTheWayToTheForest, .at = engine::Vec2(316, 1.5f)});
+  play.bobo.WalkTo(345);
+  play.WaitForScene("03_FOREST");
+  play.bobo.WaitForControl();
+  EXPECT_LT(play.bobo.position().x, 10) << "he arrives at the forest's west end";
+  play.bobo.WalkTo(-14);
+  play.WaitForScene("02_SWAMP");
+  play.bobo.WaitForControl();
+  EXPECT_GT(play.bobo.position().x, 325) << "and comes back by the brambles";
+}

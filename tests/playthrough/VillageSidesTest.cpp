@@ -1,5 +1,7 @@
 #include "areas/mountain/MountainVillage_Pottery.h"
 #include "characters/Bobo.h"
+#include "characters/interaction/ActionDetector.h"
+#include "characters/interaction/ActionModule.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
@@ -96,6 +98,7 @@ TEST(VillageSides, TheRockIsFoundThreeTimes) {
   KickThrice(play.bobo, "/PlayRock/Boulder");
   play.bobo.Interact("/PlayRock/Hut/Door");
   play.bobo.WatchUntil("Bobo is inside", [&] { return play.bobo.position().y < -50; });
+  play.bobo.TalkTo("/PlayRock/Hut/Inside/TableNotice");  // Which tells him what to do without saying it.
   play.bobo.JumpTo("/PlayRock/Hut/Inside/Table");
   play.bobo.WatchUntil("the rock hides", [] { return QuestManager::S->IsQuestInProgress("PlayRock"); });
   play.bobo.Interact("/PlayRock/Hut/Inside/Door");
@@ -108,6 +111,15 @@ TEST(VillageSides, TheRockIsFoundThreeTimes) {
   play.bobo.WatchUntil("the quest is over", [] { return QuestManager::S->IsQuestComplete("PlayRock"); });
   EXPECT_TRUE(Owns("objects/apple"));
   EXPECT_TRUE(play.world.Find("/PlayRock/Third/RockTrophy").active());
+}
+
+TEST(VillageSides, TheSpiderByTheBridgeHearsAPlayerWhoStandsBackToLookAtIt) {
+  // It hangs above the head of anyone who walks up to it, so that a player stops short.
+  Playthrough play("spider_talk", InTheVillage(225.8f));
+  play.bobo.WaitForControl();
+  play.Wait(1);
+  EXPECT_EQ(play.bobo.body().actionDetector->GetClosestDialogue(),
+            &play.world.Get<ActionModule>("/Repair/AtHome/Spider/Talk"));
 }
 
 TEST(VillageSides, SixBrokenPotsEarnTheSlimesTrophy) {

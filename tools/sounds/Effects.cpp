@@ -1,14 +1,20 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <numeric>
 #include <sstream>
+#include <utility>
 
+#include "Loudness.h"
 #include "Workshop.h"
 
 namespace sounds {
 namespace {
 
-/// Leaves room for the overshoot of the encoder.
-constexpr float loudestPeak = -3;
+/// Leaves room for the overshoot of the encoder, which still ends below -1 dB.
+constexpr float loudestPeak = -2;
+/// A player's ears and speakers have this much room: quieter is lost under the music, louder only limited.
+constexpr float quietest = -40, loudest = -8;
 constexpr size_t edgeFrames = sampleRate / 500;
 
 constexpr std::string_view waves[]{"sine", "square", "triangle", "sawtooth", "trapezium", "exp", "pluck"};
@@ -19,10 +25,10 @@ constexpr std::string_view knownEffects[]{"fade",     "vol",     "pad",       "l
 
 bool IsWave(const std::string& word) { return word.ends_with("noise") || std::ranges::count(waves, word) > 0; }
 
-/// One line of a recipe file: `name peak kind part + part...`.
+/// One line of a recipe file: `name loudness kind part + part...`.
 struct Effect {
   std::string name;
-  float peak = 0;
+  float loudness = 0;
   std::string kind;
   std::vector<std::vector<std::string>> parts;
 };
@@ -30,10 +36,12 @@ struct Effect {
 Effect Parse(const std::string& line) {
   Effect effect;
   std::istringstream words(line);
-  if (!(words >> effect.name >> effect.peak >> effect.kind) || !IsPlainName(effect.name)) {
-    throw std::runtime_error("expected a name, a peak in decibels, a kind and a recipe");
+  if (!(words >> effect.name >> effect.loudness >> effect.kind) || !IsPlainName(effect.name)) {
+    throw std::runtime_error("expected a name, a loudness in LUFS, a kind and a recipe");
   }
-  if (effect.peak > loudestPeak) throw std::runtime_error("the peak must be -3 or lower");
+  if (!(effect.loudness >= quietest && effect.loudness <= loudest)) {
+    throw std::runtime_error("the loudness must be from -40 to -8");
+  }
   if (effect.kind != "varied" && effect.kind != "fixed" && effect.kind != "loop") {
     throw std::runtime_error("the kind must be varied, fixed or loop");
   }
@@ -75,6 +83,30 @@ void CloseLoop(Samples& samples) {
   samples.resize(length);
 }
 
+/// Whatever lies below hearing makes no sound but clicks and fools the measure of loudness. A wave that SoX sweeps
+/// drifts far off centre, so a loop loses its mean, and anything else all below 25 Hz, forward and back again so as to
+/// move nothing in time.
+void Centre(Samples& samples, bool loops) {
+  if (loops) {
+    const float mean = std::accumulate(samples.begin(), samples.end(), 0.f) / samples.size();
+    for (float& sample : samples) sample -= mean;
+    return;
+  }
+  const double k = std::tan(std::numbers::pi * 25 / sampleRate), norm = 1 + std::numbers::sqrt2 * k + k * k;
+  const double b0 = 1 / norm, a1 = 2 * (k * k - 1) / norm, a2 = (1 - std::numbers::sqrt2 * k + k * k) / norm;
+  const auto pass = [&](auto begin, auto end) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (auto sample = begin; sample != end; ++sample) {
+      const double y = b0 * (*sample - 2 * x1 + x2) - a1 * y1 - a2 * y2;
+      x2 = std::exchange(x1, *sample);
+      y2 = std::exchange(y1, y);
+      *sample = static_cast<float>(y);
+    }
+  };
+  pass(samples.begin(), samples.end());
+  pass(samples.rbegin(), samples.rend());
+}
+
 void SoftenEdges(Samples& samples) {
   for (size_t i = 0; i < std::min(edgeFrames, samples.size()); ++i) {
     samples[i] *= static_cast<float>(i) / edgeFrames;
@@ -85,14 +117,18 @@ void SoftenEdges(Samples& samples) {
 void Render(const Workshop& workshop, const std::string& group, const Effect& effect) {
   Samples samples;
   for (const std::vector<std::string>& part : effect.parts) MixInto(samples, RenderPart(workshop, part));
-  if (effect.kind == "loop") {
+  const bool loops = effect.kind == "loop";
+  if (loops) {
     CloseLoop(samples);
+    Centre(samples, true);
   } else {
+    Centre(samples, false);
     TrimSilence(samples, 1, Peak(samples) * Gain(-60));
     SoftenEdges(samples);
   }
   if (Peak(samples) == 0) throw std::runtime_error("the recipe is silent");
-  Scale(samples, Gain(effect.peak) / Peak(samples));
+  Scale(samples, Gain(effect.loudness - static_cast<float>(Measure(samples, 1, loops).loudest)));
+  ApplyGain(samples, 1, LimiterGain({&samples}, 1, loops, loudestPeak));
   workshop.Deliver(group + "/" + effect.name, samples, 1, effect.kind == "varied");
 }
 

@@ -2,15 +2,16 @@
 #include <cmath>
 #include <sstream>
 
+#include "Loudness.h"
 #include "Workshop.h"
 
 namespace sounds {
 namespace {
 
 constexpr int channels = 2;
-/// Every piece, with all its layers, is brought to a mean level, unless it would then pass the loudest peak.
-/// Loops stay low enough for footsteps and voices to be heard over them.
-constexpr float loopLevel = -25, jingleLevel = -21, loudestPeak = -2;
+/// Every piece, with all its layers, is brought to one loudness in LUFS, and its rare peaks limited to leave room for
+/// the encoder's overshoot. The effects' loudness is set against it, so that footsteps and voices are heard over it.
+constexpr float musicLoudness = -16, loudestPeak = -2;
 constexpr std::string_view layerMark = "% layer ", onceMark = "% once", chartMark = "% chart";
 
 struct Score {
@@ -122,18 +123,20 @@ Samples FoldIntoLoop(const Samples& samples, size_t frames) {
   return loop;
 }
 
-/// The gain that makes the piece as loud as the others.
-float Level(const std::vector<Samples>& layers, float meanLevel) {
+/// Brings the layers, played together, to the music's loudness, and limits their peaks alone and together.
+void Level(std::vector<Samples>& layers, bool loops) {
   Samples sum;
-  float peak = 0;
-  for (const Samples& layer : layers) {
-    MixInto(sum, layer);
-    peak = std::max({peak, Peak(layer), Peak(sum)});
+  for (const Samples& layer : layers) MixInto(sum, layer);
+  if (Peak(sum) == 0) throw std::runtime_error("the score is silent");
+  const float gain = Gain(musicLoudness - static_cast<float>(Measure(sum, channels, loops).integrated));
+  Scale(sum, gain);
+  std::vector<const Samples*> mixes{&sum};
+  for (Samples& layer : layers) {
+    Scale(layer, gain);
+    mixes.push_back(&layer);
   }
-  if (peak == 0) throw std::runtime_error("the score is silent");
-  double energy = 0;
-  for (const float sample : sum) energy += sample * sample;
-  return std::min(Gain(meanLevel) / static_cast<float>(std::sqrt(energy / sum.size())), Gain(loudestPeak) / peak);
+  const Samples limit = LimiterGain(mixes, channels, loops, loudestPeak);
+  for (Samples& layer : layers) ApplyGain(layer, channels, limit);
 }
 
 void Render(const Workshop& workshop, const std::string& name, const Score& score, const std::string& soundFont) {
@@ -149,9 +152,8 @@ void Render(const Workshop& workshop, const std::string& name, const Score& scor
     if (!score.loops) TrimSilence(samples, channels, Peak(samples) * Gain(-50));
     layers.push_back(score.loops ? FoldIntoLoop(samples, MeasureMidi(wholeMidi)) : std::move(samples));
   }
-  const float gain = Level(layers, score.loops ? loopLevel : jingleLevel);
+  Level(layers, score.loops);
   for (size_t i = 0; i < layers.size(); ++i) {
-    Scale(layers[i], gain);
     const std::string& layer = score.layers[i].name;
     workshop.Deliver("music/" + name + (layer.empty() ? "" : "/" + layer), layers[i], channels, false);
   }

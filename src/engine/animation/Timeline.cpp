@@ -17,9 +17,20 @@ void Timeline::ActiveSpan::Describe(Type<ActiveSpan>& type) {
   type.Required("target", &ActiveSpan::target).Field("from", &ActiveSpan::from).Required("to", &ActiveSpan::to);
 }
 
+void PlayableAsset::Describe(Type<PlayableAsset>& type) { type.Folder("timelines"); }
+ENGINE_ASSET(PlayableAsset);
+
+std::unique_ptr<Playable> PlayableAsset::CreatePlayable(Object&) const { return std::make_unique<Playable>(); }
+
+void Timeline::PlayableSpan::Describe(Type<PlayableSpan>& type) {
+  type.Field("target", &PlayableSpan::target).Required("clip", &PlayableSpan::clip);
+  type.Field("start", &PlayableSpan::start).Required("length", &PlayableSpan::length);
+}
+
 void Timeline::Describe(Type<Timeline>& type) {
   type.Folder("timelines").ReadWith(&Timeline::Read).Field("length", &Timeline::length);
   type.Field("clips", &Timeline::clips).Field("states", &Timeline::states).Field("active", &Timeline::active);
+  type.Field("playables", &Timeline::playables);
 }
 ENGINE_ASSET(Timeline);
 
@@ -41,6 +52,10 @@ void Timeline::OnLoaded(Problems& problems) {
     if (!(span.speed > 0) || span.start < 0)
       problems.Add("a clip's span needs a start of 0 or more and a speed above 0");
     if (span.length <= 0 && span.clip) span.length = span.clip->length / span.speed;
+    last = std::max(last, span.end());
+  }
+  for (const PlayableSpan& span : playables) {
+    if (span.start < 0 || !(span.length > 0)) problems.Add("a playable's span needs a start of 0 or more and a length");
     last = std::max(last, span.end());
   }
   for (const StateCue& cue : states) last = std::max(last, cue.time);

@@ -83,6 +83,10 @@ TimelinePlayer::Bound TimelinePlayer::Bind(const Timeline& toBind) const {
     if (Object* target = targetOf(span.target, toBind.assetSource()); target && span.clip)
       BindClip(span, *target, bound);
   }
+  for (const Timeline::PlayableSpan& span : toBind.playables) {
+    if (Object* target = targetOf(span.target, toBind.assetSource()); target && span.clip)
+      bound.playables.push_back({&span, span.clip->CreatePlayable(*target)});
+  }
   for (const Timeline::StateCue& cue : toBind.states) {
     Object* target = targetOf(cue.target, toBind.assetSource());
     Animator* animator = target ? target->Get<Animator>() : nullptr;
@@ -174,6 +178,10 @@ void TimelinePlayer::Pose() {
     float local = std::min(time_ - span.start, span.length) * span.speed;
     if (span.clip->loop && local >= clipLength) local = Repeat(local, clipLength);
     for (const auto& [track, property] : bound.tracks) property.Write(track->Evaluate(local), Vec4(0), 1);
+  }
+  for (const BoundPlayable& bound : bound_.playables) {
+    if (bound.span->start <= time_ && time_ <= bound.span->end())
+      bound.playable->ProcessFrame(time_ - bound.span->start);
   }
 }
 

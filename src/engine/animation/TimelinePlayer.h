@@ -48,6 +48,10 @@ class TimelinePlayer : public Component {
     const Timeline::ClipSpan* span;
     std::vector<std::pair<const Clip::Track*, AnimatedProperty>> tracks;
   };
+  struct BoundPlayable {
+    const Timeline::PlayableSpan* span;
+    std::unique_ptr<Playable> playable;
+  };
   struct BoundActive {
     Ref<Object> target;
     std::vector<const Timeline::ActiveSpan*> spans;
@@ -61,6 +65,7 @@ class TimelinePlayer : public Component {
   };
   struct Bound {
     std::vector<BoundSpan> spans;
+    std::vector<BoundPlayable> playables;
     std::vector<BoundActive> active;
     std::vector<Cue> cues;  ///< In time order.
   };

@@ -276,6 +276,17 @@ Signal<Controller&>& onControllerConnected() { return State().onConnected; }
 Signal<Controller&>& onControllerDisconnected() { return State().onDisconnected; }
 void SetAutoAssign(bool enabled) { State().autoAssign = enabled; }
 void AutoAssignJoysticks() { State().AutoAssignJoysticks(); }
+Key KeyWrittenAt(Key place, int written) {
+  const bool placeIsLetter = place >= Key::A && place <= Key::Z;
+  return placeIsLetter && written >= SDLK_a && written <= SDLK_z ? static_cast<Key>(written - SDLK_a) : place;
+}
+
+Key KeyWrittenAt(Key place) {
+  if (place < Key::A || place > Key::Z) return place;
+  return KeyWrittenAt(place,
+                      SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(SDL_SCANCODE_A + static_cast<int>(place))));
+}
+
 bool anyKey() { return keyboard().GetAnyButton() || (pointer().held | pointer().down) != 0; }
 bool anyKeyDown() { return keyboard().GetAnyButtonDown() || pointer().down != 0; }
 bool focusLost() { return State().focusLost; }

@@ -57,6 +57,13 @@ void SetAutoAssign(bool enabled);
 /// Gives each joystick that nobody holds to the playing player who has the fewest.
 void AutoAssignJoysticks();
 
+/// Keys are bound by their place on the keyboard, named as on a QWERTY one. This is the key of that name whose letter
+/// the player's keyboard layout writes at `place`: on AZERTY, `Key::W` for the place of Z. A place that writes no
+/// letter keeps its own name.
+Key KeyWrittenAt(Key place);
+/// The same for a layout that writes `written` (a key code of the platform's, lower case for letters) at the place.
+Key KeyWrittenAt(Key place, int written);
+
 /// Any key, or pointer button, whoever holds the keyboard.
 bool anyKey();
 bool anyKeyDown();

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -25,18 +26,49 @@ struct Font::Face {
 };
 
 void Font::Describe(Type<Font>& type) {
-  type.Required("file", &Font::file).Field("bold", &Font::bold).Field("fallback", &Font::fallback);
+  type.Required("family", &Font::family)
+      .Field("style", &Font::style)
+      .Field("bold", &Font::bold)
+      .Field("fallback", &Font::fallback);
 }
 ENGINE_ASSET(Font);
 
 Font::Font() = default;
 Font::~Font() = default;
 
+std::optional<std::pair<std::string, int>> Font::Find() const {
+  FcPattern* wanted = FcPatternCreate();
+  FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPatternDestroy(wanted);
+  std::optional<std::pair<std::string, int>> found;
+  // A match is never refused: it is only the nearest font, which may be of another family altogether.
+  FcChar8 *matchedFamily = nullptr, *path = nullptr;
+  int index = 0;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+      FcStrCmpIgnoreCase(matchedFamily, reinterpret_cast<const FcChar8*>(family.c_str())) == 0 &&
+      FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    found.emplace(reinterpret_cast<const char*>(path), index);
+  }
+  if (match) FcPatternDestroy(match);
+  return found;
+}
+
 void Font::OnLoaded(Problems& problems) {
+  const std::optional<std::pair<std::string, int>> found = Find();
+  if (!found) return problems.Add("no font of the family '{}' is installed", family);
   face_ = std::make_unique<Face>();
-  if (FT_Init_FreeType(&face_->library) == 0 && FT_New_Face(face_->library, file.c_str(), 0, &face_->face) == 0) return;
+  const auto& [path, index] = *found;
+  if (FT_Init_FreeType(&face_->library) == 0 && FT_New_Face(face_->library, path.c_str(), index, &face_->face) == 0) {
+    return;
+  }
   face_.reset();
-  problems.Add("the font {} can't be read", file);
+  problems.Add("the font {} can't be read", path);
 }
 
 bool Font::Has(char32_t character) const { return face_ && FT_Get_Char_Index(face_->face, character) != 0; }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace engine {
 class Sprite;
 class Texture;
 
-/// A typeface installed on the system, named in data/fonts.yaml. Its measures are in ems.
+/// A typeface installed on the system, found by its family and style as data/fonts.yaml names them, wherever the
+/// system keeps it. Its measures are in ems.
 class Font : public Asset {
  public:
   /// Where a character's picture lies in a texture, and around the pen on the baseline.
@@ -37,13 +39,16 @@ class Font : public Asset {
   /// Forgets all glyphs once they take too much memory. Call it between pictures.
   void TrimPages();
 
-  std::string file;
+  std::string family;
+  std::string style = "Regular";
   AssetPtr<Font> bold;
   AssetPtr<Font> fallback;
 
  private:
   struct Face;
 
+  /// The installed file and the face inside it, or none when no font of that family is installed.
+  std::optional<std::pair<std::string, int>> Find() const;
   Glyph Rasterize(char32_t character, int pixelsPerEm);
   /// Finds room on the last page, or starts another.
   Vec2i Reserve(Vec2i size);

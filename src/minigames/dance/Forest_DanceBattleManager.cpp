@@ -130,15 +130,14 @@ Sequence Forest_DanceBattleManager::_FrogExplains() {
 }
 
 Sequence Forest_DanceBattleManager::_ScaleHole(float from, float to) {
-  co_await Over(holeDuration,
-                [&](float t) { transform_hole->SetLocalScale(Vec3(LerpUnclamped(from, to, Ease::OutBack(t)))); });
+  co_await Over(holeDuration, [&](float t) { transform_hole->SetLocalScale(Vec3(Lerp(from, to, Ease::OutBack(t)))); });
   transform_hole->SetLocalScale(Vec3(to));
 }
 
 Sequence Forest_DanceBattleManager::_MoveFrog(Ref<Transform> from, Ref<Transform> to) {
   // Counted in physics steps, so that the rise takes as many frames whatever the frame's length.
   for (float i = 0; i < frogDuration; i += Time::step()) {
-    frog_rb->MovePosition(LerpUnclamped(from->position2(), to->position2(), Ease::Spring(i / frogDuration)));
+    frog_rb->MovePosition(Lerp(from->position2(), to->position2(), Ease::Spring(i / frogDuration)));
     co_await NextFrame;
   }
   frog_rb->MovePosition(to->position2());
@@ -150,8 +149,7 @@ Sequence Forest_DanceBattleManager::_ShowScores(int opponentScore, int playerSco
   scoreWrapper->SetPosition(start);
   score_opponent->text.clear();
   score_player->text.clear();
-  co_await Over(panelDuration,
-                [&](float t) { scoreWrapper->SetPosition(LerpUnclamped(start, show, Ease::Spring(t))); });
+  co_await Over(panelDuration, [&](float t) { scoreWrapper->SetPosition(Lerp(start, show, Ease::Spring(t))); });
   scoreWrapper->SetPosition(show);
   co_await WaitSeconds(0.5f);
 

@@ -105,7 +105,7 @@ void RhythmGameManager::StartMusic() {
   ResetAllSprites();
   audioSource->clip = Song->clip;
   opponentChances = Rhythm::OpponentChances(static_cast<int>(Song->beats.size()), opponentAccuracy);
-  shouldStopDancing = isDoneWithBeats = isFreestyling = false;
+  shouldStopDancing = isDoneWithBeats = false;
   timeOnLastBeat = std::numeric_limits<float>::infinity();
   lastAssignedBeatIndex = ComingBeatIndex = 0;
   lane_.LastBeatValidated = -1;
@@ -124,21 +124,28 @@ void RhythmGameManager::StartMusic() {
 }
 
 void RhythmGameManager::OnUpdate() {
-  if (PlayerManager::S->UI_InputRefreshRequired) OnControllerTypeChanged(0);
   // Nothing is judged, nor moves, while the menu is open: the song waits with the game.
-  if (GameManager::isPausing) return;
-  if (isPlaying) return PlayFrame();
+  if (!GameManager::isPausing) {
+    if (isPlaying) {
+      PlayFrame();
+    } else {
+      AdvanceDancers(Time::delta());
+    }
+  }
+  // After the frame's press, which was read from the controller the player had until now.
+  if (PlayerManager::S->UI_InputRefreshRequired) OnControllerTypeChanged(0);
+}
+
+void RhythmGameManager::AdvanceDancers(float seconds) const {
   for (const Ref<Animator>& dancer : {BoboAnimator, OpponentAnimator}) {
-    if (dancer) dancer->Advance(Time::delta());
+    if (dancer) dancer->Advance(seconds);
   }
 }
 
 void RhythmGameManager::PlayFrame() {
   const double t = GetTrackTime() - Rhythm::judgingDelay;
   // The first step measures from a quarter before zero, so it goes back.
-  for (const Ref<Animator>& dancer : {BoboAnimator, OpponentAnimator}) {
-    if (dancer) dancer->Advance(static_cast<float>(t - lastTime));
-  }
+  AdvanceDancers(static_cast<float>(t - lastTime));
   lastTime = t;
   if (const int pose = GetPlayerInputToPose()) JudgeInput(pose, t);
   UpdateBeat(t);
@@ -202,7 +209,7 @@ void RhythmGameManager::ForEachDancer(const char* trigger) const {
 void RhythmGameManager::JudgeInput(int input, double timePressed) {
   const double tolerance = Rhythm::Tolerance(*Song);
   double difference = 0;
-  const int hit = lane_.CheckForActiveInput(*Song, input, timePressed, tolerance, difference, Sprite_Missed);
+  const int hit = CheckForActiveInput(input, timePressed, tolerance, difference);
   if (hit < 0) {
     WrongInput();
     GameManager::SoundSystem->PlayW_SFX(SFX_Miss, 1);
@@ -223,7 +230,9 @@ void RhythmGameManager::Congratulate(float difference, int input) {
   PlayerManager::S->GetPlayer(0).Vibrate_OneShot(Rumble_Good, static_cast<float>(Song->eighthTime * 0.25));
   starParticles->Emit(StarsFor(difference));
   if (ComboCount <= 1) return;
-  complimentText->SetText(fmt::format("x{}", ComboCount));
+  ComboText.clear();
+  fmt::format_to(std::back_inserter(ComboText), "x{}", ComboCount);
+  complimentText->SetText(ComboText);
   complimentText->Punch(Vec3(comboScale), comboDisplay, false);
 }
 
@@ -245,18 +254,18 @@ void RhythmGameManager::UpdateBeat(double currentTime) {
     LastQuarter += Song->quarterTime;
   }
   if (isDoneWithBeats || currentTime < Song->beats[ComingBeatIndex].time) return;
-  ReachBeat(ComingBeatIndex);
+  ReachBeat(ComingBeatIndex, currentTime);
   if (++ComingBeatIndex < static_cast<int>(Song->beats.size())) return;
   isDoneWithBeats = true;
   timeOnLastBeat = Time::now();
   shouldStopDancing = true;
 }
 
-void RhythmGameManager::ReachBeat(int index) {
+void RhythmGameManager::ReachBeat(int index, double currentTime) {
   const RhythmGameSong::Beat& beat = Song->beats[index];
   const int pose = static_cast<int>(beat.input);
   if (!beat.LaunchFreestyle && EnableGhostBobo) {
-    JudgeInput(pose, lastTime);
+    JudgeInput(pose, currentTime);
     TriggerAnimation(pose);
   }
   if (!beat.LaunchFreestyle && OpponentAnimator) TriggerAnimationForOpponent(opponentChances[index] ? pose : wrongPose);

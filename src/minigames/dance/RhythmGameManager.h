@@ -56,6 +56,8 @@ class RhythmGameManager : public engine::Component {
   void OnMusicEnded();
   /// From 0 to 100.
   int GetFinalScore() const;
+  /// Shows nothing: whoever runs the game shows its score, as the battle does on its board.
+  void DisplayScore() {}
   void LaunchWIN_Player();
   void LaunchLOOSE_Player();
   /// 1 to 4 strike a pose and 5 is the wrong one.
@@ -63,6 +65,10 @@ class RhythmGameManager : public engine::Component {
   void TriggerAnimationForOpponent(int input);
 
   void JudgeInput(int input, double timePressed);
+  /// The index in `ActiveSprites` of the oldest marker of that pose within `tolerance` of the press, or -1.
+  int CheckForActiveInput(int input, double timePressed, double tolerance, double& difference) {
+    return lane_.CheckForActiveInput(*Song, input, timePressed, tolerance, difference, Sprite_Missed);
+  }
   void Congratulate(float difference, int input);
   void WrongInput();
   void UpdateBeat(double currentTime);
@@ -120,6 +126,7 @@ class RhythmGameManager : public engine::Component {
   std::vector<engine::Ref<RhythmGame_UIInput>> UI_InputsPool;
   engine::Signal<float> OnBeatEvent;
   std::vector<engine::Ref<Forest_BigSpeaker>> Speakers;
+  std::string ComboText;  ///< The combo's text, written again in place at each hit.
   int ComboCount = 0;
   double LastQuarter = -1;
   bool shouldStopDancing = false;
@@ -133,7 +140,8 @@ class RhythmGameManager : public engine::Component {
   void OnUpdate() override;
   void OnGamePaused(bool isPaused);
   void PlayFrame();
-  void ReachBeat(int index);
+  void AdvanceDancers(float seconds) const;
+  void ReachBeat(int index, double currentTime);
   void ForEachDancer(const char* trigger) const;
 
   Rhythm::MarkerLane lane_;

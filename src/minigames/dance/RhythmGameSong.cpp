@@ -157,6 +157,9 @@ class ChartReader {
 void RhythmGameSong::Describe(Type<RhythmGameSong>& type) { type.Required("score", &RhythmGameSong::score); }
 ENGINE_ASSET(RhythmGameSong);
 
+void RhythmSongClip::Describe(Type<RhythmSongClip>& type) { type.Base<PlayableAsset>(); }
+ENGINE_ASSET(RhythmSongClip);
+
 void RhythmGameSong::OnLoaded(Problems& problems) {
   const std::string path = "audio/scores/" + score + ".abc";
   const std::optional<std::string> text = Content::ReadText(path);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Timeline.h"
 #include "engine/audio/AudioClip.h"
 
 /// A song to dance to: its clip, and the beats on which poses are struck. Both come from one score,
@@ -36,4 +37,11 @@ class RhythmGameSong : public engine::Asset {
   int BeatsCount = 0;  ///< Of poses alone, so that striking every one is a full score.
   double quarterTime = 0.5, measureTime = 2, eighthTime = 0.25;
   std::vector<Beat> beats;  ///< In order of time.
+};
+
+/// A song's place on a timeline, `{type: RhythmSongClip}` in its `playables`, for laying a scene out beside the
+/// music. It does nothing as it plays: the dance keeps its own time.
+class RhythmSongClip : public engine::PlayableAsset {
+ public:
+  static void Describe(engine::Type<RhythmSongClip>& type);
 };

@@ -1,6 +1,7 @@
 #include "services/input/SpriteMapper.h"
 
 #include "engine/content/Type.h"
+#include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
 #include "engine/text/Font.h"
 
@@ -61,7 +62,10 @@ void SpriteMapper_Keyboard::OnLoaded(Problems& problems) {
   }
 }
 
+// Keys are bound by place: the glyph shows the letter that the player's layout writes there, where the sheet has it.
 int SpriteMapper_Keyboard::SpriteIdOf(int element) const {
-  const auto found = list.find(static_cast<Key>(element));
+  const Key place = static_cast<Key>(element);
+  auto found = list.find(Input::KeyWrittenAt(place));
+  if (found == list.end()) found = list.find(place);
   return found == list.end() ? -1 : found->second.SpriteID;
 }

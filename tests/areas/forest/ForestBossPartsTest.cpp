@@ -91,4 +91,39 @@ TEST_F(ForestBossPartsTest, ASawThatTurnsBackwardsWrapsPastAFullTurn) {
   EXPECT_NEAR(saw.CurrentRotation.z, from - 380 + 360, 1e-3);
 }
 
+TEST_F(ForestBossPartsTest, AnAttackThatNeverSaysItIsOverIsAContentError) {
+  // The fight waits for FinishAttack after every attack: a clip without it would hold the fight for ever.
+  Build(R"(
+- name: Robot
+  components:
+    Animator:
+      initial: idle
+      states:
+        idle: {}
+        chop: {clip: {length: 1, events: [{time: 1, target: ., action: Forest_BossRobot.FinishAttack}]}, next: idle}
+        lift: {clip: {length: 1}, next: rest}
+        rest: {clip: {length: 1, events: [{time: 1, target: ., action: Forest_BossRobot.FinishAttack}]}, next: idle}
+        stuck: {clip: {length: 1}, next: idle}
+      transitions:
+        - {to: chop, trigger: SAW_LEFT}
+        - {to: lift, trigger: SAW_RIGHT}
+        - {to: stuck, trigger: SAWS_LEFT}
+        - {to: idle, trigger: HIT}
+    Forest_BossRobot:
+      animator: .
+      sawCollider: Saw
+      autoJuicer: Saw
+      Particles_Left: Saw
+      Particles_Right: Saw
+      transform_SFXPos: .
+      transform_sawPos: .
+      transform_clueLeft: .
+      transform_clueRight: .
+  children:
+    - {name: Saw, components: {CircleCollider: {radius: 1, trigger: true}, ParticleSystem: {}, AutoJuicer: {}}})");
+  EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::HasSubstr("'stuck' never calls FinishAttack"),
+                                                       testing::HasSubstr("no transition on 'SAWS_RIGHT'"),
+                                                       testing::HasSubstr("no transition on 'DESTROY'")));
+}
+
 }  // namespace

@@ -19,6 +19,21 @@ struct Cues : Component {
 };
 ENGINE_COMPONENT(Cues);
 
+/// A kind of clip of the game's own, which notes where and when it plays.
+struct TimelineTestPlayable : PlayableAsset {
+  struct Noting : Playable {
+    explicit Noting(Object& target) : target(target.name()) {}
+    void ProcessFrame(float time) override { played.emplace_back(target, time); }
+    std::string target;
+  };
+
+  static void Describe(Type<TimelineTestPlayable>& type) { type.Base<PlayableAsset>(); }
+  std::unique_ptr<Playable> CreatePlayable(Object& target) const override { return std::make_unique<Noting>(target); }
+
+  static inline std::vector<std::pair<std::string, float>> played;
+};
+ENGINE_ASSET(TimelineTestPlayable);
+
 /// A robot that walks across, lights its saw for a while and waves, with events on the way.
 constexpr const char* robotCross = R"({
     clips: [{target: Robot, clip: {tracks: {. position.x: [[0, 0], [2, 10, linear]]}}, start: 1},
@@ -104,6 +119,22 @@ TEST_F(TimelinePlayerTest, ASwappedAssetPlaysFromItsStartAndACueMayStopThePlayer
   world.RunSeconds(2);
   EXPECT_FALSE(stopping.playing());
   EXPECT_NEAR(stopping.time(), 1, 1e-4);
+}
+
+TEST_F(TimelinePlayerTest, AClipOfTheGamesOwnKindPlaysOnItsTargetWithinItsSpanOnly) {
+  TimelineTestPlayable::played.clear();
+  TimelinePlayer& player = Load(
+      "{timeline: {length: 3, playables: [{target: Robot, clip: {type: TimelineTestPlayable}, start: 1, length: 1}]}}");
+  player.Play();
+  world.RunSeconds(3.5f);
+  ASSERT_FALSE(player.playing());
+  const auto& played = TimelineTestPlayable::played;
+  ASSERT_GE(played.size(), 50u);
+  EXPECT_EQ(played.front().first, "Robot");
+  EXPECT_LT(played.front().second, 0.02f);
+  EXPECT_NEAR(played.back().second, 1, 0.02f);
+  EXPECT_LE(played.back().second, 1);
+  EXPECT_TRUE(std::ranges::is_sorted(played, {}, &std::pair<std::string, float>::second));
 }
 
 TEST_F(TimelinePlayerTest, WhatATimelineCannotReachIsAContentError) {

@@ -102,4 +102,18 @@ TEST_F(InputTest, ABriefTouchShowsForOneFrameAndClicks) {
   EXPECT_TRUE(Input::touches().empty());
 }
 
+TEST(KeyboardLayout, NamesTheLetterThatTheLayoutWritesAtEachPlace) {
+  const std::tuple<Key, int, Key> cases[] = {
+      {Key::Z, 'w', Key::W},          // AZERTY
+      {Key::Q, 'a', Key::A},          // AZERTY
+      {Key::Z, 'y', Key::Y},          // QWERTZ
+      {Key::X, 'x', Key::X},          // QWERTY
+      {Key::C, 0x441, Key::C},        // a Cyrillic letter has no name of ours
+      {Key::Space, 'x', Key::Space},  // only letters move
+  };
+  for (const auto& [place, written, named] : cases) {
+    EXPECT_EQ(Input::KeyWrittenAt(place, written), named) << static_cast<int>(place) << " " << written;
+  }
+}
+
 }  // namespace

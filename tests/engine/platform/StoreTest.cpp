@@ -139,4 +139,18 @@ TEST_F(StoreTest, EntriesDamagedInsideGiveWayToThePreviousFileOnlyIfItIsTaken) {
   EXPECT_THAT(*disk.Read(folder_.path() + "/store.previous.json", 1000), testing::HasSubstr(R"("last":"1")"));
 }
 
+TEST_F(StoreTest, AFallBackThatCantSetTheDamagedFileAsideLosesNothing) {
+  SaveVersion(Store(folder_.path()), 1);
+  SaveVersion(Store(folder_.path()), 2);
+  Store store(folder_.path(), std::make_shared<FaultyDisk>(0, false));
+  EXPECT_TRUE(store.FallBack([](const Store&) { return true; }));
+  EXPECT_EQ(store.GetInt("first"), 1);
+  // The next save sets it aside first.
+  EXPECT_TRUE(SaveVersion(store, 3));
+  EXPECT_EQ(StoredVersion(), 3);
+  Disk disk;
+  EXPECT_THAT(*disk.Read(folder_.path() + "/store.damaged-1.json", 1000), testing::HasSubstr(R"("last":"2")"));
+  EXPECT_THAT(*disk.Read(folder_.path() + "/store.previous.json", 1000), testing::HasSubstr(R"("last":"1")"));
+}
+
 }  // namespace

@@ -50,6 +50,18 @@ TEST(TextTest, EveryFontCanShowEveryCharacterInTheContent) {
   }
 }
 
+TEST(TextTest, FontsAreFoundByFamilyAndStyleWhereverTheSystemKeepsThem) {
+  TestWorld world({.files = {{"data/test_fonts.yaml", "type: Font\nassets:\n  gone: {family: No Such Family}\n"}}});
+  Font& normal = *LoadAsset<Font>("fonts/normal");
+  Font& bold = *LoadAsset<Font>("fonts/bold");
+  ASSERT_TRUE(normal.Has(U'腿') && bold.Has(U'腿') && LoadAsset<Font>("fonts/robot")->Has(U'腿'));
+  EXPECT_NE(normal.GlyphAt(U'腿', 64).area.size(), bold.GlyphAt(U'腿', 64).area.size());  // Bold is broader.
+
+  // The system always offers its nearest font, which may be of another family altogether.
+  EXPECT_FALSE(LoadAsset<Font>("test_fonts/gone")->Has(U'a'));
+  EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::HasSubstr("'No Such Family'")));
+}
+
 TEST(TextTest, TagsStyleAndEverythingElseIsText) {
   TestWorld world;
   const std::vector<StyledCharacter> styled =
