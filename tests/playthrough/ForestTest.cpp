@@ -256,3 +256,26 @@ TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
   play.bobo.WaitToLand();
   EXPECT_GT(play.bobo.position().y, 10) << "he stands on the canopy";
 }
+
+TEST(Forest, AKickAtTheSawingRobotOpensItsFight) {
+  Playthrough play("forest_clearing",
+                   {.scene = "03_FOREST", .story = fightTheForestBoss, .at = engine::Vec2(330, 1.5f)});
+  play.bobo.TalkTo("/Clearing/Guide");
+  play.bobo.Kick("/Clearing/Trunks/GiantRobot/Voice");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("03_BOSS", 30);
+}
+
+TEST(Forest, TheBouncerGivesUpOnAVisitorWhoMovesFourTimes) {
+  Playthrough play("forest_bouncer", {.scene = "03_FOREST", .story = findTheClub, .at = engine::Vec2(200, 1.5f)});
+  play.bobo.TalkTo("/Bouncer", {0});
+  for (int warning = 1; warning <= 4; ++warning) {
+    play.Wait(1);
+    play.bobo.Tap("Jump");
+    play.bobo.ReadDialogue();
+  }
+  play.bobo.WaitForControl();
+  EXPECT_EQ(CurrentStoryIndex(), findTheClub) << "no verdict, so nothing is learnt of the glasses";
+  EXPECT_TRUE(play.world.Get<NPC>("/Bouncer").canTalk()) << "he may be asked again";
+  EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("bouncerFirst_DontMove4"));
+}
