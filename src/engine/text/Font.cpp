@@ -16,6 +16,15 @@ constexpr size_t mostPages = 32;
 /// Clear pixels around each glyph, so that smoothing doesn't pick up its neighbours.
 constexpr int margin = 2;
 
+/// Fontconfig keeps the system's configuration for as long as the process lives, and some of it only its own teardown
+/// gives back: releasing it at exit keeps a leak check's report to the game's own memory.
+struct FontconfigSession {
+  FontconfigSession() { FcInit(); }
+  ~FontconfigSession() { FcFini(); }
+  FontconfigSession(const FontconfigSession&) = delete;
+  FontconfigSession& operator=(const FontconfigSession&) = delete;
+};
+
 }  // namespace
 
 struct Font::Face {
@@ -37,6 +46,7 @@ Font::Font() = default;
 Font::~Font() = default;
 
 std::optional<std::pair<std::string, int>> Font::Find() const {
+  static const FontconfigSession session;
   FcPattern* wanted = FcPatternCreate();
   FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
