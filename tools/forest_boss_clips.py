@@ -102,12 +102,12 @@ def chop(c, t, side, name, warn=1.0):
     c.at(t + warn * 0.55, (-1.5 * side, 14.4), side)
     c.at(t + warn, (-2.8 * side, 14.6), side, 'out')
     c.event(t + warn, R + 'Launch_SawDescend')
-    c.at(t + warn + 0.25, (1.0 * side, GROUND), side, 'in')
+    c.at(t + warn + 0.25, (2.0 * side, GROUND), side, 'in')
     hit = t + warn + 0.25
     c.event(hit, R + 'OnSawHitGround')
     c.event(hit, R + 'LaunchParticles_' + s)
     c.event(hit, R + 'LaunchRumble')
-    c.sweep(hit, hit + 1.2, 1.0 * side, 11.9 * side, GROUND, side)
+    c.sweep(hit, hit + 1.2, 2.0 * side, 11.9 * side, GROUND, side)
     c.event(hit + 1.2, R + 'StopParticles_' + s)
     c.event(hit + 1.2, R + 'StopRumble')
     return hit + 1.2

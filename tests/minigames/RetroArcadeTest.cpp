@@ -1,8 +1,10 @@
 #include <cmath>
 
+#include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/PersistenceVectors.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "minigames/arcade/Forest_NesGame.h"
 #include "support/Playthrough.h"
 
@@ -60,6 +62,34 @@ TEST_F(RetroArcade, EveryHundredRecoloursAndTheThousandthHeaderKeepsNineHundredN
   EXPECT_EQ(nes.color_char, nes.palettes[0].color_char);
   nes.CheckForHiScore();
   EXPECT_EQ(nes.score_hi_full(), 999);
+}
+
+TEST_F(RetroArcade, AHeaderStandingIsWeakerUpwardsAndStunsButAJumpingOneIsNot) {
+  ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }));
+  for (const bool jumping : {false, true}) {
+    Forest_NesGame& nes = game();
+    nes.game_state = Forest_NesGame::GameStates::PLAYING;
+    nes.currentCharState = jumping ? Forest_NesGame::CharStates::JUMPING : Forest_NesGame::CharStates::NONE;
+    nes.isJumping = jumping;
+    nes.isStunned = false;
+    nes.end_jump = Time::now() + 1;
+    nes.pos_char_real = Vec2(0);
+    nes.pos_ball_real = Vec2(0, nes.circle_char_offset + (jumping ? nes.pixelSize : 0) + 0.45f);
+    nes.ball_velocity = Vec2(0, -1);
+    nes.UpdateGame();
+    const float upwards = jumping ? nes.bounceForce : nes.bounceForce * 0.75f;
+    EXPECT_NEAR(nes.ball_velocity.y, upwards, 0.05f) << "jumping " << jumping;
+    EXPECT_EQ(nes.isStunned, !jumping);
+    EXPECT_EQ(nes.score_full(), 1);
+    nes.Score_Reset();
+  }
+}
+
+TEST_F(RetroArcade, LeftToItselfTheGameHeadsTheBall) {
+  Forest_NesGame& nes = game();
+  nes.AI = true;
+  nes.Open(nullptr, 0);
+  EXPECT_TRUE(world.RunUntil([&] { return nes.score_full() >= 5; }, 60));
 }
 
 TEST_F(RetroArcade, ASavedBestScoreIsReadBackDigitByDigitRoundedToEven) {

@@ -1,4 +1,5 @@
 #include "characters/Bobo.h"
+#include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
 #include "events/forest/Event_Forest_MusicHouse.h"
@@ -7,6 +8,7 @@
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "services/sound/SoundSystem.h"
 #include "support/DancePilot.h"
 #include "support/Playthrough.h"
 #include "world/breakables/UnlockByKick.h"
@@ -137,10 +139,13 @@ TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
   GetPastTheBouncer(play);
   MeetTheResistance(play);
   BeatTheKing(play);
-  // Out of the club and on towards the metro.
+  const auto worldMusic = [] { return GameManager::SoundSystem->desiredVolume(engine::MixerParameter::MUSIC_Vol); };
+  EXPECT_EQ(worldMusic(), 0) << "the club plays its own";
+  // Out of the club and on towards the metro, to the forest's tune again.
   play.bobo.Interact("/Club/Inside/Door");
   play.WaitUntil("the forest road", [&] { return play.bobo.position().y > -10; });
   play.bobo.WaitForControl();
+  EXPECT_EQ(worldMusic(), 1);
   play.bobo.WalkTo(230);
 }
 
@@ -255,4 +260,27 @@ TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
   play.bobo.Hold("Horizontal", 0);
   play.bobo.WaitToLand();
   EXPECT_GT(play.bobo.position().y, 10) << "he stands on the canopy";
+}
+
+TEST(Forest, AKickAtTheSawingRobotOpensItsFight) {
+  Playthrough play("forest_clearing",
+                   {.scene = "03_FOREST", .story = fightTheForestBoss, .at = engine::Vec2(330, 1.5f)});
+  play.bobo.TalkTo("/Clearing/Guide");
+  play.bobo.Kick("/Clearing/Trunks/GiantRobot/Voice");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("03_BOSS", 30);
+}
+
+TEST(Forest, TheBouncerGivesUpOnAVisitorWhoMovesFourTimes) {
+  Playthrough play("forest_bouncer", {.scene = "03_FOREST", .story = findTheClub, .at = engine::Vec2(200, 1.5f)});
+  play.bobo.TalkTo("/Bouncer", {0});
+  for (int warning = 1; warning <= 4; ++warning) {
+    play.Wait(1);
+    play.bobo.Tap("Jump");
+    play.bobo.ReadDialogue();
+  }
+  play.bobo.WaitForControl();
+  EXPECT_EQ(CurrentStoryIndex(), findTheClub) << "no verdict, so nothing is learnt of the glasses";
+  EXPECT_TRUE(play.world.Get<NPC>("/Bouncer").canTalk()) << "he may be asked again";
+  EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("bouncerFirst_DontMove4"));
 }

@@ -91,9 +91,8 @@ float Forest_BossManager::SlowMotionScale(float distance) const {
 Sequence Forest_BossManager::_GameLoop() {
   co_await _Introduce();
   for (bool firstThrow = true;; firstThrow = false) {
-    bool lost = false;
-    co_await _RoundOfAttacks(lost);
-    if (lost) co_return co_await _Lose();
+    co_await _RoundOfAttacks();
+    if (touched_) co_return co_await _Lose();
 
     co_await _Throw(Random().Value() > 0.5f ? Villager_Left : Villager_Right, firstThrow);
     co_await _Flight();
@@ -113,23 +112,24 @@ Sequence Forest_BossManager::_Introduce() {
   co_await Yields::WaitForASec;
 }
 
-Sequence Forest_BossManager::_RoundOfAttacks(bool& lost) {
+Sequence Forest_BossManager::_RoundOfAttacks() {
   const int strikes = Random().Range(1, 3);
-  for (int strike = 0; strike < strikes && !lost; ++strike) co_await _Attack(lost);
+  for (int strike = 0; strike < strikes && !touched_; ++strike) co_await _Attack();
 }
 
-Sequence Forest_BossManager::_Attack(bool& touched) {
+Sequence Forest_BossManager::_Attack() {
   const bool left = Random().Value() > 0.5f;
   // The robot swings its second attack more often as it weakens.
   const bool second = Random().Value() < (RobotHealth + 1) * 0.1f;
   LaunchAttack(left, second);
-  for (touched = false; GiantRobot->isAttacking; co_await NextFrame) {
-    if (!touched && GiantRobot->sawCollider->IsTouching(*bobo->bodyCollider)) {
-      touched = true;
+  // Touched twice in one attack, the player still dies once; the loss waits for the attack's end.
+  for (touched_ = false; GiantRobot->isAttacking; co_await NextFrame) {
+    if (!touched_ && GiantRobot->sawCollider->IsTouching(*bobo->bodyCollider)) {
+      touched_ = true;
       TouchedBySaw();
     }
   }
-  if (touched) bobo->PlayerInput();
+  if (touched_) bobo->PlayerInput();
 }
 
 void Forest_BossManager::LaunchAttack(bool left, bool second) {

@@ -60,9 +60,9 @@ class Forest_BossManager : public engine::Component {
 
   engine::Sequence _GameLoop();
   engine::Sequence _Introduce();
-  /// True if the saw touched the player.
-  engine::Sequence _RoundOfAttacks(bool& lost);
-  engine::Sequence _Attack(bool& touched);
+  /// One or two attacks; ends early once the saw has touched the player.
+  engine::Sequence _RoundOfAttacks();
+  engine::Sequence _Attack();
   void LaunchAttack(bool left, bool second);
   void TouchedBySaw();
   engine::Sequence _Throw(engine::Ref<Villager> thrower, bool firstThrow);
@@ -77,6 +77,7 @@ class Forest_BossManager : public engine::Component {
   void RestoreTime();
   std::vector<engine::Ref<Villager>> villagers() const { return {Villager_Left, Villager_Right}; }
 
+  bool touched_ = false;  ///< By the saw: the fight is lost.
   float normalStep_ = 0;  ///< The step's length before a flight slowed it.
   bool slowed_ = false;
 };
