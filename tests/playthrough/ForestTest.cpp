@@ -1,4 +1,5 @@
 #include "characters/Bobo.h"
+#include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
 #include "events/forest/Event_Forest_MusicHouse.h"
@@ -7,6 +8,7 @@
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "services/sound/SoundSystem.h"
 #include "support/DancePilot.h"
 #include "support/Playthrough.h"
 #include "world/breakables/UnlockByKick.h"
@@ -137,10 +139,13 @@ TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
   GetPastTheBouncer(play);
   MeetTheResistance(play);
   BeatTheKing(play);
-  // Out of the club and on towards the metro.
+  const auto worldMusic = [] { return GameManager::SoundSystem->desiredVolume(engine::MixerParameter::MUSIC_Vol); };
+  EXPECT_EQ(worldMusic(), 0) << "the club plays its own";
+  // Out of the club and on towards the metro, to the forest's tune again.
   play.bobo.Interact("/Club/Inside/Door");
   play.WaitUntil("the forest road", [&] { return play.bobo.position().y > -10; });
   play.bobo.WaitForControl();
+  EXPECT_EQ(worldMusic(), 1);
   play.bobo.WalkTo(230);
 }
 

@@ -1,0 +1,91 @@
+#include "engine/render/ParticleSystem.h"
+#include "minigames/pipes/PipePuzzleHelper.h"
+#include "minigames/pipes/PipePuzzle_Manager.h"
+#include "minigames/pipes/PipePuzzle_Piece.h"
+#include "support/Playthrough.h"
+
+using namespace engine;
+using enum PipePuzzle_Direction;
+
+namespace {
+
+class PipePuzzle : public testing::Test {
+ protected:
+  void SetUp() override {
+    world.Load("workshop/metro_puzzles");
+    world.Run();
+  }
+  PipePuzzle_Manager& puzzle(int n) { return world.Get<PipePuzzle_Manager>(fmt::format("/PuzzleManager{}", n)); }
+  PipePuzzle_Piece& piece(int n, std::string_view name) {
+    return world.Get<PipePuzzle_Piece>(fmt::format("/PuzzleManager{}/{}", n, name));
+  }
+  void Turn(int n, std::string_view name, int times) {
+    for (int i = 0; i < times; ++i) piece(n, name).RotateEditor();
+  }
+
+  TestWorld world;
+};
+
+TEST(PipePuzzleHelper, SidesTurnAndStayAmongTheFour) {
+  EXPECT_EQ(PipePuzzleHelper::GetNextOrientation(UP, true), RIGHT);
+  EXPECT_EQ(PipePuzzleHelper::GetNextOrientation(LEFT, true), UP);
+  EXPECT_EQ(PipePuzzleHelper::GetNextOrientation(DOWN, false), RIGHT);
+  EXPECT_EQ(PipePuzzleHelper::GetNextOrientation(static_cast<PipePuzzle_Direction>(45), true), UP);
+  EXPECT_EQ(PipePuzzleHelper::GetLocalToWorldPoint(LEFT, DOWN), RIGHT);
+  EXPECT_EQ(PipePuzzleHelper::GetWorldToLocalPoint(RIGHT, LEFT), DOWN);
+  EXPECT_EQ(PipePuzzleHelper::GetOppositeDirection(UP), DOWN);
+  EXPECT_EQ(PipePuzzleHelper::GetOppositeDirection(DOWN), UP);
+}
+
+TEST_F(PipePuzzle, EachWallStartsWrongAndLeadsToItsSocketOnceTurnedRight) {
+  struct Case {
+    int puzzle;
+    std::vector<std::pair<std::string_view, int>> turns;
+    int pieces;
+  };
+  for (const Case& c : {Case{1, {{"B2", 1}, {"B3", 1}}, 3}, Case{2, {{"B2", 3}, {"T2", 2}, {"T3", 1}}, 4},
+                        Case{3, {{"B2", 2}, {"T2", 3}, {"T3", 2}, {"B3", 1}, {"B4", 3}, {"T4", 1}}, 7}}) {
+    int count = 0;
+    EXPECT_FALSE(puzzle(c.puzzle).CalculatePath(count)) << c.puzzle;
+    for (const auto& [name, times] : c.turns) Turn(c.puzzle, name, times);
+    EXPECT_TRUE(puzzle(c.puzzle).CalculatePath(count)) << c.puzzle;
+    EXPECT_EQ(count, c.pieces) << c.puzzle;
+  }
+}
+
+TEST_F(PipePuzzle, AFlowStopsWhereThePipesBreakOffAndCountsThePiecesItCrossed) {
+  Turn(2, "B2", 3);
+  Turn(2, "T2", 2);
+  int count = 0;
+  EXPECT_FALSE(puzzle(2).CalculatePath(count));
+  EXPECT_EQ(count, 3);
+}
+
+TEST_F(PipePuzzle, AFlowRefusedByTheFirstPieceFizzlesThereWithoutFilling) {
+  Turn(1, "B1", 1);  // Bolted in play; turned here so that the generator meets a blank side.
+  PipePuzzle_Manager& first = puzzle(1);
+  first.OnButtonPushed(false);
+  world.Run(2);
+  const Vec2 fizzle(first.Particles_NoWay->transform().position());
+  EXPECT_NEAR(fizzle.x, piece(1, "B1").transform().position().x, 0.01f);
+  EXPECT_FALSE(first.isDrawingPath);
+  EXPECT_FALSE(first.isSolved);
+}
+
+TEST_F(PipePuzzle, ASolvedWallLocksItsButtonsAndRaisesItsSignalOnce) {
+  Turn(1, "B2", 1);
+  Turn(1, "B3", 1);
+  int solved = 0;
+  PipePuzzle_Manager& first = puzzle(1);
+  first.OnSolved.Add([&] { ++solved; });
+  first.OnButtonPushed(false);
+  world.RunSeconds(1.4f);
+  EXPECT_FALSE(first.isSolved) << "three pieces take 1.5 s to fill";
+  world.RunSeconds(0.3f);
+  EXPECT_TRUE(first.isSolved);
+  first.OnButtonPushed(false);
+  world.RunSeconds(2);
+  EXPECT_EQ(solved, 1);
+}
+
+}  // namespace
