@@ -112,8 +112,10 @@ def play(program, farm, start):
     if done.returncode == 0:
         return "ran", ""
     named = PLACE.search(done.stderr)
-    refused = "content" in done.stderr and named and "[fault]" not in done.stderr
-    return ("refused" if refused else "faulted"), (named.group(0) if named else done.stderr[-300:])
+    faults = [line for line in done.stderr.splitlines() if line.startswith("[fault]")]
+    if "content" in done.stderr and named and not faults:
+        return "refused", named.group(0)
+    return "faulted", faults[0] if faults else done.stderr.strip().splitlines()[-1]
 
 
 def main():

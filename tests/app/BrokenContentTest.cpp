@@ -22,6 +22,8 @@ struct Damage {
 constexpr Damage damages[] = {
     {"data/main_story.yaml", "type: MainStory_SO\n", "", "01_INTRO"},
     {"data/faces/eyes.yaml", "type: EyesAsset\n", "", "01_INTRO"},
+    // Once Bobo walked.
+    {"prefabs/characters/legs.yaml", "legs: [Left, Right]", "legs: []", "02_VILLAGE"},
     {"data/ground.yaml", "cut", "", "02_VILLAGE"},
     {"prefabs/ground/village.yaml", "Ground: {style: ground/village}", "Ground: wrong", "SPLASH"},
     {"prefabs/ground/coop.yaml", "{style: ground/coop}", "{}", "COOP_COURSE"},

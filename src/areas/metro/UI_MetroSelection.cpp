@@ -39,7 +39,7 @@ void UI_MetroSelection::MetroPoints::Describe(Type<MetroPoints>& type) {
 void UI_MetroSelection::Describe(Type<UI_MetroSelection>& type) {
   using Self = UI_MetroSelection;
   type.Field("points", &Self::points)
-      .Required("CurrentScene", &Self::CurrentScene)
+      .Field("CurrentScene", &Self::CurrentScene)
       .Required("autoText", &Self::autoText)
       .Required("wrapper_confirmButton", &Self::wrapper_confirmButton)
       .Field("Position_OnScreen", &Self::Position_OnScreen)
@@ -71,7 +71,11 @@ void UI_MetroSelection::OnStart() {
 void UI_MetroSelection::Launch(NPC*, int) { StartSequence(_Launch()); }
 
 bool UI_MetroSelection::IsThisStation(int pointIndex) const {
-  return points.at(pointIndex).sceneAsset->SceneName == CurrentScene->SceneName;
+  return points.at(pointIndex).sceneAsset->SceneName == ThisStation();
+}
+
+std::string UI_MetroSelection::ThisStation() const {
+  return CurrentScene ? CurrentScene->SceneName : GameManager::CurrentSceneName();
 }
 
 void UI_MetroSelection::SetFirstSelected() {

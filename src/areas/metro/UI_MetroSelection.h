@@ -46,7 +46,7 @@ class UI_MetroSelection : public engine::Component {
   std::vector<MetroPoints> points;
   int CurrentlySelected = -1;
   int CurrentSceneIndex = 0;
-  engine::AssetPtr<SceneSO> CurrentScene;
+  engine::AssetPtr<SceneSO> CurrentScene;  ///< Unset: the running scene.
   engine::Ref<AutoText_UI> autoText;
   bool canBeConfirmed = false;
   engine::Ref<engine::Object> wrapper_confirmButton;
@@ -69,4 +69,6 @@ class UI_MetroSelection : public engine::Component {
   engine::Sequence _MoveDoor(engine::Ref<engine::Transform> from, engine::Ref<engine::Transform> to);
   engine::Sequence _Depart();
   bool IsThisStation(int pointIndex) const;
+  /// The scene's own name unless `CurrentScene` is set.
+  std::string ThisStation() const;
 };

@@ -86,7 +86,12 @@ void Reader::ReadFields(const TypeInfo& type, void* instance, std::span<const No
   for (const FieldInfo& field : type.fields) {
     if (field.required && std::ranges::count(given, &field) == 0) {
       const std::string owner = holder_ ? " on " + holder_->path() : "";
-      Error(*layers.back(), "{}{} needs '{}'", type.name, owner, field.name);
+      // At the empty list, if there is one.
+      const Node* where = layers.back();
+      for (const Node* layer : layers) {
+        if (const Node* written = layer->isMap() ? layer->Find(field.name) : nullptr) where = written;
+      }
+      Error(*where, "{}{} needs '{}'", type.name, owner, field.name);
     }
   }
 }
@@ -95,7 +100,8 @@ void Reader::ReadLayer(const TypeInfo& type, void* instance, const Node& node, s
   const auto readField = [&](const FieldInfo& field, const Node& value) {
     field.ops->read(field.In(instance), value, *this);
     std::erase(given, &field);
-    if (!value.isNull()) given.push_back(&field);
+    // A required list is one that the code takes at least one of: a pair of legs with none divides by nothing.
+    if (!value.isNull() && !(field.required && value.isList() && value.items.empty())) given.push_back(&field);
   };
   const FieldInfo* shorthand = type.FindField(type.shorthand);
   if (shorthand && (node.isScalar() || node.isList())) return readField(*shorthand, node);

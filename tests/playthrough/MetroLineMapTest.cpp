@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "areas/metro/UI_MetroSelection.h"
+#include "engine/canvas/Box.h"
+#include "support/Playthrough.h"
+#include "support/VirtualPad.h"
+
+namespace {
+
+// The workshop's line leads from the workshop itself to the forest, since the lake is not a scene yet.
+const StartPoint platform{.scene = "workshop/metro_puzzles", .at = engine::Vec2(196, 1.5f)};
+
+class MetroLineMap : public testing::Test {
+ protected:
+  static bool IsOnScreen(Playthrough& play) {
+    return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1;
+  }
+  static void OpenMap(Playthrough& play) {
+    play.bobo.Interact("/Train/Usable");
+    play.WaitUntil("the line map to slide in", [&] { return IsOnScreen(play); }, 3);
+  }
+  static const UI_MetroSelection& map(Playthrough& play) { return play.world.Get<UI_MetroSelection>("/Train"); }
+};
+
+TEST_F(MetroLineMap, OpensOnThisStationAndBacksOutWithCancel) {
+  Playthrough play("metro_map_back", platform);
+  OpenMap(play);
+  EXPECT_EQ(map(play).CurrentlySelected, 0);
+  play.bobo.Tap("UI_Submit");
+  play.Wait(0.5f);
+  EXPECT_TRUE(IsOnScreen(play)) << "this station can't be chosen";
+  play.bobo.Tap("UI_Cancel");
+  play.bobo.WaitForControl(3);
+  EXPECT_FALSE(IsOnScreen(play));
+  play.bobo.WalkTo(190);
+}
+
+TEST_F(MetroLineMap, TakesThePlayerToTheStationChosen) {
+  Playthrough play("metro_map_go", platform);
+  OpenMap(play);
+  play.bobo.Tap("UI_Horizontal", 1);
+  play.Wait(0.3f);
+  EXPECT_EQ(map(play).CurrentlySelected, 1);
+  EXPECT_TRUE(map(play).canBeConfirmed);
+  play.bobo.Tap("UI_Submit");
+  play.WaitForScene("03_FOREST", 20);
+}
+
+TEST_F(MetroLineMap, WrapsRoundFromOneEndOfTheLineToTheOther) {
+  Playthrough play("metro_map_wrap", platform);
+  OpenMap(play);
+  play.bobo.Tap("UI_Horizontal", -1);
+  play.Wait(0.3f);
+  EXPECT_EQ(map(play).CurrentlySelected, 1);
+  play.bobo.Tap("UI_Horizontal", 1);
+  play.Wait(0.3f);
+  EXPECT_EQ(map(play).CurrentlySelected, 0);
+  play.bobo.Tap("UI_Cancel");
+  play.bobo.WaitForControl(3);
+}
+
+// West uses the train, East backs out, the stick scrolls and South goes.
+TEST_F(MetroLineMap, IsReadWithAControllerToo) {
+  Playthrough play("metro_map_pad", platform);
+  VirtualPad pad;
+  play.Step(5);
+  const auto press = [&](SDL_GameControllerButton button) {
+    pad.Press(button);
+    play.Step(3);
+    pad.Press(button, false);
+    play.Step(3);
+  };
+  play.bobo.WalkTo(200);
+  press(SDL_CONTROLLER_BUTTON_X);
+  play.WaitUntil("the line map to slide in", [&] { return IsOnScreen(play); }, 3);
+  press(SDL_CONTROLLER_BUTTON_B);
+  play.bobo.WaitForControl(3);
+  EXPECT_FALSE(IsOnScreen(play));
+
+  press(SDL_CONTROLLER_BUTTON_X);
+  play.WaitUntil("the line map to slide in", [&] { return IsOnScreen(play); }, 3);
+  pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 1);
+  play.Step(3);
+  pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  play.Step(3);
+  EXPECT_EQ(map(play).CurrentlySelected, 1);
+  press(SDL_CONTROLLER_BUTTON_A);
+  play.WaitForScene("03_FOREST", 20);
+}
+
+}  // namespace
