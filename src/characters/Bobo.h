@@ -142,6 +142,7 @@ class Bobo : public TwoLeggedNPC {
 
   void OnUpdate() override;
   void OnPhysicsStep() override { Movement(); }
+  void OnDestroy() override;
   void PlayerInputUpdate();
   bool IsActionHeld() const;
   void WearMaterial(const engine::AssetPtr<engine::Material>& material);

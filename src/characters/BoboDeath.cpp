@@ -49,6 +49,16 @@ Sequence Bobo::_KillSequence(std::optional<Vec2> respawnPos) {
   GameManager::dialogueIsPlaying = false;
 }
 
+// A scene that changes while he is dying takes the sequence with it: the next one must not stay frozen, nor keep
+// the pause menu shut.
+void Bobo::OnDestroy() {
+  if (isBeingKilled) {
+    GameManager::SetTimeScale(1);
+    GameManager::dialogueIsPlaying = false;
+  }
+  TwoLeggedNPC::OnDestroy();
+}
+
 void Bobo::Die() {
   VisualSleep_WakeUp();
   currentMovementState = movementEnum::None;

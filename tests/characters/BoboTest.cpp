@@ -190,6 +190,19 @@ TEST_F(BoboTest, DeathFreezesTheWorldThenFliesHimToTheGroundUnderTheSpawnPoint) 
   EXPECT_NEAR(position().x, -5, 0.1f);
 }
 
+TEST_F(BoboTest, LeavingTheSceneDuringTheDeathPauseLetsTimeRunAgain) {
+  Build();
+  bobo->Kill(Vec2(0, 6));
+  world.Run(20);
+  ASSERT_EQ(Time::scale(), 0);
+
+  world.LoadText("- include: kit/adventure\n" + Block("Floor", -100, -30, 100, 0));
+  world.Run(2);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_EQ(GameManager::timeScale(), 1);
+  EXPECT_FALSE(GameManager::dialogueIsPlaying) << "the pause menu would stay shut";
+}
+
 TEST_F(BoboTest, DozesWhenLeftAloneAndIgnoresInputUnderAMenu) {
   Build();
   bobo->visualSleep_delay = 2;

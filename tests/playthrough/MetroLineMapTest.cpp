@@ -3,6 +3,7 @@
 #include "areas/metro/UI_MetroSelection.h"
 #include "engine/canvas/Box.h"
 #include "support/Playthrough.h"
+#include "support/VirtualPad.h"
 
 namespace {
 
@@ -56,6 +57,35 @@ TEST_F(MetroLineMap, WrapsRoundFromOneEndOfTheLineToTheOther) {
   EXPECT_EQ(map(play).CurrentlySelected, 0);
   play.bobo.Tap("UI_Cancel");
   play.bobo.WaitForControl(3);
+}
+
+// West uses the train, East backs out, the stick scrolls and South goes.
+TEST_F(MetroLineMap, IsReadWithAControllerToo) {
+  Playthrough play("metro_map_pad", platform);
+  VirtualPad pad;
+  play.Step(5);
+  const auto press = [&](SDL_GameControllerButton button) {
+    pad.Press(button);
+    play.Step(3);
+    pad.Press(button, false);
+    play.Step(3);
+  };
+  play.bobo.WalkTo(200);
+  press(SDL_CONTROLLER_BUTTON_X);
+  play.WaitUntil("the line map to slide in", [&] { return IsOnScreen(play); }, 3);
+  press(SDL_CONTROLLER_BUTTON_B);
+  play.bobo.WaitForControl(3);
+  EXPECT_FALSE(IsOnScreen(play));
+
+  press(SDL_CONTROLLER_BUTTON_X);
+  play.WaitUntil("the line map to slide in", [&] { return IsOnScreen(play); }, 3);
+  pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 1);
+  play.Step(3);
+  pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  play.Step(3);
+  EXPECT_EQ(map(play).CurrentlySelected, 1);
+  press(SDL_CONTROLLER_BUTTON_A);
+  play.WaitForScene("03_FOREST", 20);
 }
 
 }  // namespace

@@ -81,3 +81,24 @@ INSTANTIATE_TEST_SUITE_P(Metro, PipePuzzles, testing::ValuesIn(walls),
                          [](const testing::TestParamInfo<Wall>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The last door stays shut after a load, so the way over it must lead both ways.
+TEST(PipeRooms, TheLastRoomAndThePlatformAreJoinedOverTheLastDoor) {
+  Playthrough play("pipes_way_out", {.scene = "workshop/metro_puzzles", .at = engine::Vec2(185, 1.5f)});
+  play.bobo.JumpTo("/PassageLedge");
+  play.bobo.JumpTo("/Walls/OverDoor4");
+  play.bobo.JumpTo("/PuzzleManager3/TopLedge");
+  play.bobo.WalkTo(152.8f);
+  play.bobo.WaitToLand();
+  EXPECT_LT(play.bobo.position().y, 3);
+  play.bobo.JumpTo("/PuzzleManager3/StepLedge");
+  play.bobo.JumpTo("/PuzzleManager3/TopLedge");
+  play.bobo.JumpTo("/Walls/OverDoor4");
+  play.bobo.WalkTo(180);
+  play.bobo.WaitToLand();
+  EXPECT_GT(play.bobo.position().x, 172);
+}
+
+}  // namespace

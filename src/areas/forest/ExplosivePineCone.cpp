@@ -35,10 +35,10 @@ void ExplosivePineCone::Describe(Type<ExplosivePineCone>& type) {
 }
 ENGINE_COMPONENT(ExplosivePineCone);
 
-void ExplosivePineCone::OnCreate() { SetEnabled(false); }
-
-void ExplosivePineCone::OnStart() {
+// The cone sleeps until its fuse is lit, so it listens for kicks from the start: a sleeping component never starts.
+void ExplosivePineCone::OnCreate() {
   if (km) km->Event_Kicked.Add(this, &ExplosivePineCone::OnKicked);
+  SetEnabled(false);
 }
 
 void ExplosivePineCone::OnKicked(NPC*, Vec2, Vec2) {

@@ -52,7 +52,6 @@ class ExplosivePineCone : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
   void OnPhysicsStep() override;
   /// Touches something solid on the blast's layers.
   bool TouchesSomething() const;

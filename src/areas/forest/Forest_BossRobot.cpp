@@ -94,7 +94,9 @@ void Forest_BossRobot::Validate(Problems& problems) const {
   }
 }
 
+// Leaving mid-attack would otherwise keep the controller shaking and the saw's loop taken.
 void Forest_BossRobot::OnDestroy() {
+  Stop_SawLoop();
   StopRumble();
   if (rumbleInstance_final) rumbleInstance_final->Stop();
 }

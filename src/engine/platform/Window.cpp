@@ -15,8 +15,9 @@
 #if __has_feature(address_sanitizer)
 // Once the graphics driver is unloaded, the leak checker would take all that its globals hold for lost.
 extern "C" int dlclose(void*) { return 0; }
-// SDL asks D-Bus for a connection wherever it is installed, and never shuts it down.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+// SDL asks D-Bus for a connection wherever it is installed, and never shuts it down. Fontconfig keeps what it read
+// of the fonts for the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\nleak:libfontconfig"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 

@@ -145,7 +145,6 @@ Sequence Toaster::_ToastComesOut() {
   villager->BehaviorStart_StickToWithOrientation(pos_miniToastHidden);
   LookAt(ToasterMesh_Transform);
   co_await _JumpToaster();
-  StopLookingAt(ToasterMesh_Transform);
   co_await _PopMiniToasts();
   co_await Say(villager, dial_huh, bobo);
   GameManager::SoundSystem->PlayW_SFX(SFX_Formation, Ref<Transform>(&spinner->transform()));
@@ -181,7 +180,6 @@ Sequence Toaster::_PopMiniToasts() {
                   [&](float t) { toast.toastTransform->SetPosition(Lerp(from, to, Ease::OutQuart(t))); });
     toast.tft->SetEnabled(true);
     co_await Over(miniToast_InfluenceDuration, [&](float t) { toast.tft->influence = Ease::InQuint(t); });
-    StopLookingAt(toast.toastTransform);
   }
 }
 

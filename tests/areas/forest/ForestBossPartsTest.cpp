@@ -2,6 +2,7 @@
 #include "areas/forest/Forest_BossManager.h"
 #include "areas/forest/GiantRobot_CircularSaw.h"
 #include "characters/Arena.h"
+#include "characters/interaction/KickModule.h"
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -60,6 +61,19 @@ TEST_F(ForestBossPartsTest, ALitFuseSwellsThenBlowsTheNearCrateAwayAndPutsTheCon
   EXPECT_FALSE(cone().hasExploded);
   EXPECT_TRUE(cone().rb->simulated());
   EXPECT_EQ(cone().rb->type(), BodyType::Dynamic);
+}
+
+TEST_F(ForestBossPartsTest, AKickLightsTheFuseOfAConeThatAllowsIt) {
+  Build(R"(
+- name: Cone
+  prefab: forest/pine_cone
+  position: [3, 0.6]
+  components: {ExplosivePineCone: {explosionLayers: [Ground, RigidbodyNotWalkable]}})");
+  ExplosivePineCone& kickable = cone();
+  kickable.km->CollisionWithKick(bobo.get(), *bobo->legSystem->legs[0], kickable.rb->position());
+  EXPECT_EQ(kickable.CurrentState, ExplosivePineCone::PineConeState::GOINGUP);
+  EXPECT_TRUE(kickable.enabled());
+  EXPECT_TRUE(world.RunUntil([&] { return kickable.hasExploded; }, 5)) << "it comes down, swells and blows";
 }
 
 TEST_F(ForestBossPartsTest, TimeSlowsAsTheConeNearsThePlayer) {
