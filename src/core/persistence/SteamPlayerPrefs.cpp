@@ -66,8 +66,7 @@ void SteamPlayerPrefs::Init() {
 }
 
 void SteamPlayerPrefs::LoadGameData() {
-  // A first start has no save yet, which is no fault.
-  if (!FileWebGL::Exists(saveFileName)) return Log::Info("{} does not exist yet: a new game starts", saveFileName);
+  if (!FileWebGL::Exists(saveFileName)) return Log::Error("{} save file does not exist", saveFileName);
   std::string text = FileWebGL::ReadAllText(saveFileName);
   std::optional<Entries> stored = Decode(text);
   if (!IsWhole(stored) && FallBackToPreviousSave()) stored = Decode(text = FileWebGL::ReadAllText(saveFileName));
