@@ -9,11 +9,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Scenes.h"
-#include "events/forest/ForestStory.h"
 #include "minigames/dance/Forest_DanceBattleManager.h"
 #include "minigames/dance/RhythmGameManager.h"
 #include "minigames/dance/RhythmGameSong.h"
 #include "minigames/dance/RhythmGameUI.h"
+#include "progress/story/Story.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -193,7 +193,7 @@ TEST(DanceBattleSave, AGameLeftDuringTheBattleContinuesInTheForest) {
   };
   {
     TestWorld world({.saveDir = saves.path()});
-    StartPoint{"03_FOREST", ForestStory::dance}.Enter(world.engine());
+    StartPoint{"03_FOREST", Story::dance}.Enter(world.engine());
     ASSERT_TRUE(world.RunUntil(opensIn("03_FOREST")));
     // As the club's king does when his challenge is taken.
     TransitionModule::S->SceneTransition_Smooth("03_DANCE", true);
@@ -204,7 +204,7 @@ TEST(DanceBattleSave, AGameLeftDuringTheBattleContinuesInTheForest) {
   world.LoadText("[{include: kit/bodiless}]");
   ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }));
   EXPECT_EQ(GameManager::CurrentSlot().LastScene, "03_FOREST");
-  EXPECT_EQ(GameManager::CurrentSlot().MainStoryIndex, ForestStory::dance);
+  EXPECT_EQ(GameManager::CurrentSlot().MainStoryIndex, Story::dance);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
-#include "events/forest/ForestStory.h"
+#include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
 
@@ -35,7 +35,7 @@ class Fighter {
     play_.bobo.WaitForControl();
     for (int frame = 0; frame < CeilToInt(seconds / Time::frameLength); ++frame) {
       if (play_.world.First<RetryPanel>().isAsking()) play_.Fail("the robot's saw caught the fighter");
-      if (CurrentStoryIndex() == ForestStory::reportTheForest) return;
+      if (CurrentStoryIndex() == Story::forestReport) return;
       if (!play_.bobo.hasControl()) {
         play_.bobo.WaitForControl();
         continue;
@@ -76,7 +76,7 @@ class Fighter {
 };
 
 TEST(ForestBoss, IsLostOnceThenTriedAgainAndWon) {
-  Playthrough play("forest_boss", {.scene = "03_BOSS", .story = ForestStory::fightTheForestBoss});
+  Playthrough play("forest_boss", {.scene = "03_BOSS", .story = Story::forestBoss});
   Fighter(play).StandStillUntilSawn();
   EXPECT_EQ(DataManager::Get<int>(Forest_BossManager::attemptsKey), attemptsBefore + 1);
   play.bobo.Tap("Action");
@@ -86,18 +86,18 @@ TEST(ForestBoss, IsLostOnceThenTriedAgainAndWon) {
   Fighter(play).Fight();
   EXPECT_EQ(play.world.First<Forest_BossManager>().RobotHealth, Forest_BossManager::hitsToWin);
   play.WaitForScene("03_FOREST", 30);
-  EXPECT_EQ(CurrentStoryIndex(), ForestStory::reportTheForest);
+  EXPECT_EQ(CurrentStoryIndex(), Story::forestReport);
   EXPECT_TRUE(DataManager::Get<bool>(Forest_BossManager::doneKey));
   EXPECT_EQ(DataManager::Get<int>(Forest_BossManager::attemptsKey), attemptsBefore + 1);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromMetro").transform().position().x, 2);
 }
 
 TEST(ForestBoss, CanBeLeftAfterALossAndStillCounts) {
-  Playthrough play("forest_boss_left", {.scene = "03_BOSS", .story = ForestStory::fightTheForestBoss});
+  Playthrough play("forest_boss_left", {.scene = "03_BOSS", .story = Story::forestBoss});
   Fighter(play).StandStillUntilSawn();
   play.bobo.Tap("Dialogue");
   play.WaitForScene("03_FOREST");
-  EXPECT_EQ(CurrentStoryIndex(), ForestStory::fightTheForestBoss);
+  EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
   EXPECT_EQ(DataManager::Get<int>(Forest_BossManager::attemptsKey), attemptsBefore + 1);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromMetro").transform().position().x, 2);
 }

@@ -3,17 +3,16 @@
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
 #include "events/forest/Event_Forest_MusicHouse.h"
-#include "events/forest/ForestStory.h"
 #include "minigames/paint/BoboPaint.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/sound/SoundSystem.h"
 #include "support/DancePilot.h"
 #include "support/Playthrough.h"
 #include "world/breakables/UnlockByKick.h"
 
-using namespace ForestStory;
 using namespace engine;
 
 namespace {
@@ -26,8 +25,9 @@ void WaitForStory(Playthrough& play, int index, float seconds = 120) {
 
 /// The tree falls in front of him, the hermit in it talks, and the robot strides by at the back.
 void WatchTheTreeFall(Playthrough& play) {
-  play.bobo.WalkUntil(1, "the falling tree", [] { return MainStory_Manager::S->CurrentSegment() > reachTheForest; });
-  WaitForStory(play, freeTheFirstVillager);
+  play.bobo.WalkUntil(1, "the falling tree",
+                      [] { return MainStory_Manager::S->CurrentSegment() > Story::reachForest; });
+  WaitForStory(play, Story::freeFirst);
   play.bobo.WaitForControl();
 }
 
@@ -39,13 +39,13 @@ void FreeTheScout(Playthrough& play) {
   play.bobo.JumpTo("/Rescue/SwingingPlank/Plank");
   play.bobo.Kick("/Rescue/FirstTree/Slab/Knot");
   EXPECT_TRUE(play.world.Get<UnlockByKick>("/Rescue/FirstTree/Slab").activated);
-  WaitForStory(play, passTheBoulder);
+  WaitForStory(play, Story::passBoulder);
 }
 
 /// The ranger's pine cone blows the boulder away.
 void PassTheBoulder(Playthrough& play) {
   play.bobo.WalkTo(96);
-  WaitForStory(play, freeTheSecondVillager);
+  WaitForStory(play, Story::freeSecond);
   play.bobo.WaitForControl();
 }
 
@@ -57,7 +57,7 @@ void FreeTheLookout(Playthrough& play) {
   play.bobo.JumpTo("/Rescue/LiftCloud/Platform");
   play.WaitUntil("the top of the lift", [&] { return play.bobo.position().y > 7.5f; });
   play.bobo.Kick("/Rescue/SecondTree/Slab/Knot");
-  WaitForStory(play, stopTheSaw);
+  WaitForStory(play, Story::stopSaw);
   play.bobo.WaitForControl();
   // The high cloud's coins, from the top of the lift.
   play.bobo.JumpTo("/Rescue/LiftCloud/Platform");
@@ -76,7 +76,7 @@ void StopTheSaw(Playthrough& play) {
     return cone.active() && glm::distance(cone.transform().position2(), Vec2(162.7f, 0.6f)) < 0.1f;
   });
   play.bobo.Tap("Action");
-  WaitForStory(play, findTheClub, 180);
+  WaitForStory(play, Story::findClub, 180);
   play.bobo.WaitForControl();
 }
 
@@ -90,11 +90,11 @@ void StandForTheScan(Playthrough& play) {
 void GetPastTheBouncer(Playthrough& play) {
   play.bobo.WalkTo(199);
   StandForTheScan(play);
-  WaitForStory(play, buyTheGlasses);
+  WaitForStory(play, Story::buyGlasses);
   EXPECT_GE(CoinsManager::S->CurrentCredit, 10) << "enough for the sunglasses";
   play.bobo.Interact("/Sunglasses");
   play.bobo.ReadDialogue({0});
-  WaitForStory(play, enterTheClub);
+  WaitForStory(play, Story::enterClub);
   play.bobo.WaitForControl();
   play.bobo.Wear("hats/sunglasses");
   StandForTheScan(play);
@@ -107,7 +107,7 @@ void MeetTheResistance(Playthrough& play) {
   play.WaitUntil("the club's room", [&] { return play.bobo.position().y < -90; });
   play.bobo.WaitForControl();
   play.bobo.WalkTo(210);
-  WaitForStory(play, dance, 180);
+  WaitForStory(play, Story::dance, 180);
   play.bobo.WaitForControl();
 }
 
@@ -121,8 +121,8 @@ void BeatTheKing(Playthrough& play) {
   play.Wait(1);
   play.bobo.Tap("UI_Submit");
   play.WaitForScene("03_FOREST");
-  EXPECT_EQ(CurrentStoryIndex(), afterTheDance);
-  WaitForStory(play, findTheBase, 60);
+  EXPECT_EQ(CurrentStoryIndex(), Story::afterDance);
+  WaitForStory(play, Story::findBase, 60);
   play.bobo.WaitForControl();
   EXPECT_TRUE(play.world.Find("/Club/Inside/BrokenKing").active());
 }
@@ -130,7 +130,7 @@ void BeatTheKing(Playthrough& play) {
 }  // namespace
 
 TEST(Forest, IsPlayedFromTheSwampToTheMetroCard) {
-  Playthrough play("forest", {.scene = "03_FOREST", .story = reachTheForest});
+  Playthrough play("forest", {.scene = "03_FOREST", .story = Story::reachForest});
   WatchTheTreeFall(play);
   FreeTheScout(play);
   PassTheBoulder(play);
@@ -165,7 +165,7 @@ void HonkInTime(Playthrough& play) {
 }  // namespace
 
 TEST(Forest, MusicHouseGivesTheFlowerHatForAHonkInTime) {
-  Playthrough play("forest_music_house", {.scene = "03_FOREST", .story = dance, .at = engine::Vec2(228, 1.5f)});
+  Playthrough play("forest_music_house", {.scene = "03_FOREST", .story = Story::dance, .at = engine::Vec2(228, 1.5f)});
   play.bobo.Interact("/Studio/Door");
   play.WaitUntil("the studio", [&] { return play.bobo.position().y < -150; });
   play.bobo.WaitForControl();
@@ -196,12 +196,12 @@ TEST_P(ForestFromIndex, IsSetUpForTheStoryAndCanBeWalkedThrough) {
   const int index = GetParam();
   Playthrough play(fmt::format("forest_{}", index), {.scene = "03_FOREST", .story = index});
   play.Wait(2);
-  EXPECT_EQ(Stays(play, "/Rescue/Boulder"), index <= passTheBoulder);
-  EXPECT_EQ(Stays(play, "/Rescue/Ranger"), index < findTheClub);
-  EXPECT_EQ(Stays(play, "/Rescue/EdgeRobot"), index < findTheClub);
-  EXPECT_EQ(play.world.Find("/Club/Inside/BrokenKing").active(), index > dance);
-  EXPECT_EQ(play.world.Find("/Clearing/Trunks").active(), index >= fightTheForestBoss);
-  if (index < findTheClub) {
+  EXPECT_EQ(Stays(play, "/Rescue/Boulder"), index <= Story::passBoulder);
+  EXPECT_EQ(Stays(play, "/Rescue/Ranger"), index < Story::findClub);
+  EXPECT_EQ(Stays(play, "/Rescue/EdgeRobot"), index < Story::findClub);
+  EXPECT_EQ(play.world.Find("/Club/Inside/BrokenKing").active(), index > Story::dance);
+  EXPECT_EQ(play.world.Find("/Clearing/Trunks").active(), index >= Story::forestBoss);
+  if (index < Story::findClub) {
     // The rescue takes him over on the way; he walks on regardless.
     play.bobo.Hold("Horizontal", 1);
     play.Wait(30);
@@ -236,7 +236,7 @@ void PaintTheTreesFace(Playthrough& play) {
 }  // namespace
 
 TEST(Forest, TheTailorPrintsTheTreesFaceAndPaysForIt) {
-  Playthrough play("forest_shirt", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(270, 1.5f)});
+  Playthrough play("forest_shirt", {.scene = "03_FOREST", .story = Story::findBase, .at = engine::Vec2(270, 1.5f)});
   PaintTheTreesFace(play);
   play.bobo.WatchUntil("the tailor's delight", [] { return DataManager::Get<bool>("Forest_HasDrewTreeHead", false); });
   play.bobo.WaitForControl();
@@ -252,7 +252,7 @@ TEST(Forest, TheTailorPrintsTheTreesFaceAndPaysForIt) {
 }
 
 TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
-  Playthrough play("forest_branch", {.scene = "03_FOREST", .story = findTheBase, .at = engine::Vec2(43, 1.5f)});
+  Playthrough play("forest_branch", {.scene = "03_FOREST", .story = Story::findBase, .at = engine::Vec2(43, 1.5f)});
   play.bobo.JumpTo("/Treetops/SpringyBranch");
   play.WaitUntil("the fling", [&] { return play.bobo.position().y > 9; });
   play.bobo.Hold("Horizontal", 1);
@@ -264,7 +264,7 @@ TEST(Forest, TheSpringyBranchFlingsHimUpToTheCanopysCoins) {
 
 TEST(Forest, AKickAtTheSawingRobotOpensItsFight) {
   Playthrough play("forest_clearing",
-                   {.scene = "03_FOREST", .story = fightTheForestBoss, .at = engine::Vec2(330, 1.5f)});
+                   {.scene = "03_FOREST", .story = Story::forestBoss, .at = engine::Vec2(330, 1.5f)});
   play.bobo.TalkTo("/Clearing/Guide");
   play.bobo.Kick("/Clearing/Trunks/GiantRobot/Voice");
   play.bobo.ReadDialogue();
@@ -272,7 +272,7 @@ TEST(Forest, AKickAtTheSawingRobotOpensItsFight) {
 }
 
 TEST(Forest, TheBouncerGivesUpOnAVisitorWhoMovesFourTimes) {
-  Playthrough play("forest_bouncer", {.scene = "03_FOREST", .story = findTheClub, .at = engine::Vec2(200, 1.5f)});
+  Playthrough play("forest_bouncer", {.scene = "03_FOREST", .story = Story::findClub, .at = engine::Vec2(200, 1.5f)});
   play.bobo.TalkTo("/Bouncer", {0});
   for (int warning = 1; warning <= 4; ++warning) {
     play.Wait(1);
@@ -280,7 +280,7 @@ TEST(Forest, TheBouncerGivesUpOnAVisitorWhoMovesFourTimes) {
     play.bobo.ReadDialogue();
   }
   play.bobo.WaitForControl();
-  EXPECT_EQ(CurrentStoryIndex(), findTheClub) << "no verdict, so nothing is learnt of the glasses";
+  EXPECT_EQ(CurrentStoryIndex(), Story::findClub) << "no verdict, so nothing is learnt of the glasses";
   EXPECT_TRUE(play.world.Get<NPC>("/Bouncer").canTalk()) << "he may be asked again";
   EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("bouncerFirst_DontMove4"));
 }

@@ -1,12 +1,10 @@
 #include "playthrough/VillageSteps.h"
 
-#include "events/mountain/VillageStory.h"
 #include "minigames/paint/BoboPaint.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
+#include "progress/story/Story.h"
 #include "support/Playthrough.h"
-
-using namespace VillageStory;
 
 namespace {
 
@@ -31,7 +29,7 @@ void GoOutside(Playthrough& play) {
 
 void GetCaughtAndReleased(Playthrough& play) {
   if (play.bobo.position().x < 0) play.bobo.Kick("/CaveDoor");
-  play.bobo.WalkUntil(1, "Bobo is let out of the cage", StoryIsPast(reachTheVillage), 300);
+  play.bobo.WalkUntil(1, "Bobo is let out of the cage", StoryIsPast(Story::reachVillage), 300);
 }
 
 void KickTheSpider(Playthrough& play) {
@@ -42,11 +40,11 @@ void KickTheSpider(Playthrough& play) {
   play.bobo.TalkTo("/Repair/AtHome/Spider");
   play.bobo.WalkTo(227);
   play.bobo.Kick("/Repair/AtHome/Spider");
-  play.bobo.WatchUntil("the bridge is strung", StoryIsPast(repairTheBridge), 10);
+  play.bobo.WatchUntil("the bridge is strung", StoryIsPast(Story::repairBridge), 10);
 }
 
 void CrossTheBridge(Playthrough& play) {
-  play.bobo.WalkUntil(1, "Irene has greeted him", StoryIsPast(crossTheBridge), 150);
+  play.bobo.WalkUntil(1, "Irene has greeted him", StoryIsPast(Story::crossBridge), 150);
 }
 
 void CallOnThePainter(Playthrough& play) {
@@ -69,7 +67,7 @@ void ClimbToThePencilHat(Playthrough& play) {
 
 void FetchThePencilHat(Playthrough& play) {
   ClimbToThePencilHat(play);
-  play.bobo.WatchUntil("the painter hears of it", StoryIsPast(findThePencilHat), 20);
+  play.bobo.WatchUntil("the painter hears of it", StoryIsPast(Story::findPencilHat), 20);
 }
 
 void Paint(Playthrough& play, bool withPencil) {
@@ -95,19 +93,19 @@ void DrawAFace(Playthrough& play) {
   play.bobo.Wear("hats/pencil");
   Paint(play, false);
   play.bobo.ReadDialogue();
-  EXPECT_EQ(CurrentStoryIndex(), drawAFace) << "a blank sheet is no face";
+  EXPECT_EQ(CurrentStoryIndex(), Story::drawFace) << "a blank sheet is no face";
   Paint(play, true);
-  play.bobo.WatchUntil("he has the face", StoryIsPast(drawAFace), 30);
+  play.bobo.WatchUntil("he has the face", StoryIsPast(Story::drawFace), 30);
 }
 
 void DressTheScarecrow(Playthrough& play) {
   GoOutside(play);
   play.bobo.WalkTo(371, 120);
   play.bobo.Interact("/Scarecrow");
-  play.bobo.WatchUntil("the giant robot has landed", StoryIsPast(dressTheScarecrow));
+  play.bobo.WatchUntil("the giant robot has landed", StoryIsPast(Story::scarecrow));
 }
 
-void WatchTheMayor(Playthrough& play) { play.bobo.WalkUntil(1, "Eli is gone", StoryIsPast(seeTheSunshineRobot), 300); }
+void WatchTheMayor(Playthrough& play) { play.bobo.WalkUntil(1, "Eli is gone", StoryIsPast(Story::seeRobot), 300); }
 
 }  // namespace
 
@@ -116,8 +114,8 @@ void PlayTheVillage(Playthrough& play) {
                                              FetchThePencilHat,    CallOnThePainter, DrawAFace,      DressTheScarecrow,
                                              WatchTheMayor};
   play.bobo.WaitForControl();
-  for (int index = CurrentStoryIndex(); index < leaveForTheForest; ++index) {
+  for (int index = CurrentStoryIndex(); index < Story::reachForest; ++index) {
     ASSERT_EQ(CurrentStoryIndex(), index);
-    steps[index - reachTheVillage](play);
+    steps[index - Story::reachVillage](play);
   }
 }

@@ -18,10 +18,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "events/Beats.h"
-#include "events/forest/ForestStory.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/dialogueSegment.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Yields.h"
 #include "ui/popups/RetryPanel.h"
@@ -229,7 +229,7 @@ Sequence Forest_BossManager::_Win() {
     villager->Dance(true, 144);
   }
   co_await WaitSeconds(4);
-  MainStory_Manager::S->StartNewSegment(ForestStory::reportTheForest, false);
+  MainStory_Manager::S->StartNewSegment(Story::forestReport, false);
   DataManager::Set(doneKey, true);
   TransitionModule::S->SceneTransition_Smooth(NextScene, true);
 }

@@ -11,12 +11,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "events/Beats.h"
-#include "events/mountain/VillageStory.h"
 #include "geometry/plants/Trees.h"
 #include "geometry/ropes/PhysicLine.h"
 #include "npcs/Talkers.h"
 #include "progress/dialogue/dialogueSegment.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/sound/SoundSystem.h"
 #include "world/platforms/SpecialPlatform.h"
 
@@ -65,8 +65,8 @@ void Self::Validate(Problems& problems) const {
 
 void Self::OnCreate() {
   const int story = MainStory_Manager::S->CurrentSegment();
-  if (story < VillageStory::repairTheBridge) return Setup_OnlyShowPanel();
-  story == VillageStory::repairTheBridge ? Setup_HasToRepairBridge() : Setup_HasRepairedBridge();
+  if (story < Story::repairBridge) return Setup_OnlyShowPanel();
+  story == Story::repairBridge ? Setup_HasToRepairBridge() : Setup_HasRepairedBridge();
 }
 
 void Self::ShowSpider(bool shown) {

@@ -10,16 +10,15 @@
 #include "engine/content/Type.h"
 #include "engine/render/ParticleSystem.h"
 #include "events/Beats.h"
-#include "events/forest/ForestStory.h"
 #include "npcs/MayorRobot.h"
 #include "npcs/Villager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/util/WorldBounds.h"
 #include "services/util/Yields.h"
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace ForestStory;
 using Self = Event_Forest_BossStart;
 
 namespace {
@@ -72,7 +71,7 @@ void Self::Validate(Problems& problems) const {
 
 Sequence Self::EventsCoroutine() {
   const int index = MainStory_Manager::S->CurrentSegment();
-  if (index < fightTheForestBoss) {
+  if (index < Story::forestBoss) {
     Wrapper_Trunks->SetActive(false);
     NPC_InstructionsVillager->Disable();
     InsectTrunkWrapper->SetActive(true);
@@ -81,7 +80,7 @@ Sequence Self::EventsCoroutine() {
   }
   InsectTrunkWrapper->SetActive(false);
   InsectWrapper->SetActive(true);
-  if (index == fightTheForestBoss) co_return co_await _TheRobotWaits();
+  if (index == Story::forestBoss) co_return co_await _TheRobotWaits();
   TheClearedForest();
   if (index >= theEnd) TheFinalWorld();
 }

@@ -16,7 +16,6 @@
 #include "engine/input/InputPlayer.h"
 #include "events/Beats.h"
 #include "events/EventTrigger.h"
-#include "events/forest/ForestStory.h"
 #include "npcs/MayorRobot.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
@@ -26,6 +25,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/input/InputWorld.h"
 #include "services/sound/SoundSystem_SFXPlayer.h"
 #include "services/util/Yields.h"
@@ -34,7 +34,6 @@
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace ForestStory;
 using Self = Event_Forest_Disco;
 
 namespace {
@@ -106,13 +105,13 @@ void Self::Validate(Problems& problems) const {
 Sequence Self::EventsCoroutine() {
   hasBeenSetup = false;
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
-  if (story->CurrentSegment() <= enterTheClub) {
+  if (story->CurrentSegment() <= Story::enterClub) {
     co_await _DoorBlock();
     co_await _ClubTalk();
-    story->StartNewSegment(dance);
+    story->StartNewSegment(Story::dance);
   }
-  if (story->IsCurrent(dance)) ChallengeBlock();
-  if (story->IsCurrent(afterTheDance)) co_await _AfterTheBattle();
+  if (story->IsCurrent(Story::dance)) ChallengeBlock();
+  if (story->IsCurrent(Story::afterDance)) co_await _AfterTheBattle();
   Closing();
 }
 
@@ -126,7 +125,7 @@ Sequence Self::_DoorBlock() {
 
   co_await WaitUntil([this] { return Buyable_Sunglasses->hasBeenBought || Buyable_XrayGlasses->hasBeenBought; });
   co_await WaitWhile([] { return InventoryManager::S->isAddingObject; });
-  if (MainStory_Manager::S->IsCurrent(buyTheGlasses)) MainStory_Manager::S->StartNewSegment(enterTheClub);
+  if (MainStory_Manager::S->IsCurrent(Story::buyGlasses)) MainStory_Manager::S->StartNewSegment(Story::enterClub);
 
   co_await WaitUntil([this] { return bouncerIsDone; });
   bobo->BehaviorStart_StickToWithOrientation(Robot_Entrance->bodyTransform);
@@ -198,12 +197,12 @@ Sequence Self::_AfterTheBattle() {
   co_await OutOfSight(c1);
   c1->Destroy();
   bobo->PlayerInput();
-  MainStory_Manager::S->StartNewSegment(findTheBase);
+  MainStory_Manager::S->StartNewSegment(Story::findBase);
 }
 
 void Self::Closing() {
   const int index = MainStory_Manager::S->CurrentSegment();
-  if (index > afterTheDance && !hasBeenSetup) {
+  if (index > Story::afterDance && !hasBeenSetup) {
     KingIsBroken();
     for (const Ref<Villager> member : {VillagerResistance1, VillagerResistance2, VillagerResistance3})
       if (member) member->Destroy();
@@ -280,7 +279,7 @@ Sequence Self::_Verdict() {
   } else {
     GameManager::SoundSystem->PlayW_SFX(SFX_ScanFail, RobotCheckRay->selfTransform);
     co_await Say(Robot_Entrance, dial_Bouncer_Fail, bobo);
-    if (MainStory_Manager::S->IsCurrent(findTheClub)) MainStory_Manager::S->StartNewSegment(buyTheGlasses);
+    if (MainStory_Manager::S->IsCurrent(Story::findClub)) MainStory_Manager::S->StartNewSegment(Story::buyGlasses);
   }
 }
 

@@ -24,10 +24,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "events/Beats.h"
 #include "events/EventTrigger.h"
-#include "events/forest/ForestStory.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/dialogueSegment.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/input/InputWorld.h"
 #include "services/input/RumbleAsset.h"
 #include "services/input/RumbleInstance.h"
@@ -41,7 +41,6 @@
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace ForestStory;
 using Self = Event_Forest_StuckInTrees;
 
 namespace {
@@ -184,7 +183,7 @@ void Self::Validate(Problems& problems) const {
 Sequence Self::EventsCoroutine() {
   hasBeenSetup = false;
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
-  if (story->CurrentSegment() <= reachTheForest) {
+  if (story->CurrentSegment() <= Story::reachForest) {
     SetUpTheTreeFall();
     co_await _TheTreeFalls();
     co_await _TheVillagerInTheTree();
@@ -195,23 +194,23 @@ Sequence Self::EventsCoroutine() {
     VillagerInTree->LookStopIntense(Ref<NPC>(bobo));
     OfferLine(*VillagerInTree, dial_AfterFallTreeReminder);
     bobo->PlayerInput();
-    story->StartNewSegment(freeTheFirstVillager);
+    story->StartNewSegment(Story::freeFirst);
   } else {
     GiantRobotAnimationWrapper->Destroy();
     GiantRobotCamBounds->object().Destroy();
   }
 
-  if (story->IsCurrent(freeTheFirstVillager)) {
+  if (story->IsCurrent(Story::freeFirst)) {
     if (!hasBeenSetup) {
       VillagerResistance_3->Disable();
       CutTreeEnd_Wrapper->SetActive(false);
       hasBeenSetup = true;
     }
     co_await _FirstTree();
-    story->StartNewSegment(passTheBoulder);
+    story->StartNewSegment(Story::passBoulder);
   }
 
-  if (story->IsCurrent(passTheBoulder)) {
+  if (story->IsCurrent(Story::passBoulder)) {
     if (!hasBeenSetup) {
       VillagerResistance_1->Teleport(Pos_NPCBeforeRock);
       VillagerResistance_3->Disable();
@@ -223,13 +222,13 @@ Sequence Self::EventsCoroutine() {
     co_await _TheFlight();
     co_await _TheBlast();
     co_await _AfterTheBoulder();
-    story->StartNewSegment(freeTheSecondVillager);
-  } else if (story->CurrentSegment() > passTheBoulder) {
+    story->StartNewSegment(Story::freeSecond);
+  } else if (story->CurrentSegment() > Story::passBoulder) {
     PineCone->object().Destroy();
     BigStone->object().Destroy();
   }
 
-  if (story->IsCurrent(freeTheSecondVillager)) {
+  if (story->IsCurrent(Story::freeSecond)) {
     if (!hasBeenSetup) {
       CutTreeEnd_Wrapper->SetActive(false);
       hasBeenSetup = true;
@@ -242,10 +241,10 @@ Sequence Self::EventsCoroutine() {
     co_await _CallFromTheTree(CamBounds_Help2, VillagerResistance_2, dial_villagerHelp2, CamBounds_Puzzle2);
     co_await _FreedFromTheTree(NPC2_UBK, CamBounds_Rotator2, VillagerResistance_2, dial_AfterSecondRotator, Pos_End2,
                                CamBounds_Puzzle2);
-    story->StartNewSegment(stopTheSaw);
+    story->StartNewSegment(Story::stopSaw);
   }
 
-  if (story->IsCurrent(stopTheSaw)) {
+  if (story->IsCurrent(Story::stopSaw)) {
     if (!hasBeenSetup) {
       VillagerResistance_2->Teleport(Pos_End2);
       VillagerResistance_1->Teleport(Pos_End1);
@@ -260,7 +259,7 @@ Sequence Self::EventsCoroutine() {
     co_await _TheRobotFalls();
     co_await _TheArgument();
     co_await _TheThreeLeave();
-    story->StartNewSegment(findTheClub);
+    story->StartNewSegment(Story::findClub);
   }
   Ending();
 }

@@ -14,13 +14,13 @@
 #include "engine/physics/Collider.h"
 #include "events/Beats.h"
 #include "events/EventTrigger.h"
-#include "events/mountain/VillageStory.h"
 #include "geometry/ropes/PhysicLine.h"
 #include "npcs/Flies.h"
 #include "npcs/SleepersManager.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/sound/SimpleAudioSource.h"
 #include "services/sound/SoundSystem.h"
 #include "services/sound/WorldMusic_Manager.h"
@@ -31,7 +31,6 @@
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace VillageStory;
 using Self = Event_MountainVillage_Beast;
 
 namespace {
@@ -106,23 +105,23 @@ void Self::Validate(Problems& problems) const {
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
-  if (story->CurrentSegment() <= leaveForTheForest) CoinsWrapper->SetActive(false);
-  if (story->CurrentSegment() < reachTheVillage) story->StartNewSegment(reachTheVillage);
-  if (story->CurrentSegment() < meetThePainter) CloseTheVillage();
+  if (story->CurrentSegment() <= Story::reachForest) CoinsWrapper->SetActive(false);
+  if (story->CurrentSegment() < Story::reachVillage) story->StartNewSegment(Story::reachVillage);
+  if (story->CurrentSegment() < Story::meetPainter) CloseTheVillage();
 
-  if (story->IsCurrent(reachTheVillage)) {
+  if (story->IsCurrent(Story::reachVillage)) {
     co_await _TheBeast();
-    story->StartNewSegment(repairTheBridge);
+    story->StartNewSegment(Story::repairBridge);
     WorldMusic().Resume(5);
     BridgeAndSpider->Setup_HasToRepairBridge();
   }
-  if (story->IsCurrent(repairTheBridge)) {
+  if (story->IsCurrent(Story::repairBridge)) {
     co_await _MendTheBridge();
-    story->StartNewSegment(crossTheBridge);
+    story->StartNewSegment(Story::crossBridge);
   }
-  if (story->IsCurrent(crossTheBridge)) {
+  if (story->IsCurrent(Story::crossBridge)) {
     co_await _Greeting();
-    story->StartNewSegment(meetThePainter);
+    story->StartNewSegment(Story::meetPainter);
   }
 
   OpenTheVillage();

@@ -11,17 +11,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "events/Beats.h"
-#include "events/mountain/VillageStory.h"
 #include "npcs/MayorRobot.h"
 #include "npcs/Villager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/util/Yields.h"
 #include "world/doors/KickableDoor.h"
 #include "world/weather/WeatherManager.h"
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace VillageStory;
 using Self = Event_MountainVillage_Boss;
 
 void Self::Describe(Type<Self>& type) {
@@ -54,8 +53,8 @@ void Self::Validate(Problems& problems) const { ValidateLines(object(), problems
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
-  if (story->IsCurrent(returnToTheVillage)) story->StartNewSegment(faceTheGiantRobot);
-  if (story->CurrentSegment() < faceTheGiantRobot) co_return;
+  if (story->IsCurrent(Story::backToMountain)) story->StartNewSegment(Story::mountainBoss);
+  if (story->CurrentSegment() < Story::mountainBoss) co_return;
 
   OpenTheFlowers();
   if (story->CurrentSegment() < MainStory_Manager::afterFinale) {
@@ -63,7 +62,7 @@ Sequence Self::EventsCoroutine() {
   } else {
     ShowRepairs();
   }
-  if (story->IsCurrent(faceTheGiantRobot)) {
+  if (story->IsCurrent(Story::mountainBoss)) {
     co_await _Storm();
   } else {
     weatherManager->SwitchState(WeatherManager::WeatherState::SUNNY);

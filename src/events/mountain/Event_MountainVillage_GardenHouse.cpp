@@ -15,6 +15,7 @@
 #include "events/Beats.h"
 #include "npcs/Villager.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/input/RumbleAsset.h"
 #include "services/input/RumbleInstance.h"
 #include "services/sound/SFX.h"
@@ -36,7 +37,7 @@ constexpr auto dial_nice = "plantHouse3";
 constexpr auto dial_done = "plantHouse4";
 
 constexpr auto hasGrown = "MOUNTAIN_GiantPlant";
-constexpr int backWithTheWateringCan = 26;
+
 constexpr float growthDuration = 5;
 
 }  // namespace
@@ -60,7 +61,7 @@ void Event_MountainVillage_GardenHouse::Validate(Problems& problems) const {
 }
 
 Sequence Event_MountainVillage_GardenHouse::EventsCoroutine() {
-  if (MainStory_Manager::S->CurrentSegment() < backWithTheWateringCan) co_return OfferLine(*villager, dial_normal);
+  if (MainStory_Manager::S->CurrentSegment() < Story::backToMountain) co_return OfferLine(*villager, dial_normal);
   if (DataManager::Get(hasGrown, false)) {
     flower->am->Disable();
     rb_giantPlant->SetPosition(pos_giantPlant_show->position2());

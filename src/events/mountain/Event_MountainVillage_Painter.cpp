@@ -11,7 +11,6 @@
 #include "engine/content/Type.h"
 #include "events/Beats.h"
 #include "events/EventTrigger.h"
-#include "events/mountain/VillageStory.h"
 #include "geometry/DrawingArea.h"
 #include "npcs/Bird.h"
 #include "npcs/Flies.h"
@@ -21,6 +20,7 @@
 #include "progress/inventory/Inventory_Object.h"
 #include "progress/inventory/hats/HatCatch.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/platform/AchievementManager.h"
 #include "services/sound/SimpleAudioSource.h"
 #include "services/sound/SoundSystem.h"
@@ -30,7 +30,6 @@
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace VillageStory;
 using Self = Event_MountainVillage_Painter;
 
 void Self::Describe(Type<Self>& type) {
@@ -72,35 +71,35 @@ void Self::Validate(Problems& problems) const {
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
-  if (story->IsDone(dressTheScarecrow)) {
+  if (story->IsDone(Story::scarecrow)) {
     SettleTheField();
     TrafficCones->SetActive(true);
-    if (story->CurrentSegment() < returnToTheVillage) GiantRobotScript->Launch_Wander();
+    if (story->CurrentSegment() < Story::backToMountain) GiantRobotScript->Launch_Wander();
   }
 
-  if (story->IsCurrent(meetThePainter)) {
+  if (story->IsCurrent(Story::meetPainter)) {
     co_await Trigger_InsidePainter->WaitUntilInside(Ref<NPC>(bobo));
     co_await InPlayersHands(Ref<NPC>(bobo));
     co_await Say(NPC_Painter, "vilPainter1", bobo, DialMove::Listener);
-    story->StartNewSegment(findThePencilHat);
+    story->StartNewSegment(Story::findPencilHat);
   }
-  if (story->IsCurrent(findThePencilHat)) {
+  if (story->IsCurrent(Story::findPencilHat)) {
     co_await _FindThePencilHat();
-    story->StartNewSegment(tellThePainter);
+    story->StartNewSegment(Story::tellPainter);
   }
-  if (story->IsCurrent(tellThePainter)) {
+  if (story->IsCurrent(Story::tellPainter)) {
     co_await Trigger_InsidePainter->WaitUntilInside(Ref<NPC>(bobo));
     co_await InPlayersHands(Ref<NPC>(bobo));
     co_await Say(NPC_Painter, "vilPainter_FoundHat", bobo, DialMove::Listener);
-    story->StartNewSegment(drawAFace);
+    story->StartNewSegment(Story::drawFace);
   }
-  if (story->IsCurrent(drawAFace)) {
+  if (story->IsCurrent(Story::drawFace)) {
     co_await _DrawAFace();
-    story->StartNewSegment(dressTheScarecrow);
+    story->StartNewSegment(Story::scarecrow);
   }
-  if (story->IsCurrent(dressTheScarecrow)) {
+  if (story->IsCurrent(Story::scarecrow)) {
     co_await _DressTheScarecrow();
-    story->StartNewSegment(seeTheSunshineRobot);
+    story->StartNewSegment(Story::seeRobot);
   }
   Event_SunshineEvent->StartEvent();
 }

@@ -9,10 +9,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "events/Beats.h"
 #include "events/EventTrigger.h"
-#include "events/mountain/VillageStory.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/dialogueSegment.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/sound/LoopingAudioSource.h"
 #include "services/sound/SoundSystem.h"
 #include "services/util/Ease.h"
@@ -22,7 +22,6 @@
 
 using namespace engine;
 using namespace Bobolulu::Event;
-using namespace VillageStory;
 using Self = Event_MountainVillage_SunshineRobot;
 
 void Self::Describe(Type<Self>& type) {
@@ -64,7 +63,7 @@ void Self::Validate(Problems& problems) const {
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
-  if (story->IsCurrent(seeTheSunshineRobot)) {
+  if (story->IsCurrent(Story::seeRobot)) {
     co_await _Gather();
     co_await _SalesPitch();
     co_await _EliAgrees();
@@ -72,11 +71,11 @@ Sequence Self::EventsCoroutine() {
     co_await _MoneyRain();
     co_await _FlyOff();
     co_await _TheOthersLeave();
-    story->StartNewSegment(leaveForTheForest, false);
+    story->StartNewSegment(Story::reachForest, false);
   }
   InTown_Eli->Disable();
   Wrapper_BigMoney->SetActive(true);
-  if (story->CurrentSegment() >= returnToTheVillage) Event_BeforeBoss->StartEvent();
+  if (story->CurrentSegment() >= Story::backToMountain) Event_BeforeBoss->StartEvent();
 }
 
 Sequence Self::_Gather() {

@@ -17,12 +17,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/WorldText.h"
 #include "events/Beats.h"
-#include "events/forest/ForestStory.h"
 #include "minigames/dance/RhythmGameManager.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSegment.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "services/input/InputWorld.h"
 #include "services/input/RumbleInstance.h"
 #include "services/platform/AchievementManager.h"
@@ -216,7 +216,7 @@ Sequence Forest_DanceBattleManager::_Celebrate(int playerScore) {
   Window_Success->SetActive(true);
   if (playerScore > 99) AchievementManager::S->SetDancingMachine(true);
   // Saved by the way back to the forest.
-  MainStory_Manager::S->SetCurrentSegment(ForestStory::afterTheDance);
+  MainStory_Manager::S->SetCurrentSegment(Story::afterDance);
   ++GameManager::OpenedMenu;
   co_await WaitUntil([] { return Pressed(InputWorld::UI_Submit); });
   --GameManager::OpenedMenu;

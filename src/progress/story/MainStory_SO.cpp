@@ -3,6 +3,7 @@
 #include "core/SceneSO.h"
 #include "engine/content/Type.h"
 #include "progress/dialogue/staticDialSO.h"
+#include "progress/story/Story.h"
 
 using namespace engine;
 
@@ -26,6 +27,13 @@ void MainStory_SO::Describe(Type<MainStory_SO>& type) {
 ENGINE_ASSET(MainStory_SO);
 
 void MainStory_SO::OnLoaded(Problems& problems) {
+  if (std::ssize(Segments) != Story::count)
+    problems.Add("the story has {} entries where the game knows {}", Segments.size(), int(Story::count));
+  for (int index = 0; index < std::ssize(Segments); ++index) {
+    if (Segments[index].Name != Story::Name(index))
+      problems.Add("story index {} is named '{}' where the game calls it '{}'", index, Segments[index].Name,
+                   Story::Name(index));
+  }
   for (int index = 0; DS && index < std::ssize(Segments); ++index) {
     const std::string key = GetLocalizedID(index);
     if (!DS->list.contains(key)) problems.Add("story index {} has no objective text '{}'", index, key);

@@ -6,7 +6,7 @@
 #include "core/TransitionModule.h"
 #include "core/persistence/Slot.h"
 #include "engine/physics/Body.h"
-#include "events/forest/ForestStory.h"
+#include "progress/story/Story.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ namespace {
 
 TEST(ForestBossScene, LeavingInTheMiddleOfAFlightLeavesTheGameAtFullSpeedAndTheForestAsTheLastScene) {
   TestWorld world;
-  StartPoint{.scene = "03_FOREST", .story = ForestStory::fightTheForestBoss}.Enter(world.engine());
+  StartPoint{.scene = "03_FOREST", .story = Story::forestBoss}.Enter(world.engine());
   ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }));
   const float normalStep = Time::step();
   world.Load("03_BOSS");
