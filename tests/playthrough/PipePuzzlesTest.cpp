@@ -17,11 +17,7 @@ struct Wall {
 const std::vector<Wall> walls{
     {"first", 1, 103.f, 103.f, {{"B2Button", 1}, {"B3Button", 1}}},
     {"second", 2, 127.f, 130.8f, {{"B2Button", 3}, {"T2Button", 2}, {"T3Button", 1}}},
-    {"third",
-     3,
-     151.f,
-     152.8f,
-     {{"B2Button", 2}, {"B3Button", 1}, {"B4Button", 3}, {"T2Button", 3}, {"T3Button", 2}, {"T4Button", 1}}},
+    {"third", 3, 151.f, 152.8f, {{"B2Button", 2}, {"B3Button", 1}, {"B4Button", 3}, {"T2Button", 3}, {"T3Button", 2}}},
 };
 
 std::string PathOf(const Wall& wall, std::string_view child = {}) {
