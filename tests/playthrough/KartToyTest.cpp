@@ -33,7 +33,7 @@ void DriveRound(Playthrough& play, const std::vector<Vec2>& points) {
 }
 
 TEST(KartPlaythrough, TheToyInTheBasesWorkshopDrivesRoundItsLandscapeAndThePauseMenuBringsBoboBack) {
-  Playthrough play("kart", {.scene = "04_METRO", .story = Story::forestReport, .at = Vec2(62, 1.5f)});
+  Playthrough play("kart", {.scene = "04_METRO", .story = Story::seeWiseOne, .at = Vec2(70, 1.5f)});
   play.bobo.WaitForControl();
   play.bobo.Interact("/KartToy/Usable");
   play.WaitForScene("KART");
@@ -54,7 +54,7 @@ TEST(KartPlaythrough, TheToyInTheBasesWorkshopDrivesRoundItsLandscapeAndThePause
   MenuPilot menu(play);
   menu.Press("Leave");
   play.WaitForScene("04_METRO");
-  EXPECT_NEAR(play.bobo.position().x, 66, 1);
+  EXPECT_NEAR(play.bobo.position().x, 73, 1);
   play.bobo.WalkTo("/KartToy");
 }
 
