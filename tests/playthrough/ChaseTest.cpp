@@ -3,12 +3,13 @@
 #include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
+#include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
 
 namespace {
 
-constexpr int stormIsUp = 27;
+constexpr int stormIsUp = Story::mountainBoss;
 
 void GetSwallowed(Playthrough& play) {
   play.bobo.WaitForControl();
@@ -33,8 +34,8 @@ TEST(Chase, IsLostThenTriedAgainAndWon) {
   EXPECT_EQ(LevelSpecific::S->GetDialOccurrenceCount("boss_start"), 1);
 
   RunTheCourse(play);
-  play.bobo.WatchUntil("the robot's end", [] { return CurrentStoryIndex() == stormIsUp + 1; });
-  play.WaitForScene("02_VILLAGE");
+  play.bobo.WatchUntil("the robot's end", [] { return CurrentStoryIndex() == Story::mountainReport; });
+  play.WaitForScene("04_METRO");
 }
 
 TEST(Chase, CanBeGivenUpAndStillCounts) {
@@ -43,7 +44,7 @@ TEST(Chase, CanBeGivenUpAndStillCounts) {
   play.bobo.Hold("Action");
   play.bobo.Tap("Dialogue");
   play.bobo.Hold("Action", 0);
-  play.WaitForScene("02_VILLAGE");
+  play.WaitForScene("04_METRO");
   EXPECT_EQ(DataManager::Get<int>("MountainBoss_Attempts"), 1);
   EXPECT_EQ(CurrentStoryIndex(), stormIsUp);
 }

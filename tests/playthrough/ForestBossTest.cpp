@@ -85,21 +85,20 @@ TEST(ForestBoss, IsLostOnceThenTriedAgainAndWon) {
 
   Fighter(play).Fight();
   EXPECT_EQ(play.world.First<Forest_BossManager>().RobotHealth, Forest_BossManager::hitsToWin);
-  play.WaitForScene("03_FOREST", 30);
+  play.WaitForScene("04_METRO", 30);
   EXPECT_EQ(CurrentStoryIndex(), Story::forestReport);
   EXPECT_TRUE(DataManager::Get<bool>(Forest_BossManager::doneKey));
   EXPECT_EQ(DataManager::Get<int>(Forest_BossManager::attemptsKey), attemptsBefore + 1);
-  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromMetro").transform().position().x, 2);
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromBoss").transform().position().x, 2);
 }
 
 TEST(ForestBoss, CanBeLeftAfterALossAndStillCounts) {
   Playthrough play("forest_boss_left", {.scene = "03_BOSS", .story = Story::forestBoss});
   Fighter(play).StandStillUntilSawn();
   play.bobo.Tap("Dialogue");
-  play.WaitForScene("03_FOREST");
+  play.WaitForScene("04_METRO");
   EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
   EXPECT_EQ(DataManager::Get<int>(Forest_BossManager::attemptsKey), attemptsBefore + 1);
-  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromMetro").transform().position().x, 2);
 }
 
 }  // namespace

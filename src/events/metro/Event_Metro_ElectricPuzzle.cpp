@@ -1,0 +1,172 @@
+#include "events/metro/Event_Metro_ElectricPuzzle.h"
+
+#include "characters/Bobo.h"
+#include "characters/interaction/ActionModule.h"
+#include "core/GameManager.h"
+#include "engine/content/Type.h"
+#include "events/Beats.h"
+#include "events/EventTrigger.h"
+#include "minigames/pipes/PipePuzzle_Manager.h"
+#include "npcs/Villager.h"
+#include "progress/dialogue/DialogueManager.h"
+#include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
+#include "services/sound/SoundSystem.h"
+#include "services/sound/WorldMusic_Manager.h"
+#include "world/mechanisms/SwipeDoor.h"
+#include "world/props/Lamp.h"
+
+using namespace engine;
+using namespace Bobolulu::Event;
+using Self = Event_Metro_ElectricPuzzle;
+
+namespace {
+
+constexpr int livingBaseTrack = 0, darkBaseTrack = 1;
+
+WorldMusic_Manager& WorldMusic() { return *GameManager::SoundSystem->WorldMusic; }
+
+}  // namespace
+
+void Self::Describe(Type<Self>& type) {
+  type.Base<EventScript>()
+      .Field("hasBeenSetup", &Self::hasBeenSetup)
+      .Required("bobo", &Self::bobo)
+      .Required("NPC_Leader", &Self::NPC_Leader)
+      .Required("NPC_Wise", &Self::NPC_Wise)
+      .Required("NPC_Goofy", &Self::NPC_Goofy)
+      .Required("NPC_Mountain", &Self::NPC_Mountain)
+      .Required("Pos_Workshop1", &Self::Pos_Workshop1)
+      .Required("Pos_Workshop2", &Self::Pos_Workshop2)
+      .Required("Pos_Workshop3", &Self::Pos_Workshop3)
+      .Required("Pos_MountainVillager", &Self::Pos_MountainVillager)
+      .Required("Pos_FarAway", &Self::Pos_FarAway)
+      .Required("Pos_Metro1", &Self::Pos_Metro1)
+      .Required("Pos_Metro2", &Self::Pos_Metro2)
+      .Required("Pos_Metro3", &Self::Pos_Metro3)
+      .Required("Trigger_AfterElectricRoom", &Self::Trigger_AfterElectricRoom)
+      .Required("PuzzleManager1", &Self::PuzzleManager1)
+      .Required("PuzzleManager2", &Self::PuzzleManager2)
+      .Required("PuzzleManager3", &Self::PuzzleManager3)
+      .Required("lamp1", &Self::lamp1)
+      .Required("lamp2", &Self::lamp2)
+      .Required("lamp3", &Self::lamp3)
+      .Required("SwipeDoor1", &Self::SwipeDoor1)
+      .Required("SwipeDoor2", &Self::SwipeDoor2)
+      .Required("SwipeDoor3", &Self::SwipeDoor3)
+      .Required("SwipeDoor4", &Self::SwipeDoor4)
+      .Required("am_train", &Self::am_train)
+      .Required("pos_afterEnd_Leader", &Self::pos_afterEnd_Leader);
+}
+ENGINE_COMPONENT(Event_Metro_ElectricPuzzle);
+
+void Self::Validate(Problems& problems) const {
+  ValidateLines(object(), problems,
+                {"electricReminder1", "electricReminder2", "electricReminder3", "electricReminder4", "electricAfter",
+                 "beforeMetro1", "beforeMetro2", "beforeMetro3", "beforeMetro_valleyVil", "afterEnd1", "afterEnd2"});
+}
+
+Sequence Self::EventsCoroutine() {
+  const Ref<MainStory_Manager> story = MainStory_Manager::S;
+  if (story->IsCurrent(Story::restorePower)) {
+    co_await _ThreePuzzles();
+    co_await _TheCrewWalksOff();
+    story->StartNewSegment(Story::reachLake);
+    bobo->PlayerInput();
+  } else if (story->IsCurrent(Story::reachLake)) {
+    co_await _ByTheTrain();
+  }
+  if (story->CurrentSegment() >= Story::reachLake) OpenTheTrain();
+  if (story->CurrentSegment() > Story::reachLake) LaterVisits();
+}
+
+Sequence Self::_ThreePuzzles() {
+  if (!hasBeenSetup) {
+    NPC_Wise->Teleport(Pos_Workshop3);
+    NPC_Wise->WalkTo(Pos_Workshop3, direction::right);
+    NPC_Leader->Teleport(Pos_Workshop2);
+    NPC_Leader->WalkTo(Pos_Workshop2, direction::right);
+    NPC_Goofy->Teleport(Pos_Workshop1);
+    NPC_Goofy->WalkTo(Pos_Workshop1, direction::right);
+    PlaceTheValleyVillager();
+  }
+  OfferLine(*NPC_Wise, "electricReminder1");
+  OfferLine(*NPC_Leader, "electricReminder2");
+  OfferLine(*NPC_Goofy, "electricReminder3");
+  OfferLine(*NPC_Mountain, "electricReminder4");
+
+  co_await WaitUntil([this] { return PuzzleManager1->isSolved; });
+  lamp1->Turn(true);
+  SwipeDoor1->Close(false);
+  SwipeDoor2->Open(false);
+
+  co_await WaitUntil([this] { return PuzzleManager2->isSolved; });
+  lamp2->Turn(true);
+  SwipeDoor2->Close(false);
+  SwipeDoor3->Open(false);
+
+  co_await WaitUntil([this] { return PuzzleManager3->isSolved; });
+  WorldMusic().PlayTrack(livingBaseTrack, 1);
+  WorldMusic().StopTrack(darkBaseTrack, 1);
+  lamp3->Turn(true);
+  SwipeDoor4->Open(false);
+  SwipeDoor3->Close(false);
+  for (const Ref<Villager> crew : {NPC_Wise, NPC_Leader, NPC_Goofy}) crew->SetCanTalk(false);
+}
+
+Sequence Self::_TheCrewWalksOff() {
+  co_await Trigger_AfterElectricRoom->WaitUntilInside(Ref<NPC>(bobo));
+  bobo->BehaviorStart_StickToWithOrientation(NPC_Goofy->bodyTransform);
+  co_await Say(NPC_Goofy, "electricAfter", bobo);
+
+  for (const Ref<Villager> crew : {NPC_Leader, NPC_Wise, NPC_Goofy}) crew->LookIntenselyAt(Pos_FarAway);
+  NPC_Leader->BehaviorStart_Follow(NPC_Wise.get());
+  NPC_Wise->BehaviorStart_Follow(NPC_Goofy.get());
+  NPC_Goofy->WalkTo(Pos_FarAway, direction::left);
+  co_await OutOfSight(NPC_Goofy);
+  co_await OutOfSight(NPC_Wise);
+  co_await OutOfSight(NPC_Leader);
+}
+
+Sequence Self::_ByTheTrain() {
+  if (!hasBeenSetup) PlaceTheValleyVillager();
+  const std::pair<Ref<Villager>, Ref<Transform>> places[] = {
+      {NPC_Leader, Pos_Metro1}, {NPC_Wise, Pos_Metro2}, {NPC_Goofy, Pos_Metro3}};
+  for (const auto& [villager, place] : places) {
+    villager->WalkTo(place);
+    villager->Teleport(place);
+  }
+  co_await NextFrame;
+  OfferLine(*NPC_Leader, "beforeMetro1");
+  OfferLine(*NPC_Wise, "beforeMetro2");
+  OfferLine(*NPC_Goofy, "beforeMetro3");
+}
+
+void Self::PlaceTheValleyVillager() {
+  NPC_Mountain->Teleport(Pos_MountainVillager);
+  NPC_Mountain->WalkTo(Pos_MountainVillager);
+  hasBeenSetup = true;
+}
+
+void Self::OpenTheTrain() {
+  OfferLine(*NPC_Mountain, "beforeMetro_valleyVil");
+  am_train->Enable();
+}
+
+void Self::LaterVisits() {
+  const bool afterTheEnd = MainStory_Manager::S->CurrentSegment() >= MainStory_Manager::afterFinale;
+  if (!afterTheEnd) {
+    NPC_Leader->Disable();
+    NPC_Wise->Disable();
+  }
+  NPC_Goofy->Disable();
+  if (!afterTheEnd) return;
+
+  NPC_Mountain->Disable();
+  NPC_Leader->Teleport(pos_afterEnd_Leader);
+  NPC_Leader->BehaviorStart_StickTo();
+  OfferLine(*NPC_Leader, "afterEnd1");
+  NPC_Wise->Teleport(Pos_Workshop1);
+  NPC_Wise->BehaviorStart_StickTo();
+  OfferLine(*NPC_Wise, "afterEnd2");
+}
