@@ -45,7 +45,8 @@ void Dig::Describe(Type<Dig>& type) {
       .Required("camBounds_title", &Dig::camBounds_title)
       .Required("music", &Dig::music)
       .Field("SFX_Dig", &Dig::SFX_Dig)
-      .Field("villagers", &Dig::villagers);
+      .Field("villagers", &Dig::villagers)
+      .Action("Launch", &Dig::Launch);
 }
 ENGINE_COMPONENT(Dig);
 
@@ -95,6 +96,18 @@ Sequence Dig::_Launch(Ref<Bobo> realBobo) {
   }
   co_await _GiveTheKey();
   co_await _ReturnToThePlayer(realBobo);
+}
+
+void Dig::Launch() { StartSequence(_PlayAndComeBack()); }
+
+Sequence Dig::_PlayAndComeBack() {
+  const Ref<Bobo> player = LevelSpecific::S->Bobo;
+  co_await _Launch(player);
+  GameManager::SoundSystem->WorldMusic->Resume(1);
+  TransitionModule::S->Open(1, TransitionModule::S->TFX_Circle);
+  co_await NextFrame;
+  co_await WaitWhile([] { return TransitionModule::S->isPlaying; });
+  player->PlayerInput();
 }
 
 Sequence Dig::_ShowTitle() {

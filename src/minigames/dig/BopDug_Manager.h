@@ -38,6 +38,9 @@ class BopDug_Manager : public engine::Component {
   /// The whole game, from closing the screen to giving the camera back. It ends with the screen still closed: the
   /// caller opens it and brings back the world's music.
   engine::Sequence _Launch(engine::Ref<Bobo> realBobo);
+  /// For a scene to start it on its own, as the workshop's sign does: plays it, then uncovers the screen and gives the
+  /// player back the body and the world's music, as a story event would.
+  void Launch();
   /// One frame of play: a running step goes on, or the stick may start one; then the camera follows.
   void ManualUpdate();
   /// The direction the first player's stick asks for: horizontal wins, and turns the digger to face it.
@@ -71,6 +74,7 @@ class BopDug_Manager : public engine::Component {
 
  private:
   void Validate(engine::Problems& problems) const override;
+  engine::Sequence _PlayAndComeBack();
   engine::Sequence _ShowTitle();
   engine::Sequence _PanToTheDigger();
   engine::Sequence _GiveTheKey();

@@ -1,0 +1,293 @@
+#include "events/metro/Event_Metro_FirstVisit.h"
+
+#include <algorithm>
+
+#include "characters/Bobo.h"
+#include "characters/camera/BoboCamera.h"
+#include "characters/face/Expression.h"
+#include "characters/face/NewFace.h"
+#include "characters/interaction/ActionModule.h"
+#include "core/LevelSpecific.h"
+#include "core/TransitionModule.h"
+#include "engine/content/Type.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "events/Beats.h"
+#include "events/EventTrigger.h"
+#include "events/metro/Event_Metro_MissionForest.h"
+#include "npcs/Villager.h"
+#include "progress/dialogue/dialogueModule.h"
+#include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
+#include "services/util/Ease.h"
+#include "services/util/Yields.h"
+#include "world/doors/Door.h"
+
+using namespace engine;
+using namespace Bobolulu::Event;
+using Self = Event_Metro_FirstVisit;
+
+namespace {
+
+constexpr const char* welcomeLines[] = {"welcome1", "welcome2", "welcome3", "welcome4",  "welcome5",  "welcome6",
+                                        "welcome7", "welcome8", "welcome9", "welcome10", "welcome11", "welcome12"};
+constexpr const char* visitLines[] = {"visit1",  "visit2",  "visit3",  "visit4",  "visit5",  "visit6",  "visit7",
+                                      "visit8",  "visit9",  "visit10", "visit11", "visit12", "visit13", "visit16",
+                                      "visit17", "visit18", "visit19", "visit20", "visit21", "visit22", "visit23"};
+constexpr const char* tourTalk[][2] = {{"1", "visit11"}, {"3", "visit12"}, {"1", "visit13"}, {"2", "visit16"},
+                                       {"1", "visit17"}, {"3", "visit18"}, {"2", "visit19"}, {"1", "visit20"},
+                                       {"2", "visit21"}, {"3", "visit22"}, {"1", "visit23"}};
+constexpr float transitionSeconds = 1;
+/// The longest that a walk of the tour may take before the story goes on without it.
+constexpr float walkSeconds = 12;
+/// Between two walkers of the tour.
+constexpr float fileSpacing = 2.2f;
+
+BoboCamera& PlayerCamera() { return *LevelSpecific::S->BoboCam; }
+
+void Surprise(NPC& who, float height) {
+  who.Jump(height, true);
+  who.Act(expressionEnum::surprised, 0.5f);
+}
+
+/// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.
+WaitUntil ArrivalWithin(Ref<NPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] { return walker->onTarget || Time::now() >= giveUp; });
+}
+
+}  // namespace
+
+void Self::Describe(Type<Self>& type) {
+  type.Base<EventScript>()
+      .Required("bobo", &Self::bobo)
+      .Required("Welcome_Villager1", &Self::Welcome_Villager1)
+      .Required("Welcome_Villager2", &Self::Welcome_Villager2)
+      .Required("Welcome_Villager3", &Self::Welcome_Villager3)
+      .Required("Villager1", &Self::Villager1)
+      .Required("Villager2", &Self::Villager2)
+      .Required("Villager3", &Self::Villager3)
+      .Required("Trigger_FirstEncounter", &Self::Trigger_FirstEncounter)
+      .Required("Trigger_StartVisit", &Self::Trigger_StartVisit)
+      .Required("Pos_WelcomeBobo", &Self::Pos_WelcomeBobo)
+      .Required("Pos_ToTheDoor", &Self::Pos_ToTheDoor)
+      .Required("Pos_BriefingRoom", &Self::Pos_BriefingRoom)
+      .Required("Pos_NearStairs", &Self::Pos_NearStairs)
+      .Required("Door_InsideBase", &Self::Door_InsideBase)
+      .Required("MissionEvent", &Self::MissionEvent)
+      .Required("Renderer_Darkness", &Self::Renderer_Darkness);
+}
+ENGINE_COMPONENT(Event_Metro_FirstVisit);
+
+void Self::Validate(Problems& problems) const {
+  for (const char* line : welcomeLines) dialogueSegment{line}.Validate(object(), problems);
+  for (const char* line : visitLines) dialogueSegment{line}.Validate(object(), problems);
+}
+
+Sequence Self::EventsCoroutine() {
+  const Ref<MainStory_Manager> story = MainStory_Manager::S;
+  bool hasBeenSetup = false;
+  if (story->IsCurrent(Story::findBase)) {
+    hasBeenSetup = true;
+    for (const Ref<Villager> guard : {Welcome_Villager1, Welcome_Villager2, Welcome_Villager3})
+      guard->LookIntenselyAt(Ref<NPC>(bobo));
+    Renderer_Darkness->SetEnabled(true);
+    co_await _TheGuards();
+    story->StartNewSegment(Story::visitBase);
+    bobo->LookStopIntense();
+    bobo->PlayerInput();
+  }
+  if (story->IsCurrent(Story::visitBase)) {
+    const bool reachedLive = hasBeenSetup;
+    if (!hasBeenSetup) Renderer_Darkness->SetEnabled(true);
+    hasBeenSetup = true;
+    DismissTheGuards(reachedLive);
+    co_await _TheVisit();
+    co_return co_await _ToTheMission();
+  }
+  DismissTheGuards(false);
+  MissionEvent->StartEvent();
+}
+
+Sequence Self::_TheGuards() {
+  const Ref<Villager> first = Welcome_Villager1, second = Welcome_Villager2, third = Welcome_Villager3;
+  const Ref<NPC> player = bobo;
+  co_await Trigger_FirstEncounter->WaitUntilInside(player);
+
+  bobo->LookIntenselyAt(Ref<NPC>(first));
+  co_await Say(first, "welcome1", player, DialMove::Listener);
+  bobo->WalkTo(Pos_WelcomeBobo, direction::right);
+  co_await ArrivalWithin(player, walkSeconds);
+  co_await Say(first, "welcome2", player);
+
+  for (const Ref<Villager> guard : {first, second}) {
+    guard->BehaviorStart_StickToWithOrientation(third->bodyTransform);
+    guard->LookIntenselyAt(Ref<NPC>(third));
+    Surprise(*guard, 2);
+  }
+  Surprise(*bobo, 2);
+  co_await Say(third, "welcome3", player);
+
+  third->LookStopIntense();
+  co_await _ZoomOnTheFace(third);
+  third->bodyRb->SetType(BodyType::Kinematic);
+  third->dialogueModule->CustomOffset = Vec3(-0.5f, -1.5f, 0);
+  co_await Say(third, "welcome4", player, DialMove::NoneAndNoDirection);
+  third->dialogueModule->CustomOffset = Vec3(0);
+  PlayerCamera().DisableManualMode();
+  co_await Yields::WaitFor2Secs;
+
+  third->bodyRb->SetType(BodyType::Dynamic);
+  third->LookIntenselyAt(player);
+  co_await Say(second, "welcome5", third);
+  co_await Say(first, "welcome6", third);
+  co_await Say(third, "welcome7", first);
+  co_await Say(first, "welcome8", third);
+  co_await Say(second, "welcome9", first);
+  co_await Say(first, "welcome10", second);
+
+  first->BehaviorStart_StickToWithOrientation(bobo->bodyTransform);
+  co_await Say(first, "welcome11", player);
+  second->BehaviorStart_StickToWithOrientation(first->bodyTransform);
+  second->LookIntenselyAt(Ref<NPC>(first));
+  Surprise(*second, 1);
+  Surprise(*third, 1);
+  co_await Say(first, "welcome12", player);
+
+  third->WalkTo(Pos_ToTheDoor, direction::right);
+  second->BehaviorStart_Follow(third.get());
+  first->BehaviorStart_Follow(second.get());
+  for (const Ref<Villager> guard : {first, second, third}) guard->LookIntenselyAt(Pos_ToTheDoor);
+  const float giveUp = Time::now() + leaveSeconds;
+  co_await WaitUntil([first, giveUp] {
+    return !LevelSpecific::S->BoboCam->IsVisible(first->BoundsWithLegs()) || Time::now() >= giveUp;
+  });
+}
+
+Sequence Self::_ZoomOnTheFace(Ref<Villager> who) {
+  BoboCamera& camera = PlayerCamera();
+  camera.EnableManualMode();
+  Camera& lens = *camera.camComp;
+  const float startSize = lens.orthographicSize;
+  const Vec3 startRig = camera.camRig->position();
+  const auto face = [who] { return who->Face() ? who->Face()->transform().position2() : who->TopPoint(); };
+  for (float elapsed = 0; elapsed < zoomSeconds; elapsed += Time::delta()) {
+    const float t = elapsed / zoomSeconds;
+    lens.orthographicSize = startSize + (zoomSize - startSize) * Ease::Spring(t);
+    const Vec2 to = face();
+    const float u = std::min(1.f, 2 * t);
+    camera.camRig->SetPosition(
+        Vec3(startRig.x + (to.x - startRig.x) * u, startRig.y + (to.y - startRig.y) * u, startRig.z));
+    co_await NextFrame;
+  }
+  lens.orthographicSize = zoomSize;
+  camera.camRig->SetPosition(Vec3(face().x, face().y, startRig.z));
+}
+
+Sequence Self::_TheVisit() {
+  const Ref<Villager> first = Villager1, second = Villager2, third = Villager3;
+  const Ref<NPC> player = bobo;
+  for (const Ref<Villager> guide : {first, second, third}) guide->LookIntenselyAt(player);
+  co_await Trigger_StartVisit->WaitUntilInside(player);
+
+  Door_InsideBase->actionModule->Disable();
+  bobo->BehaviorStart_StickTo(direction::none);
+  co_await WaitUntil([] { return !TransitionModule::S->isClosed && !TransitionModule::S->isPlaying; });
+  bobo->BehaviorStart_StickTo(direction::none);
+  co_await Say(first, "visit1", player);
+
+  for (const Ref<NPC> who : {player, Ref<NPC>(second), Ref<NPC>(first)}) Surprise(*who, 1);
+  third->LookStopIntense();
+  for (const Ref<NPC> who : {player, Ref<NPC>(second), Ref<NPC>(first)}) who->LookIntenselyAt(Ref<NPC>(third));
+  co_await Say(third, "visit2", player);
+
+  first->Act(expressionEnum::passive, 0);
+  second->Act(expressionEnum::passive, 0);
+  bobo->LookIntenselyAt(Ref<NPC>(second));
+  bobo->BehaviorStart_StickToWithOrientation(second->bodyTransform);
+  co_await Say(second, "visit3", third);
+  bobo->LookIntenselyAt(Ref<NPC>(first));
+  bobo->BehaviorStart_StickToWithOrientation(first->bodyTransform);
+  co_await Say(first, "visit4", third);
+  co_await Yields::WaitForASec;
+  co_await Say(third, "visit5", player, DialMove::NoneAndNoDirection);
+
+  first->Act(expressionEnum::none, 0);
+  second->Act(expressionEnum::none, 0);
+  for (const Ref<Villager> guide : {first, second, third}) guide->LookIntenselyAt(player);
+  bobo->LookIntenselyAt(Ref<NPC>(first));
+  co_await Say(first, "visit6", player);
+  co_await Say(second, "visit7", player);
+
+  co_await _WalkTogether(Pos_BriefingRoom);
+  LineUp();
+  Door_InsideBase->actionModule->Enable();
+  co_await Say(first, "visit8", player);
+  co_await Say(second, "visit9", player);
+  co_await Say(first, "visit10", player);
+
+  co_await NextFrame;
+  co_await _WalkTogether(Pos_NearStairs);
+  LineUp();
+  for (const auto& [guide, line] : tourTalk) {
+    const Ref<Villager> talker = guide[0] == '1' ? first : guide[0] == '2' ? second : third;
+    co_await Say(talker, line, player);
+  }
+}
+
+Sequence Self::_WalkTogether(Ref<Transform> where) {
+  const Ref<Villager> first = Villager1, second = Villager2, third = Villager3;
+  bobo->LookIntenselyAt(where);
+  for (const Ref<Villager> guide : {first, second, third}) guide->LookIntenselyAt(where);
+  // In single file behind the third guide: each walks to his own place in the line, so that nobody waits on a
+  // follower who has lost the one in front.
+  const Vec2 head = where->position2();
+  third->WalkTo(head, direction::right);
+  first->WalkTo(head - Vec2(fileSpacing, 0), direction::right);
+  bobo->WalkTo(head - Vec2(2 * fileSpacing, 0), direction::right);
+  second->WalkTo(head - Vec2(3 * fileSpacing, 0), direction::right);
+  co_await ArrivalWithin(third, walkSeconds);
+  co_await ArrivalWithin(second, walkSeconds);
+  co_await ArrivalWithin(bobo, walkSeconds);
+}
+
+void Self::LineUp() {
+  const Ref<NPC> player = bobo;
+  for (const Ref<Villager> guide : {Villager1, Villager2, Villager3}) guide->LookIntenselyAt(player);
+  bobo->LookIntenselyAt(Ref<NPC>(Villager1));
+  Villager1->BehaviorStart_StickTo(direction::left);
+  Villager2->BehaviorStart_StickTo(direction::right);
+  Villager3->BehaviorStart_StickTo(direction::left);
+  bobo->BehaviorStart_StickTo(direction::right);
+}
+
+Sequence Self::_ToTheMission() {
+  TransitionModule& screen = *TransitionModule::S;
+  screen.Close(transitionSeconds);
+  co_await Yields::WaitForASec;
+  LevelSpecific::S->Bobo->LookStopIntense();
+  MainStory_Manager::S->StartNewSegment(Story::forestBoss);
+  MissionEvent->StartEvent();
+  co_await Yields::WaitForASemiSec;
+  screen.Open(transitionSeconds);
+  co_await Yields::WaitForASec;
+  bobo->PlayerInput();
+}
+
+void Self::DismissTheGuards(bool whenUnseen) {
+  for (const Ref<Villager> guard : {Welcome_Villager1, Welcome_Villager2, Welcome_Villager3}) {
+    if (!guard) continue;
+    if (whenUnseen) {
+      StartSequence(_RemoveWhenUnseen(guard));
+    } else {
+      guard->Destroy();
+    }
+  }
+}
+
+// A guard who could not walk out of sight stays until the player looks away: nobody vanishes in view.
+Sequence Self::_RemoveWhenUnseen(Ref<Villager> guard) {
+  co_await WaitWhile([guard] { return guard && LevelSpecific::S->BoboCam->IsVisible(guard->BoundsWithLegs()); });
+  if (guard) guard->Destroy();
+}

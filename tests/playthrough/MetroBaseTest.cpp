@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "areas/forest/Forest_BossManager.h"
+#include "characters/camera/BoboCamera.h"
+#include "characters/camera/CamBounds.h"
+#include "characters/interaction/ActionModule.h"
+#include "core/GameManager.h"
+#include "core/LevelSpecific.h"
+#include "core/SceneSO.h"
+#include "core/persistence/DataManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "events/metro/Event_Metro_FirstVisit.h"
+#include "events/metro/Event_Metro_MissionForest.h"
+#include "npcs/MiniFrog.h"
+#include "npcs/Villager.h"
+#include "progress/dialogue/DialogueManager.h"
+#include "progress/story/Story.h"
+#include "support/Playthrough.h"
+#include "world/doors/Door.h"
+
+using namespace engine;
+
+namespace {
+
+StartPoint Base(int story) { return {.scene = "04_METRO", .story = story}; }
+
+/// BOBOLULU_METRO_SHOTS=DIR saves a picture of each beat there.
+TestWorld::Options Shots() { return {.drawing = std::getenv("BOBOLULU_METRO_SHOTS") != nullptr}; }
+
+void Shoot(Playthrough& play, const std::string& name) {
+  if (const char* dir = std::getenv("BOBOLULU_METRO_SHOTS")) play.world.Shoot(std::string(dir) + "/" + name + ".png");
+}
+
+bool Exists(Playthrough& /*play*/, std::string_view path) { return engine::Scenes::Find(path) != nullptr; }
+float X(Playthrough& play, std::string_view path) { return play.world.Find(path).transform().position().x; }
+bool Shown(Playthrough& play, std::string_view path) { return play.world.Get<MeshRenderer>(path).enabled(); }
+
+/// Reads every line until the controls come back, as a player who keeps pressing on would.
+void ReadUntilControl(Playthrough& play, float seconds = 240) {
+  play.bobo.WatchUntil(
+      "the controls to come back",
+      [&] {
+        if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+        return play.bobo.hasControl() && !DialogueManager::S->isPlaying();
+      },
+      seconds);
+}
+
+TEST(MetroBase, TheGuardsLetThePlayerInAndTheCrewShowsHimRound) {
+  Playthrough play("metro_first_visit", Base(Story::findBase), Shots());
+  play.Step(30);
+  Shoot(play, "21_arrival");
+  EXPECT_TRUE(Shown(play, "/Hall/Darkness"));
+  play.bobo.WaitForControl(5);
+  play.bobo.WalkUntil(1, "the guards to stop him", [&] { return !play.bobo.hasControl(); });
+  play.WaitUntil("the first guard to speak", [&] { return DialogueManager::S->isPlaying(); }, 5);
+  Shoot(play, "21_guards");
+  ReadUntilControl(play);
+  EXPECT_EQ(CurrentStoryIndex(), Story::visitBase);
+  play.Step();
+  EXPECT_FALSE(Exists(play, "/Events/FirstVisit/Welcome_Villager1")) << "the guards have gone in";
+
+  play.bobo.Interact("/Door_Hall");
+  play.WaitUntil("the tour to begin", [&] { return DialogueManager::S->isPlaying(); }, 10);
+  EXPECT_FALSE(play.world.Get<ActionModule>("/Door_InsideBase/Usable").isEnabled) << "nobody leaves mid-tour";
+  Shoot(play, "22_tour");
+  play.bobo.WatchUntil("the group to reach the briefing room", [&] {
+    if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    return play.world.Get<ActionModule>("/Door_InsideBase/Usable").isEnabled;
+  });
+  EXPECT_NEAR(play.bobo.position().x, X(play, "/Events/FirstVisit/Pos_BriefingRoom"), 6);
+  Shoot(play, "22_briefing_room");
+  ReadUntilControl(play);
+
+  EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
+  EXPECT_TRUE(Shown(play, "/Briefing/ForestPlan"));
+  EXPECT_TRUE(play.world.Find("/Wrapper_WorkshopForestBoss").active());
+  EXPECT_NEAR(X(play, "/NPC_Leader"), X(play, "/Position_Whiteboard"), 1.5f);
+  EXPECT_FALSE(play.world.Find("/MiniFrog").active()) << "no fight has been lost yet";
+  play.Wait(1);
+  Shoot(play, "23_briefed");
+}
+
+TEST(MetroBase, ALoadDuringTheTourSkipsTheGuardsAndWaitsInside) {
+  Playthrough play("metro_tour_load", Base(Story::visitBase));
+  play.Step(2);
+  EXPECT_FALSE(Exists(play, "/Events/FirstVisit/Welcome_Villager2"));
+  play.Wait(3);
+  EXPECT_TRUE(play.bobo.hasControl()) << "nothing happens until the player comes in";
+  EXPECT_FALSE(DialogueManager::S->isPlaying());
+}
+
+TEST(MetroBase, LaterLoadsHandTheBaseOnWithoutATalk) {
+  for (const int story : {Story::forestBoss, Story::seeWiseOne, Story::restorePower, Story::finale}) {
+    Playthrough play("metro_load_" + std::to_string(story), Base(story));
+    play.Step(2);
+    EXPECT_FALSE(Exists(play, "/Events/FirstVisit/Welcome_Villager3")) << story;
+    play.Wait(2);
+    EXPECT_TRUE(play.bobo.hasControl()) << story;
+    EXPECT_EQ(play.world.Find("/NPC_FromValley").active(), story > Story::forestReport) << story;
+  }
+}
+
+// Guards who can't get out of sight must not keep the player waiting for ever.
+TEST(MetroBase, GuardsWhoCannotLeaveStillGiveThePlayerHisHandsBack) {
+  const std::string blocked = R"(
+- include: 04_METRO
+- {name: Jam, layer: Ground, position: [27, 0], components: {BoxCollider: {size: [1, 30], offset: [0, 15]}}}
+)";
+  Playthrough play("metro_guards_blocked", {.scene = "workshop/metro_jam", .story = Story::findBase},
+                   {.files = {{"scenes/workshop/metro_jam.yaml", blocked}}});
+  play.bobo.WaitForControl(5);
+  play.bobo.WalkUntil(1, "the guards to stop him", [&] { return !play.bobo.hasControl(); });
+  ReadUntilControl(play, 60 + Event_Metro_FirstVisit::leaveSeconds);
+  EXPECT_EQ(CurrentStoryIndex(), Story::visitBase);
+  EXPECT_TRUE(play.bobo.hasControl());
+  EXPECT_TRUE(Exists(play, "/Events/FirstVisit/Welcome_Villager1")) << "nobody vanishes in view";
+}
+
+/// Back in the base after losing to the forest boss: as the boss scene leaves it, with one more attempt counted.
+void ComeBackBeaten(Playthrough& play) {
+  DataManager::Set<int>(Forest_BossManager::attemptsKey, 1);
+  DataManager::Save();
+  GameManager::LastRuntimePlayedScene = "03_BOSS";
+  play.world.Load("04_METRO");
+}
+
+TEST(MetroBase, AfterALostFightThePlayerWakesAtTheBedsAndTheFrogOffersTheForest) {
+  Playthrough play("metro_forest_lost", Base(Story::forestBoss), Shots());
+  play.Step(2);
+  EXPECT_FALSE(play.world.Find("/MiniFrog").active());
+  ComeBackBeaten(play);
+  play.WaitUntil("the goofy one to speak", [&] { return DialogueManager::S->isPlaying(); }, 6);
+  EXPECT_FALSE(play.bobo.hasControl());
+  EXPECT_NEAR(play.bobo.position().x, X(play, "/Arrivals/Pos_BossRespawn"), 1.5f);
+  EXPECT_EQ(LevelSpecific::S->BoboCam->GetCurrentCamBounds(), &play.world.Get<CamBounds>("/camBounds_Beds"));
+  Shoot(play, "23_beds");
+  ReadUntilControl(play, 30);
+  EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
+  EXPECT_TRUE(play.world.Find("/MiniFrog").active());
+  EXPECT_EQ(play.world.Get<MiniFrog>("/MiniFrog").Scene_ToTeleport->SceneName, "03_FOREST");
+}
+
+TEST(MetroBase, AWonFightIsCelebratedAndTheBaseTurnsToTheMountain) {
+  Playthrough play("metro_forest_party", Base(Story::forestReport), Shots());
+  play.WaitUntil("the party to start", [&] { return DialogueManager::S->isPlaying(); }, 6);
+  Shoot(play, "24_party");
+  play.bobo.WatchUntil("the newcomer to speak", [&] {
+    if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    return play.world.Get<Villager>("/NPC_FromValley").isTalking;
+  });
+  Shoot(play, "24_newcomer");
+  ReadUntilControl(play);
+  EXPECT_EQ(CurrentStoryIndex(), Story::seeWiseOne);
+  EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
+  EXPECT_TRUE(play.world.Find("/Wrapper_WorkshopMountainBoss").active());
+  EXPECT_NEAR(X(play, "/NPC_FromValley"), X(play, "/Pos_MountainVillagerCompRoom"), 2);
+  play.Wait(1);
+  Shoot(play, "25_mountain");
+}
+
+}  // namespace
