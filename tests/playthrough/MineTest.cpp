@@ -2,9 +2,12 @@
 #include "characters/Bobo.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
 #include "events/mine/Event_Mine_FindMotherWorm.h"
+#include "events/mine/Mine_ComputerRoom.h"
 #include "npcs/Villager.h"
 #include "npcs/Worm.h"
+#include "progress/dialogue/dialogueModule.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
@@ -13,14 +16,14 @@
 
 namespace {
 
-int Story() { return MainStory_Manager::S->CurrentSegment(); }
+int StoryIndex() { return MainStory_Manager::S->CurrentSegment(); }
 
 const Event_Mine_FindMotherWorm& Event(Playthrough& play) { return play.world.First<Event_Mine_FindMotherWorm>(); }
 
 /// The warning at the foot of the cabin's lift, the rock fall behind the party and the first gate.
 void PastTheRockFall(Playthrough& play) {
   play.bobo.WaitForControl();
-  EXPECT_EQ(Story(), Story::mineGate);
+  EXPECT_EQ(StoryIndex(), Story::mineGate);
   play.bobo.WalkTo(27);
   play.bobo.WatchUntil("the rock fall", [&] { return Event(play).rockFall->collido->enabled(); });
   play.bobo.WaitForControl();
@@ -38,7 +41,7 @@ void DownTheRopeLift(Playthrough& play) {
   play.bobo.WalkTo(105.5);
   play.bobo.WatchUntil("the ride", [&] { return Event(play).elevator->isDone; }, 60);
   play.bobo.WaitForControl();
-  EXPECT_EQ(Story(), Story::wormTown);
+  EXPECT_EQ(StoryIndex(), Story::wormTown);
   EXPECT_LT(play.bobo.position().y, -25);
 }
 
@@ -84,19 +87,19 @@ void PastTheGates(Playthrough& play) {
 
 /// The mother rises; Ernie calls from his pit, rides his lift up and goes home; the three say goodbye.
 void HelpErnie(Playthrough& play) {
-  play.bobo.WatchUntil("the mother's talk", [] { return Story() == Story::motherWorm; }, 240);
+  play.bobo.WatchUntil("the mother's talk", [] { return StoryIndex() == Story::motherWorm; }, 240);
   play.bobo.WaitForControl();
   play.bobo.WalkTo(273);
-  play.bobo.WatchUntil("Ernie's request", [] { return Story() == Story::helpErnie; }, 60);
+  play.bobo.WatchUntil("Ernie's request", [] { return StoryIndex() == Story::helpErnie; }, 60);
   play.bobo.WaitForControl();
   play.bobo.JumpTo({291, -30});
   play.bobo.Kick("/WormTown/ErnieLiftButton");
   play.bobo.WatchUntil("Ernie's way home", [&] { return !Event(play).ernie; }, 60);
   play.bobo.WalkTo(240);
-  play.bobo.WatchUntil("the mother's thanks", [] { return Story() == Story::backToMother; }, 60);
+  play.bobo.WatchUntil("the mother's thanks", [] { return StoryIndex() == Story::backToMother; }, 60);
   play.bobo.WaitForControl();
   play.bobo.WalkTo(258);
-  play.bobo.WatchUntil("the farewell", [] { return Story() == Story::lakeBoss; }, 120);
+  play.bobo.WatchUntil("the farewell", [] { return StoryIndex() == Story::lakeBoss; }, 120);
   play.bobo.WaitForControl();
 }
 
@@ -109,4 +112,33 @@ TEST(Mine, IsCrossedFromTheCabinsLiftToTheWayOut) {
   ThroughTheDetonatorRoom(play);
   PastTheGates(play);
   HelpErnie(play);
+  play.bobo.WalkTo(322);
+  play.WaitForScene("05_LAKE");
+  EXPECT_EQ(StoryIndex(), Story::lakeBoss);
+}
+
+TEST(Mine, TheComputerRoomsWormGivesOneCartridgeOnly) {
+  Playthrough play("mine_computer_room",
+                   {.scene = "05_MINE", .story = Story::motherWorm, .at = engine::Vec2(150, -60.5f)});
+  const auto& room = play.world.First<Mine_ComputerRoom>();
+  play.bobo.TalkTo("/ComputerRoom/Keeper/Body");
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(InventoryManager::S->Object_CheckForTypePossession(room.obj_cartridge, 1));
+  play.bobo.TalkTo("/ComputerRoom/Keeper/Body");
+  play.bobo.WaitForControl();
+  EXPECT_FALSE(InventoryManager::S->Object_CheckForTypePossession(room.obj_cartridge, 2)) << "only one, however often";
+  EXPECT_TRUE(room.worm->dialogueModule->customSequenceDial == nullptr);
+}
+
+TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
+  Playthrough play("mine_return", {.scene = "05_MINE", .story = Story::helpErnie, .at = engine::Vec2(17, 1.5f)});
+  play.bobo.Kick("/Upper/FirstGateLever");
+  play.bobo.Kick("/Upper/BarrelButton");
+  play.bobo.WatchUntil("the barrel", [&] { return Event(play).barrel_beforeElevator->hasExploded; });
+  play.bobo.WalkTo(105.5f);
+  play.bobo.Kick("/Upper/LiftButton");
+  play.WaitUntil("the ride", [&] { return Event(play).elevator->isDone; }, 30);
+  play.bobo.WaitToLand();
+  EXPECT_LT(play.bobo.position().y, -25);
+  EXPECT_NEAR(Event(play).lr_elevatorL->points[1].y, -30, 0.1f) << "the ropes went down with it";
 }
