@@ -1,3 +1,4 @@
+#include "playthrough/SecondChapterSteps.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
@@ -40,5 +41,37 @@ TEST_P(SecondChapterScene, LoadsAndPlaysWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(ChapterTwo, SecondChapterScene, testing::ValuesIn(EveryVisitOfTheSecondChapter()),
                          [](const auto& info) { return fmt::format("{}_{}", info.param.scene, info.param.story); });
+
+/// The lift's fence, the ride and the scene change.
+void RideTheLift(Playthrough& play, const std::string& lift, std::string_view scene) {
+  play.bobo.Interact(lift + "/Usable");
+  play.WaitForScene(scene, 30);
+}
+
+/// Out of the club and east along the road to the way down to the base.
+void GoDownToTheBase(Playthrough& play) {
+  play.bobo.Interact("/Club/Inside/Door");
+  play.WaitUntil("the forest road", [&] { return play.bobo.position().y > -10; });
+  play.bobo.WaitForControl();
+  play.bobo.WalkTo(388);
+  RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
+}
+
+/// Three guards stop the stranger in the hall; the crew shows him round behind the base door.
+void BeShownRoundTheBase(Playthrough& play) {
+  play.bobo.WalkUntil(1, "the guards", [] { return CurrentStoryIndex() >= Story::visitBase; });
+  play.bobo.WaitForControl();
+  play.bobo.Interact("/Door_Hall");
+  play.WaitUntil("the base behind its door", [&] { return play.bobo.position().x > 31; });
+  play.bobo.WalkUntil(1, "the crew's visit", [] { return CurrentStoryIndex() >= Story::forestBoss; });
+  play.bobo.WaitForControl();
+}
+
+TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
+  Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
+  PlayTheForestToTheMetroCard(play);
+  GoDownToTheBase(play);
+  BeShownRoundTheBase(play);
+}
 
 }  // namespace
