@@ -67,6 +67,37 @@ void BeShownRoundTheBase(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
+/// The sawing robot's clearing: a kick at it opens its fight.
+void TakeOnTheForestRobot(Playthrough& play) {
+  play.bobo.Kick("/Clearing/Trunks/GiantRobot/Voice");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("03_BOSS", 30);
+}
+
+float ArrivalX(Playthrough& play, const std::string& point) {
+  return play.world.Find("/Arrivals/" + point).transform().position().x;
+}
+
+/// A player who lost wakes at the base's beds, and the frog beside them offers the way back.
+void WakeAtTheBedsAndTakeTheFrog(Playthrough& play, std::string_view backTo) {
+  play.WaitForScene("04_METRO", 30);
+  play.bobo.WaitForControl();
+  EXPECT_NEAR(play.bobo.position().x, ArrivalX(play, "Pos_BossRespawn"), 2);
+  play.bobo.TalkTo("/MiniFrog", {0});
+  play.WaitForScene(backTo, 30);
+  play.bobo.WaitForControl();
+  EXPECT_NEAR(play.bobo.position().x, ArrivalX(play, "FromFrog"), 2);
+}
+
+TEST(ChapterTwo, ALostForestFightEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheRobot) {
+  Playthrough play("forest_boss_frog", {.scene = "03_BOSS", .story = Story::forestBoss});
+  Fighter(play).StandStillUntilSawn();
+  play.bobo.Tap("Dialogue");
+  WakeAtTheBedsAndTakeTheFrog(play, "03_FOREST");
+  EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
+  TakeOnTheForestRobot(play);
+}
+
 TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
   PlayTheForestToTheMetroCard(play);
