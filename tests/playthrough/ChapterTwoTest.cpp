@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
@@ -103,6 +104,24 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   PlayTheForestToTheMetroCard(play);
   GoDownToTheBase(play);
   BeShownRoundTheBase(play);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChapterTwo, UpFromTheBaseTheVillagesSlabBreaksFromBelowAndTheRungLeadsOut) {
+  Playthrough play("village_from_the_base",
+                   {.scene = "02_VILLAGE", .story = Story::backToMountain, .at = engine::Vec2(83.2f, -7.5f)});
+  play.bobo.Kick("/MetroCover/Slab");
+  play.WaitUntil(
+      "the slab to break", [&] { return !play.world.Find("/MetroCover/Slab").Require<engine::Collider>().enabled(); },
+      3);
+  play.bobo.JumpTo("/MetroRung");
+  play.bobo.JumpTo(engine::Vec2(79, 0));
+  play.bobo.WaitToLand();
+  EXPECT_GT(play.bobo.position().y, 0) << "out on the lane";
+  EXPECT_FALSE(play.world.Get<engine::Collider>("/MetroCover/Planks").enabled()) << "the planks give way";
 }
 
 }  // namespace
