@@ -58,12 +58,14 @@ void GoDownToTheBase(Playthrough& play) {
   RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
 }
 
+float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
+
 /// Three guards stop the stranger in the hall; the crew shows him round behind the base door.
 void BeShownRoundTheBase(Playthrough& play) {
   play.bobo.WalkUntil(1, "the guards", [] { return CurrentStoryIndex() >= Story::visitBase; });
   play.bobo.WaitForControl();
   play.bobo.Interact("/Door_Hall");
-  play.WaitUntil("the base behind its door", [&] { return play.bobo.position().x > 31; });
+  play.WaitUntil("the base behind its door", [&] { return play.bobo.position().x > BaseWallX(play); });
   play.bobo.WalkUntil(1, "the crew's visit", [] { return CurrentStoryIndex() >= Story::forestBoss; });
   play.bobo.WaitForControl();
 }
@@ -99,11 +101,31 @@ TEST(ChapterTwo, ALostForestFightEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheR
   TakeOnTheForestRobot(play);
 }
 
+/// Back through the base door and up the forest's lift, west to the robot's clearing, and the fight won.
+void BeatTheForestRobot(Playthrough& play) {
+  play.bobo.Interact("/Door_InsideBase");
+  play.WaitUntil("the hall", [&] { return play.bobo.position().x < BaseWallX(play); });
+  play.bobo.WaitForControl();
+  RideTheLift(play, "/ToForest", "03_FOREST");
+  play.bobo.WalkTo(330);
+  TakeOnTheForestRobot(play);
+  Fighter(play).Fight();
+  play.WaitForScene("04_METRO", 30);
+}
+
+/// The party for the forest's robot, and a newcomer from the valley.
+void CelebrateTheForest(Playthrough& play) {
+  WaitForStory(play, Story::seeWiseOne, 180);
+  play.bobo.WaitForControl();
+}
+
 TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
   PlayTheForestToTheMetroCard(play);
   GoDownToTheBase(play);
   BeShownRoundTheBase(play);
+  BeatTheForestRobot(play);
+  CelebrateTheForest(play);
 }
 
 }  // namespace
