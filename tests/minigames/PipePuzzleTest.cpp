@@ -1,3 +1,4 @@
+#include "engine/render/DebugDraw.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
@@ -115,6 +116,23 @@ components: {PipePuzzle_Piece: {Path_FromRight: {isAllowed: true, points: [Body/
   world.RunSeconds(0.4f);
   EXPECT_FALSE(loop.isDrawingPath);
   EXPECT_FALSE(loop.isSolved);
+}
+
+// For laying a wall out: arrows along the way the flow would take, drawn without sending it.
+TEST_F(PipePuzzle, ShowsTheFlowsWayInDebugLinesWithoutSendingIt) {
+  DebugDraw::SetShown(true);
+  PipePuzzle_Manager& first = puzzle(1);
+  first.ShowDebug = true;
+  world.Run();
+  const int brokenOff = DebugDraw::lineCount();
+  EXPECT_GT(brokenOff, 0);
+  Turn(1, "B2", 1);
+  Turn(1, "B3", 1);
+  world.Run();
+  EXPECT_GT(DebugDraw::lineCount(), brokenOff) << "the way now runs on through the turned pieces";
+  EXPECT_TRUE(first.LinePositions.empty());
+  EXPECT_FALSE(first.isDrawingPath);
+  DebugDraw::SetShown(false);
 }
 
 TEST_F(PipePuzzle, AFlowRefusedByTheFirstPieceFizzlesThereWithoutFilling) {
