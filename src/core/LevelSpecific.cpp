@@ -55,6 +55,7 @@ void LevelSpecific::Describe(Type<LevelSpecific>& type) {
       .Field("backgroundMusicPlayOnStart", &LevelSpecific::backgroundMusicPlayOnStart)
       .Field("AllowInteraction", &LevelSpecific::_AllowInteraction)
       .Field("restartTime", &LevelSpecific::restartTime)
+      .Field("leaveFromPause", &LevelSpecific::leaveFromPause)
       .Action("SetAllowInteraction", &LevelSpecific::SetAllowInteraction)
       .Action("StopWorldMusic", &LevelSpecific::StopWorldMusic)
       .Action("ResumeWorldMusic", &LevelSpecific::ResumeWorldMusic)

@@ -97,6 +97,8 @@ class LevelSpecific : public engine::Component {
   engine::AssetPtr<BackgroundMusicSO> bgMusic;
   bool backgroundMusicPlayOnStart = true;
   float restartTime = 180;
+  /// Where the pause menu offers to leave for, such as back to the room that a toy's own scene was played from.
+  engine::AssetPtr<SceneSO> leaveFromPause;
 
   /// Raised in one-player scenes once the player stands in place, just before the save on arrival.
   engine::Signal<::Bobo*> onPlayerPlaced;

@@ -1,4 +1,6 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scenes.h"
 #include "minigames/pipes/PipePuzzleHelper.h"
 #include "minigames/pipes/PipePuzzle_Manager.h"
 #include "minigames/pipes/PipePuzzle_Piece.h"
@@ -44,12 +46,31 @@ TEST_F(PipePuzzle, EachWallStartsWrongAndLeadsToItsSocketOnceTurnedRight) {
     int pieces;
   };
   for (const Case& c : {Case{1, {{"B2", 1}, {"B3", 1}}, 3}, Case{2, {{"B2", 3}, {"T2", 2}, {"T3", 1}}, 4},
-                        Case{3, {{"B2", 2}, {"T2", 3}, {"T3", 2}, {"B3", 1}, {"B4", 3}, {"T4", 1}}, 7}}) {
+                        Case{3, {{"B2", 2}, {"T2", 3}, {"T3", 2}, {"B3", 1}, {"B4", 3}}, 7}}) {
     int count = 0;
     EXPECT_FALSE(puzzle(c.puzzle).CalculatePath(count)) << c.puzzle;
     for (const auto& [name, times] : c.turns) Turn(c.puzzle, name, times);
     EXPECT_TRUE(puzzle(c.puzzle).CalculatePath(count)) << c.puzzle;
     EXPECT_EQ(count, c.pieces) << c.puzzle;
+  }
+}
+
+// A player reads where the flow starts and where it must go from the generator and the socket: nothing of the rooms
+// may hang or stand in front of either.
+TEST_F(PipePuzzle, EachWallShowsItsGeneratorAndSocketUncovered) {
+  const auto isPlayer = [](const MeshRenderer& part) {
+    const std::string path = part.object().path();
+    return path.starts_with("/Bobo") || path.starts_with("/Lulu");
+  };
+  for (int n = 1; n <= 3; ++n) {
+    for (const char* mark : {"Launcher", "Socket"}) {
+      const Bounds seen = world.Get<MeshRenderer>(puzzle(n).object().path() + "/" + mark).worldBounds();
+      for (const MeshRenderer* part : Scenes::FindAll<MeshRenderer>()) {
+        const Bounds other = part->worldBounds();
+        if (isPlayer(*part) || other.max.z >= seen.min.z || !seen.rect().Overlaps(other.rect())) continue;
+        ADD_FAILURE() << mark << " of wall " << n << " is behind " << part->object().path();
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
 #include "core/persistence/DataManager.h"
+#include "playthrough/SecondChapterSteps.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
@@ -10,18 +11,6 @@
 namespace {
 
 constexpr int stormIsUp = Story::mountainBoss;
-
-void GetSwallowed(Playthrough& play) {
-  play.bobo.WaitForControl();
-  play.WaitUntil("the question", [&] { return play.world.First<RetryPanel>().isAsking(); });
-}
-
-void RunTheCourse(Playthrough& play) {
-  play.bobo.WalkTo(91);
-  play.bobo.RollTo(107);
-  play.bobo.Unroll();
-  play.bobo.WalkUntil(1, "the hill", [&] { return !play.bobo.hasControl(); });
-}
 
 TEST(Chase, IsLostThenTriedAgainAndWon) {
   Playthrough play("chase", {.scene = "02_CHASE", .story = stormIsUp});
@@ -33,7 +22,7 @@ TEST(Chase, IsLostThenTriedAgainAndWon) {
   play.bobo.WaitForControl();
   EXPECT_EQ(LevelSpecific::S->GetDialOccurrenceCount("boss_start"), 1);
 
-  RunTheCourse(play);
+  RunTheChase(play);
   play.bobo.WatchUntil("the robot's end", [] { return CurrentStoryIndex() == Story::mountainReport; });
   play.WaitForScene("04_METRO");
 }

@@ -88,4 +88,24 @@ TEST_F(MetroLineMap, IsReadWithAControllerToo) {
   play.WaitForScene("03_FOREST", 20);
 }
 
+// Both stations show the same line, open on themselves, and offer the other one.
+TEST(StationLineMaps, OpenOnTheirOwnStationAndOfferTheOther) {
+  struct Station {
+    const char* scene;
+    int here;
+  };
+  for (const Station station : {Station{"04_METRO", 0}, Station{"05_LAKE", 1}}) {
+    TestWorld world;
+    world.Load(station.scene);
+    world.Run();
+    UI_MetroSelection& map = world.Get<UI_MetroSelection>("/Train");
+    ASSERT_EQ(map.points.size(), 2u) << "the base, then the lake";
+    map.SetFirstSelected();
+    EXPECT_EQ(map.CurrentlySelected, station.here) << station.scene;
+    EXPECT_FALSE(map.canBeConfirmed) << station.scene;
+    map.Scroll(1);
+    EXPECT_TRUE(map.canBeConfirmed) << station.scene;
+  }
+}
+
 }  // namespace

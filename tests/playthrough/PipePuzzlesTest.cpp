@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "characters/camera/BoboCamera.h"
+#include "core/LevelSpecific.h"
+#include "engine/physics/Body.h"
+#include "engine/render/MeshRenderer.h"
 #include "minigames/pipes/PipePuzzle_Manager.h"
+#include "minigames/pipes/PipePuzzle_Piece.h"
 #include "support/Playthrough.h"
 #include "world/switches/CapButtons.h"
 
@@ -17,11 +22,7 @@ struct Wall {
 const std::vector<Wall> walls{
     {"first", 1, 103.f, 103.f, {{"B2Button", 1}, {"B3Button", 1}}},
     {"second", 2, 127.f, 130.8f, {{"B2Button", 3}, {"T2Button", 2}, {"T3Button", 1}}},
-    {"third",
-     3,
-     151.f,
-     152.8f,
-     {{"B2Button", 2}, {"B3Button", 1}, {"B4Button", 3}, {"T2Button", 3}, {"T3Button", 2}, {"T4Button", 1}}},
+    {"third", 3, 151.f, 152.8f, {{"B2Button", 2}, {"B3Button", 1}, {"B4Button", 3}, {"T2Button", 3}, {"T3Button", 2}}},
 };
 
 std::string PathOf(const Wall& wall, std::string_view child = {}) {
@@ -75,6 +76,26 @@ TEST_P(PipePuzzles, FailWhereThePipesBreakOffAndCanBeTestedAgain) {
   EXPECT_FALSE(puzzle.isDrawingPath);
   EXPECT_EQ(play.world.Get<SingleUseButton>(PathOf(wall, "TestButton")).CurrentState,
             SingleUseButton::SingleButtonState::UNPUSHED);
+}
+
+// Standing at the test button, the player sees the wall whole: every pipe, every button's cap, the generator and the
+// socket that the flow must reach.
+TEST_P(PipePuzzles, AreSeenWholeFromTheirTestButton) {
+  const Wall& wall = GetParam();
+  Playthrough play(std::string("pipes_seen_") + wall.name,
+                   {.scene = "workshop/metro_puzzles", .at = engine::Vec2(wall.start, 1.5f)});
+  play.Wait(2);
+  const engine::Rect view = LevelSpecific::S->BoboCam->camRect();
+  const engine::Object& puzzle = play.world.Find(PathOf(wall));
+  std::vector<const engine::Object*> marks{&play.world.Find(PathOf(wall, "Launcher")),
+                                           &play.world.Find(PathOf(wall, "Socket"))};
+  for (const PipePuzzle_Piece* piece : puzzle.GetAllInChildren<PipePuzzle_Piece>()) marks.push_back(&piece->object());
+  for (const SingleUseButton* button : puzzle.GetAllInChildren<SingleUseButton>())
+    marks.push_back(&button->rb->object());
+  for (const engine::Object* mark : marks) {
+    const engine::Rect seen = mark->GetInChildren<engine::MeshRenderer>()->worldBounds().rect();
+    EXPECT_TRUE(view.Contains(seen.min) && view.Contains(seen.max)) << mark->path() << " is out of view";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Metro, PipePuzzles, testing::ValuesIn(walls),

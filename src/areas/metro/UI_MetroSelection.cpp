@@ -68,6 +68,11 @@ void UI_MetroSelection::OnStart() {
   am->Event_Activation.Add(this, &UI_MetroSelection::Launch);
 }
 
+// The map opens on a station, so a line without one would leave the player stuck at the train.
+void UI_MetroSelection::Validate(Problems& problems) const {
+  if (points.empty()) problems.Add("the line map needs at least one station");
+}
+
 void UI_MetroSelection::Launch(NPC*, int) { StartSequence(_Launch()); }
 
 bool UI_MetroSelection::IsThisStation(int pointIndex) const {

@@ -64,6 +64,7 @@ class UI_MetroSelection : public engine::Component {
 
  private:
   void OnStart() override;
+  void Validate(engine::Problems& problems) const override;
   engine::Sequence _Launch();
   engine::Sequence _Slide(engine::Vec2 from, engine::Vec2 to);
   engine::Sequence _MoveDoor(engine::Ref<engine::Transform> from, engine::Ref<engine::Transform> to);

@@ -17,6 +17,7 @@ class MeshRenderer : public Renderer {
 
   Bounds localBounds() const override { return mesh ? mesh->bounds() : Bounds{}; }
   bool hasSteadyBounds() const override { return true; }
+  bool solid() const override { return mesh && mesh->solid; }
   void Draw(Painter& painter, const Mat4& toWorld) const override;
 
   AssetPtr<Mesh> mesh;

@@ -10,7 +10,10 @@ class Painter;
 class Parallax;
 
 /// Something that cameras draw while it is enabled: by sorting layer, then sorting order, then from far to near, then
-/// in the order of creation. A subclass gives its bounds and paints itself.
+/// in the order of creation. In a view that doesn't look straight ahead, such as a perspective camera's over a
+/// landscape, what is solid comes before the rest within a sorting order: it hides by its depth whatever the order, and
+/// far to near by the middle of their bounds would put a ground that reaches under everything after what stands on it.
+/// A subclass gives its bounds and paints itself.
 class Renderer : public Smoothed {
  public:
   static void Describe(Type<Renderer>& type);
@@ -30,6 +33,8 @@ class Renderer : public Smoothed {
   virtual bool inWorldSpace() const { return false; }
   /// Its `localBounds` don't leap. While it stands still far from every camera, it is then only looked at now and then.
   virtual bool hasSteadyBounds() const { return false; }
+  /// It hides its own far side, and what is behind it, by its depth.
+  virtual bool solid() const { return false; }
 
   AssetPtr<Material> material;  ///< Shared. Unset paints the colours as they are.
   Color color;                  ///< Multiplies the material's, for this renderer alone.

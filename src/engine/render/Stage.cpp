@@ -137,7 +137,7 @@ void Stage::ForEachSighting(const Renderer& renderer, const View& view, Visit vi
 
 void Stage::Paint(Painter& painter, const View& view, float blend) const {
   struct Sighting {
-    std::tuple<int, int, float, EntityId> order;
+    std::tuple<int, int, bool, float, EntityId> order;
     const Renderer* renderer;
     Mat4 shift;
   };
@@ -146,6 +146,7 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
   sightings.reserve(candidates.size());
   bool crossesDepthLimits = false;
   const Sight sight(view);
+  const bool inDepth = !view.area;
   for (const Ref<Renderer> link : candidates) {
     const Renderer* renderer = link.get();
     if (!renderer || !renderer->activeAndEnabled()) continue;
@@ -154,7 +155,9 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
       crossesDepthLimits |= CrossesDepthLimits(bounds, view);
       // Rounded, so that things at one z keep their order as they turn.
       const float nearness = -Round(glm::dot(bounds.center(), view.ahead) * 4096);
-      sightings.push_back({{renderer->sortingLayer, renderer->sortingOrder, nearness, link.id()}, renderer, shift});
+      const bool afterSolids = inDepth && !renderer->solid();
+      sightings.push_back(
+          {{renderer->sortingLayer, renderer->sortingOrder, afterSolids, nearness, link.id()}, renderer, shift});
     });
   }
   std::ranges::stable_sort(sightings, {}, &Sighting::order);

@@ -3,6 +3,7 @@
 #include "engine/content/Type.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/StoryCodec.h"
 
 using namespace engine;
 

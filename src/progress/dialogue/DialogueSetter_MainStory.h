@@ -4,13 +4,14 @@
 
 #include "engine/scene/Component.h"
 #include "progress/dialogue/dialogueSegment.h"
+#include "progress/story/Story.h"
 
 class dialogueModule;
 
 struct MainStory_Dialogue {
   static void Describe(engine::Type<MainStory_Dialogue>& type);
 
-  int when = 0;  ///< The story index from which it is said.
+  Story::Index when = Story::wake;  ///< The story index from which it is said, by its name in the code.
   dialogueSegment dialSeg;
 };
 

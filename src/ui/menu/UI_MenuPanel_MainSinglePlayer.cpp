@@ -23,6 +23,7 @@ void Panel::Describe(engine::Type<Panel>& type) {
       .Required("button_lvlSelection", &Panel::button_lvlSelection)
       .Required("button_objectives", &Panel::button_objectives)
       .Field("button_trophies", &Panel::button_trophies)
+      .Field("button_leave", &Panel::button_leave)
       .Field("trophies", &Panel::trophies)
       .Field("allowLastSaveInfo", &Panel::allowLastSaveInfo)
       .Required("GO_lastSave", &Panel::GO_lastSave)
@@ -30,7 +31,8 @@ void Panel::Describe(engine::Type<Panel>& type) {
       .Action("CheckForTrophiesButton", &Panel::CheckForTrophiesButton)
       .Action("LaunchTrophies", &Panel::LaunchTrophies)
       .Action("CheckForQuit", &Panel::CheckForQuit)
-      .Action("CloseMenu", &Panel::CloseMenu);
+      .Action("CloseMenu", &Panel::CloseMenu)
+      .Action("Leave", &Panel::Leave);
 }
 ENGINE_COMPONENT(UI_MenuPanel_MainSinglePlayer);
 
@@ -38,6 +40,7 @@ void Panel::OnStart() {
   const bool coop = GameManager::CurrentPlayMode == PlayMode::COOP;
   button_lvlSelection->SetActive(coop);
   button_objectives->SetActive(!coop);
+  if (button_leave) button_leave->SetActive(LevelSpecific::S && LevelSpecific::S->leaveFromPause);
 }
 
 void Panel::CheckForTrophiesButton() { button_trophies->SetActive(false); }
@@ -59,6 +62,11 @@ void Panel::ShowLastSave() {
   const std::time_t saved = GameManager::CurrentSlot().DateTime;
   std::tm local{};
   text_lastSaveDate->text = localtime_r(&saved, &local) ? fmt::format("{:%Y/%m/%d %H:%M:%S}", local) : "";
+}
+
+void Panel::Leave() {
+  PauseManager::S->Unpause();
+  TransitionModule::S->SceneTransition_Smooth(LevelSpecific::S->leaveFromPause, false);
 }
 
 void Panel::QuitToTitle() {

@@ -162,7 +162,7 @@ TEST_F(Dialogue, LinesFollowTheStory) {
   ada->SetDialogues("long", dialogueType::SceneSpecific);
   ada->object().Add<DialogueSetter_MainStory>([&](DialogueSetter_MainStory& setter) {
     setter.dm = ada->dialogueModule;
-    setter.dialogues = {{0, {"lesson"}}, {5, {"glad"}}, {12, {"bye"}}};
+    setter.dialogues = {{Story::wake, {"lesson"}}, {Story::meetPainter, {"glad"}}, {Story::freeFirst, {"bye"}}};
   });
   world.Run();
   const auto lineAt = [&](int index) {
@@ -170,10 +170,10 @@ TEST_F(Dialogue, LinesFollowTheStory) {
     return ada->dialogueModule->segment()->ID;
   };
   EXPECT_EQ(lineAt(-1), "lesson");
-  EXPECT_EQ(lineAt(7), "glad");
+  EXPECT_EQ(lineAt(Story::tellPainter), "glad");
   ada->SetDialogues("long", dialogueType::SceneSpecific);
-  EXPECT_EQ(lineAt(8), "long");
-  EXPECT_EQ(lineAt(12), "bye");
+  EXPECT_EQ(lineAt(Story::drawFace), "long");
+  EXPECT_EQ(lineAt(Story::freeFirst), "bye");
 }
 
 // Ada's place, and whether her question can stand beside Bobo's answers at her own height.
