@@ -42,7 +42,9 @@ void Lake_Boss_GiantRobot::Launch_ProjectileAnimation() {
   autoJuicer->Launch_Rotation({0, 0, projectileAnimation_angle}, 0.3f, Juice::BACK_OUT);
 }
 
-void Lake_Boss_GiantRobot::Launch_Shake() { autoJuicer->Launch_Shake(shake_amplitude, shake_duration, Juice::CUBIC_OUT); }
+void Lake_Boss_GiantRobot::Launch_Shake() {
+  autoJuicer->Launch_Shake(shake_amplitude, shake_duration, Juice::CUBIC_OUT);
+}
 
 // ---- A platform on two worms
 

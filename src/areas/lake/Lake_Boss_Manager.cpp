@@ -545,8 +545,8 @@ Sequence Self::_BackToTheFight() {
   co_await Yields::WaitForASec;
 }
 
-Sequence Self::_MoveBody(Ref<Body> body, Ref<Transform> from, Ref<Transform> to, float duration,
-                         float (*easing)(float), float tiltTo) {
+Sequence Self::_MoveBody(Ref<Body> body, Ref<Transform> from, Ref<Transform> to, float duration, float (*easing)(float),
+                         float tiltTo) {
   co_await OverPhysicsSteps(duration, [&](float t) {
     body->MovePosition(Lerp(from->position2(), to->position2(), easing(t)));
     body->MoveAngle(tiltTo * easing(t));
