@@ -3,14 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "areas/forest/Forest_BossManager.h"
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/interaction/ActionModule.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/SceneSO.h"
-#include "core/persistence/DataManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "events/metro/Event_Metro_FirstVisit.h"
@@ -20,6 +18,7 @@
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
+#include "ui/popups/RetryPanel.h"
 #include "world/doors/Door.h"
 
 using namespace engine;
@@ -121,19 +120,12 @@ TEST(MetroBase, GuardsWhoCannotLeaveStillGiveThePlayerHisHandsBack) {
   EXPECT_TRUE(Exists(play, "/Events/FirstVisit/Welcome_Villager1")) << "nobody vanishes in view";
 }
 
-/// Back in the base after losing to the forest boss: as the boss scene leaves it, with one more attempt counted.
-void ComeBackBeaten(Playthrough& play) {
-  DataManager::Set<int>(Forest_BossManager::attemptsKey, 1);
-  DataManager::Save();
-  GameManager::LastRuntimePlayedScene = "03_BOSS";
-  play.world.Load("04_METRO");
-}
-
 TEST(MetroBase, AfterALostFightThePlayerWakesAtTheBedsAndTheFrogOffersTheForest) {
-  Playthrough play("metro_forest_lost", Base(Story::forestBoss), Shots());
-  play.Step(2);
-  EXPECT_FALSE(play.world.Find("/MiniFrog").active());
-  ComeBackBeaten(play);
+  Playthrough play("metro_forest_lost", {.scene = "03_BOSS", .story = Story::forestBoss}, Shots());
+  play.bobo.mayDie = true;
+  play.bobo.WatchUntil("the saw to catch him", [&] { return play.world.First<RetryPanel>().isAsking(); }, 60);
+  play.bobo.Tap("Dialogue");
+  play.WaitForScene("04_METRO");
   play.WaitUntil("the goofy one to speak", [&] { return DialogueManager::S->isPlaying(); }, 6);
   EXPECT_FALSE(play.bobo.hasControl());
   EXPECT_NEAR(play.bobo.position().x, X(play, "/Arrivals/Pos_BossRespawn"), 1.5f);

@@ -617,6 +617,8 @@ Sequence Self::_TheTalkWithTheMother() {
 // Ernie.
 
 void Self::SetupAfterTheMother(bool loaded) {
+  // A player who comes back down from the shore finds the rope lift at the top, and rides it by its button.
+  elevatorButton->Event_ON.Add(this, &Self::RideDownAlone);
   if (loaded) {
     for (const Ref<Worm> worm : randomWorms) worm->GetDownWhenUndetected = true;
     worm_mother->GetDownWhenUndetected = false;
@@ -817,6 +819,13 @@ void Self::WormTownReminders() {
 }
 
 // The ropes.
+
+void Self::RideDownAlone(bool /*instant*/) {
+  if (elevator->enabled() || elevator->isDone) return;
+  SetupLinerenderers();
+  elevator->Event_OnAfterFrame.Add(this, &Self::UpdateElevator);
+  elevator->Enable(true);
+}
 
 void Self::UpdateElevator(float /*t*/, bool /*goingForward*/) {
   lr_elevatorL->points.resize(2);

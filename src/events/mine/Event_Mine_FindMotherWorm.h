@@ -51,6 +51,8 @@ class Event_Mine_FindMotherWorm : public Bobolulu::Event::EventScript {
   void UpdateErnieElevator(float t, bool goingForward);
   /// Hangs the ropes from their fixed ends, for a lift that the scene did not leave where its ropes were drawn.
   void SetupLinerenderers();
+  /// The lift's button, for a player on his own.
+  void RideDownAlone(bool instant);
 
   // The cast.
   engine::Ref<Bobo> bobo;
