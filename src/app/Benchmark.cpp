@@ -61,8 +61,14 @@ void MultiplyScenery(int copies) {
 }
 
 void MeasureFrames(Engine& game, const BenchmarkOptions& options) {
+  std::ifstream file;
+  if (!options.inputFile.empty()) {
+    file.open(options.inputFile);
+    if (!file) Fail("can't read {}", options.inputFile);
+  }
   std::istringstream walk(fmt::format("{} Horizontal 1", warmUpFrames / 2));
-  InputScript script(walk, "the benchmark");
+  InputScript script(file.is_open() ? static_cast<std::istream&>(file) : walk,
+                     file.is_open() ? options.inputFile : "the benchmark");
   const auto play = [&](int frame) {
     script.Apply(frame);
     game.RunFrame();

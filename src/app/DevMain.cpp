@@ -29,6 +29,8 @@ void AddBenchmarkOptions(CLI::App& command, BenchmarkOptions& benchmark) {
   command.add_option("--scenery-copies", benchmark.sceneryCopies, "Adds this many times the scenery, off screen")
       ->type_name("N");
   command.add_option("--reloads", benchmark.reloads, "Then reloads the scene, and compares the heap")->type_name("N");
+  command.add_option("--input", benchmark.inputFile, "Plays these lines in place of walking to the right")
+      ->type_name("FILE");
 }
 
 void AddRunOptions(CLI::App& command, DevCommands::RunOptions& run) {

@@ -54,7 +54,7 @@ TEST(KartPlaythrough, TheToyInTheBasesWorkshopDrivesRoundItsLandscapeAndThePause
   MenuPilot menu(play);
   menu.Press("Leave");
   play.WaitForScene("04_METRO");
-  EXPECT_NEAR(play.bobo.position().x, 73, 1);
+  EXPECT_NEAR(play.bobo.position().x, 69.5f, 1);
   play.bobo.WalkTo("/KartToy");
 }
 

@@ -3,23 +3,23 @@
 #include <cstdlib>
 #include <string>
 
-#include "areas/forest/Forest_BossManager.h"
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/interaction/ActionModule.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/SceneSO.h"
-#include "core/persistence/DataManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "events/metro/Event_Metro_FirstVisit.h"
 #include "events/metro/Event_Metro_MissionForest.h"
+#include "events/metro/Event_Metro_MissionMountain.h"
 #include "npcs/MiniFrog.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
+#include "ui/popups/RetryPanel.h"
 #include "world/doors/Door.h"
 
 using namespace engine;
@@ -101,7 +101,12 @@ TEST(MetroBase, LaterLoadsHandTheBaseOnWithoutATalk) {
     EXPECT_FALSE(Exists(play, "/Events/FirstVisit/Welcome_Villager3")) << story;
     play.Wait(2);
     EXPECT_TRUE(play.bobo.hasControl()) << story;
-    EXPECT_EQ(play.world.Find("/NPC_FromValley").active(), story > Story::forestReport) << story;
+    const auto& mountain = play.world.Get<Event_Metro_MissionMountain>("/Events/MissionMountain");
+    EXPECT_EQ(mountain.State != Bobolulu::Event::EventState::NONE, story > Story::forestReport) << story;
+    // Handed over with its setup still to do, the mountain mission puts up its own drawing.
+    if (story == Story::seeWiseOne) EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
+    if (story > Story::forestReport && story < Story::reachLake)
+      EXPECT_TRUE(play.world.Find("/NPC_FromValley").active());
   }
 }
 
@@ -121,19 +126,12 @@ TEST(MetroBase, GuardsWhoCannotLeaveStillGiveThePlayerHisHandsBack) {
   EXPECT_TRUE(Exists(play, "/Events/FirstVisit/Welcome_Villager1")) << "nobody vanishes in view";
 }
 
-/// Back in the base after losing to the forest boss: as the boss scene leaves it, with one more attempt counted.
-void ComeBackBeaten(Playthrough& play) {
-  DataManager::Set<int>(Forest_BossManager::attemptsKey, 1);
-  DataManager::Save();
-  GameManager::LastRuntimePlayedScene = "03_BOSS";
-  play.world.Load("04_METRO");
-}
-
 TEST(MetroBase, AfterALostFightThePlayerWakesAtTheBedsAndTheFrogOffersTheForest) {
-  Playthrough play("metro_forest_lost", Base(Story::forestBoss), Shots());
-  play.Step(2);
-  EXPECT_FALSE(play.world.Find("/MiniFrog").active());
-  ComeBackBeaten(play);
+  Playthrough play("metro_forest_lost", {.scene = "03_BOSS", .story = Story::forestBoss}, Shots());
+  play.bobo.mayDie = true;
+  play.bobo.WatchUntil("the saw to catch him", [&] { return play.world.First<RetryPanel>().isAsking(); }, 60);
+  play.bobo.Tap("Dialogue");
+  play.WaitForScene("04_METRO");
   play.WaitUntil("the goofy one to speak", [&] { return DialogueManager::S->isPlaying(); }, 6);
   EXPECT_FALSE(play.bobo.hasControl());
   EXPECT_NEAR(play.bobo.position().x, X(play, "/Arrivals/Pos_BossRespawn"), 1.5f);
@@ -159,6 +157,8 @@ TEST(MetroBase, AWonFightIsCelebratedAndTheBaseTurnsToTheMountain) {
   EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
   EXPECT_TRUE(play.world.Find("/Wrapper_WorkshopMountainBoss").active());
   EXPECT_NEAR(X(play, "/NPC_FromValley"), X(play, "/Pos_MountainVillagerCompRoom"), 2);
+  const auto& mountain = play.world.Get<Event_Metro_MissionMountain>("/Events/MissionMountain");
+  EXPECT_TRUE(mountain.hasBeenSetup) << "the party placed the crew for the mountain";
   play.Wait(1);
   Shoot(play, "25_mountain");
 }

@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+
+#include "app/StartPoint.h"
+#include "characters/Bobo.h"
+#include "engine/physics/Body.h"
+#include "events/EventTrigger.h"
+#include "events/lake/Event_Lake_BeforeMine.h"
+#include "minigames/dig/BopDug_Bobo.h"
+#include "minigames/dig/BopDug_Manager.h"
+#include "npcs/Villager.h"
+#include "progress/inventory/InventoryManager.h"
+#include "progress/inventory/Inventory_Object.h"
+#include "progress/story/Story.h"
+#include "services/util/WorldBounds.h"
+#include "support/DigPilot.h"
+#include "support/Playthrough.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* lake = "05_LAKE";
+
+const Event_Lake_BeforeMine& Arrival(Playthrough& play) {
+  return play.world.Get<Event_Lake_BeforeMine>("/Events/Arrival");
+}
+
+bool DigIsOn(Playthrough& play) { return play.world.First<BopDug_Manager>().bobo->enabled(); }
+
+/// Off the train, along the sand to the shore, reading what the three say.
+void ToTheShore(Playthrough& play) {
+  play.bobo.WaitForControl(30);
+  play.bobo.WalkUntil(1, "the shore",
+                      [&] { return Arrival(play).trigger_lake->IsInside(Ref<NPC>(&play.bobo.body())); });
+  play.bobo.WaitForControl(60);
+  EXPECT_EQ(CurrentStoryIndex(), Story::lakeShore);
+  EXPECT_FALSE(Arrival(play).Villager_Wise->canTalk()) << "their reminders are only for the way";
+}
+
+/// On to the lookout, through the robot and the worm in the cone, and down through the sand to the key.
+void TheLookoutAndTheDig(Playthrough& play) {
+  play.bobo.WalkUntil(1, "the lookout",
+                      [&] { return Arrival(play).trigger_robot->IsInside(Ref<NPC>(&play.bobo.body())); });
+  play.bobo.WatchUntil("the dig", [&] { return DigIsOn(play); }, 180);
+  EXPECT_EQ(CurrentStoryIndex(), Story::digKey);
+  DigToTheKey(play);
+  play.bobo.WaitForControl(60);
+  EXPECT_EQ(CurrentStoryIndex(), Story::enterMine);
+  EXPECT_TRUE(InventoryManager::S->Object_CheckForTypePossession(LoadAsset<Inventory_Object>("objects/cabin_key")));
+}
+
+/// Into the cabin with its key, and down in the lift.
+void DownTheMine(Playthrough& play) {
+  play.bobo.Interact("/Cabin/Door");
+  play.WaitUntil("the cabin's room", [&] { return play.bobo.position().y < -90; }, 5);
+  play.bobo.WaitForControl(5);
+  play.bobo.Kick("/Cabin/Inside/Elevator/Button");
+  play.WaitForScene("05_MINE", 20);
+}
+
+TEST(Lake, FromTheTrainThroughTheDigToTheMine) {
+  Playthrough play("lake_arrival", {.scene = lake, .story = Story::reachLake});
+  ToTheShore(play);
+  TheLookoutAndTheDig(play);
+  DownTheMine(play);
+}
+
+TEST(Lake, LoadedAtTheLookoutTheThreeWaitThereAndTalk) {
+  Playthrough play("lake_lookout", {.scene = lake, .story = Story::lakeShore, .at = Vec2(90, 1.5f)});
+  play.Wait(1);
+  EXPECT_TRUE(Arrival(play).Villager_Wise->canTalk());
+  play.bobo.TalkTo("/Events/Arrival/Wise");
+  EXPECT_EQ(CurrentStoryIndex(), Story::lakeShore);
+  TheLookoutAndTheDig(play);
+}
+
+TEST(Lake, LoadedBeforeTheDigATalkWithAnyOfTheThreeStartsIt) {
+  Playthrough play("lake_before_dig", {.scene = lake, .story = Story::digKey, .at = Vec2(120, 1.5f)});
+  play.Wait(2);
+  EXPECT_FALSE(DigIsOn(play)) << "it waits for a talk";
+  play.bobo.TalkTo("/Events/Arrival/Clumsy");
+  play.bobo.WatchUntil("the dig", [&] { return DigIsOn(play); }, 10);
+  DigToTheKey(play);
+  play.bobo.WaitForControl(60);
+  EXPECT_EQ(CurrentStoryIndex(), Story::enterMine);
+}
+
+TEST(Lake, AtTheCabinStepTheThreeComeToThePlayerWhereverHeIs) {
+  Playthrough play("lake_gather", {.scene = lake, .story = Story::enterMine, .at = Vec2(186, 1.5f)});
+  play.Wait(1);
+  Event_Lake_BeforeMine& event = play.world.Get<Event_Lake_BeforeMine>("/Events/Arrival");
+  event.SpawnAroundBobo();  // the scene placed them before the start point moved the player here
+  play.Step(2);
+  const float rightEnd = event.spawnBounds->bounds.max.x;
+  EXPECT_NEAR(event.Villager_Leader->bodyRb->position().x, rightEnd, 0.6f) << "kept on the path";
+  EXPECT_NEAR(event.Villager_Wise->bodyRb->position().x, rightEnd, 0.6f);
+  EXPECT_NEAR(event.Villager_Clumsy->bodyRb->position().x, 183, 0.6f);
+
+  InventoryManager::S->Object_Add(LoadAsset<Inventory_Object>("objects/cabin_key"), "LAKE_CabinKey");
+  play.bobo.Interact("/Cabin/Door");
+  play.WaitUntil("the cabin's room", [&] { return play.bobo.position().y < -90; }, 8);
+  play.bobo.WaitForControl(5);
+  event.SpawnAroundBobo();
+  play.Step(2);
+  EXPECT_NEAR(event.Villager_Wise->bodyRb->position().x, event.pos_nearCabin_wise->position().x, 0.6f);
+  EXPECT_GT(event.Villager_Wise->bodyRb->position().y, 0) << "they wait outside its door";
+}
+
+class LakeFromIndex : public testing::TestWithParam<int> {};
+
+/// Loaded at any step from the arrival on, the lake is set up for it and can be walked along without a fault.
+TEST_P(LakeFromIndex, IsSetUpForTheStoryAndCanBeWalkedAlong) {
+  const int index = GetParam();
+  Playthrough play(fmt::format("lake_{}", index), {.scene = lake, .story = index});
+  play.Wait(2);
+  const Event_Lake_BeforeMine& event = Arrival(play);
+  EXPECT_EQ(event.object_trophy->active(), index > Story::digKey);
+  EXPECT_EQ(event.Villager_Leader->object().active(), index <= Story::enterMine);
+  EXPECT_EQ(event.wrapper_wormsBeforeBoss->active(), index == Story::lakeBoss);
+  EXPECT_EQ(play.world.Find("/FarRobot").active(), index <= Story::warehouse);
+  EXPECT_EQ(play.world.Find("/Events/AfterEnd/Picnic").active(), index > Story::warehouse);
+  if (index < Story::enterMine) {
+    // The arrival takes him over on the way; he walks on regardless, and reads what is said.
+    play.bobo.Hold("Horizontal", 1);
+    play.Wait(30);
+    play.bobo.Hold("Horizontal", 0);
+    return;
+  }
+  play.bobo.WalkTo(188);
+  play.bobo.WalkTo(20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lake, LakeFromIndex,
+                         testing::Values(Story::reachLake, Story::lakeShore, Story::digKey, Story::enterMine,
+                                         Story::mineGate, Story::wormTown, Story::motherWorm, Story::helpErnie,
+                                         Story::backToMother, Story::lakeBoss, Story::escapeCell, Story::warehouse,
+                                         Story::finale));
+
+}  // namespace
