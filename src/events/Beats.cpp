@@ -43,6 +43,11 @@ WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {
   return WaitWhile([character] { return LevelSpecific::S->BoboCam->IsVisible(character->BoundsWithLegs()); });
 }
 
+WaitUntil OutOfSightOrArrived(Ref<TwoLeggedNPC> walker) {
+  return WaitUntil(
+      [walker] { return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()); });
+}
+
 Sequence KickUntilItCounts(Ref<NPC> kicker, Ref<KickModule> target, Callback<int()> counter) {
   constexpr float secondsPerTry = 1.5f;
   const int before = counter();

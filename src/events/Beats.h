@@ -27,6 +27,8 @@ engine::WaitUntil Arrival(engine::Ref<NPC> walker);
 engine::WaitUntil InPlayersHands(engine::Ref<NPC> body);
 /// Until no part of it is in the first player's view.
 engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);
+/// The same, or until it has got where it was walking: a walk off that stays in view can't hold the scene for ever.
+engine::WaitUntil OutOfSightOrArrived(engine::Ref<TwoLeggedNPC> walker);
 /// A kick can miss or be refused, so it tries again until `counter` has moved.
 engine::Sequence KickUntilItCounts(engine::Ref<NPC> kicker, engine::Ref<KickModule> target,
                                    engine::Callback<int()> counter);

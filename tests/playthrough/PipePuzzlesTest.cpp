@@ -6,46 +6,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "minigames/pipes/PipePuzzle_Manager.h"
 #include "minigames/pipes/PipePuzzle_Piece.h"
+#include "support/PipeWalls.h"
 #include "support/Playthrough.h"
 #include "world/switches/CapButtons.h"
 
 namespace {
 
-struct Wall {
-  const char* name;
-  int room;
-  float start;
-  float gap;  ///< Between the step and the ledge over the pipes, where a player comes down again.
-  std::vector<std::pair<const char*, int>> kicks;  ///< Button and how often, from the left.
-};
-
-const std::vector<Wall> walls{
-    {"first", 1, 103.f, 103.f, {{"B2Button", 1}, {"B3Button", 1}}},
-    {"second", 2, 127.f, 130.8f, {{"B2Button", 3}, {"T2Button", 2}, {"T3Button", 1}}},
-    {"third", 3, 151.f, 152.8f, {{"B2Button", 2}, {"B3Button", 1}, {"B4Button", 3}, {"T2Button", 3}, {"T3Button", 2}}},
-};
-
-std::string PathOf(const Wall& wall, std::string_view child = {}) {
-  std::string path = "/PuzzleManager" + std::to_string(wall.room);
-  return child.empty() ? path : path + "/" + std::string(child);
-}
-
-// The top row's buttons stand on the ledge over the pipes, up from the step beside the generator.
-void KickButton(Playthrough& play, const Wall& wall, const char* button) {
-  const std::string path = PathOf(wall, button);
-  const bool onTop = button[0] == 'T';
-  if (onTop && play.bobo.position().y < 8) {
-    play.bobo.JumpTo(PathOf(wall, "StepLedge"));
-    play.bobo.JumpTo(PathOf(wall, "TopLedge"));
-  }
-  play.bobo.Kick(path);
-  play.bobo.WaitForControl(5);
-}
-
-void SendTheFlow(Playthrough& play, const Wall& wall) {
-  play.bobo.Kick(PathOf(wall, "TestButton"));
-  play.bobo.WaitForControl(20);
-}
+using namespace PipeWalls;
 
 class PipePuzzles : public testing::TestWithParam<Wall> {};
 
@@ -54,12 +21,7 @@ TEST_P(PipePuzzles, AreSolvedByTurningTheRingedPiecesThenTesting) {
   Playthrough play(std::string("pipes_solved_") + wall.name,
                    {.scene = "workshop/metro_puzzles", .at = engine::Vec2(wall.start, 1.5f)});
   const auto& puzzle = play.world.Get<PipePuzzle_Manager>(PathOf(wall));
-  for (const auto& [button, times] : wall.kicks) {
-    for (int i = 0; i < times; ++i) KickButton(play, wall, button);
-  }
-  if (play.bobo.position().y > 5) play.bobo.WalkTo(wall.gap);
-  play.bobo.WaitToLand();
-  SendTheFlow(play, wall);
+  Solve(play, wall);
   play.WaitUntil("the wall to be solved", [&] { return puzzle.isSolved; });
   EXPECT_EQ(play.world.Get<SingleUseButton>(PathOf(wall, "TestButton")).CurrentState,
             SingleUseButton::SingleButtonState::PUSHED);
@@ -98,7 +60,7 @@ TEST_P(PipePuzzles, AreSeenWholeFromTheirTestButton) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Metro, PipePuzzles, testing::ValuesIn(walls),
+INSTANTIATE_TEST_SUITE_P(Metro, PipePuzzles, testing::ValuesIn(All()),
                          [](const testing::TestParamInfo<Wall>& info) { return std::string(info.param.name); });
 
 }  // namespace

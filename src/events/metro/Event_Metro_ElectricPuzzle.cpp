@@ -45,6 +45,9 @@ void Self::Describe(Type<Self>& type) {
       .Required("Pos_Metro2", &Self::Pos_Metro2)
       .Required("Pos_Metro3", &Self::Pos_Metro3)
       .Required("Trigger_AfterElectricRoom", &Self::Trigger_AfterElectricRoom)
+      .Required("Pos_AfterRoom1", &Self::Pos_AfterRoom1)
+      .Required("Pos_AfterRoom2", &Self::Pos_AfterRoom2)
+      .Required("Pos_AfterRoom3", &Self::Pos_AfterRoom3)
       .Required("PuzzleManager1", &Self::PuzzleManager1)
       .Required("PuzzleManager2", &Self::PuzzleManager2)
       .Required("PuzzleManager3", &Self::PuzzleManager3)
@@ -73,9 +76,8 @@ Sequence Self::EventsCoroutine() {
     co_await _TheCrewWalksOff();
     story->StartNewSegment(Story::reachLake);
     bobo->PlayerInput();
-  } else if (story->IsCurrent(Story::reachLake)) {
-    co_await _ByTheTrain();
   }
+  if (story->IsCurrent(Story::reachLake)) co_await _ByTheTrain();
   if (story->CurrentSegment() >= Story::reachLake) OpenTheTrain();
   if (story->CurrentSegment() > Story::reachLake) LaterVisits();
 }
@@ -112,6 +114,16 @@ Sequence Self::_ThreePuzzles() {
   SwipeDoor4->Open(false);
   SwipeDoor3->Close(false);
   for (const Ref<Villager> crew : {NPC_Wise, NPC_Leader, NPC_Goofy}) crew->SetCanTalk(false);
+  GoRoundToTheLastDoor();
+}
+
+void Self::GoRoundToTheLastDoor() {
+  const std::pair<Ref<Villager>, Ref<Transform>> places[] = {
+      {NPC_Leader, Pos_AfterRoom1}, {NPC_Wise, Pos_AfterRoom2}, {NPC_Goofy, Pos_AfterRoom3}};
+  for (const auto& [villager, place] : places) {
+    villager->Teleport(place);
+    villager->WalkTo(place, direction::left);
+  }
 }
 
 Sequence Self::_TheCrewWalksOff() {
@@ -123,7 +135,7 @@ Sequence Self::_TheCrewWalksOff() {
   NPC_Leader->BehaviorStart_Follow(NPC_Wise.get());
   NPC_Wise->BehaviorStart_Follow(NPC_Goofy.get());
   NPC_Goofy->WalkTo(Pos_FarAway, direction::left);
-  co_await OutOfSight(NPC_Goofy);
+  co_await OutOfSightOrArrived(NPC_Goofy);
   co_await OutOfSight(NPC_Wise);
   co_await OutOfSight(NPC_Leader);
 }

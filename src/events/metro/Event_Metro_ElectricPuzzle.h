@@ -27,6 +27,9 @@ class Event_Metro_ElectricPuzzle : public Bobolulu::Event::EventScript {
   engine::Ref<engine::Transform> Pos_MountainVillager, Pos_FarAway;
   engine::Ref<engine::Transform> Pos_Metro1, Pos_Metro2, Pos_Metro3;  ///< The leader's, the wise one's, Goofy's.
   engine::Ref<Bobolulu::Event::EventTrigger> Trigger_AfterElectricRoom;
+  /// The leader's, the wise one's and Goofy's places past the last door, where they meet the player once the power is
+  /// back: they wait by the first door, out of sight by then, and go round.
+  engine::Ref<engine::Transform> Pos_AfterRoom1, Pos_AfterRoom2, Pos_AfterRoom3;
   engine::Ref<PipePuzzle_Manager> PuzzleManager1, PuzzleManager2, PuzzleManager3;
   engine::Ref<Lamp> lamp1, lamp2, lamp3;
   engine::Ref<SwipeDoor> SwipeDoor1, SwipeDoor2, SwipeDoor3, SwipeDoor4;
@@ -40,6 +43,7 @@ class Event_Metro_ElectricPuzzle : public Bobolulu::Event::EventScript {
   engine::Sequence _ThreePuzzles();
   engine::Sequence _TheCrewWalksOff();
   engine::Sequence _ByTheTrain();
+  void GoRoundToTheLastDoor();
   void PlaceTheValleyVillager();
   void OpenTheTrain();
   /// From the lake on only the valley villager minds the train; after the end the leader and the wise one are back.

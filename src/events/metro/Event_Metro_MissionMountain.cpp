@@ -50,7 +50,7 @@ WaitUntil NoTransition() {
   return WaitUntil([] { return !TransitionModule::S->isPlaying; });
 }
 /// A walk off that the camera happens to keep in view ends on arrival, so that it can't hold the scene for ever.
-WaitUntil GoneOrArrived(Ref<Villager> walker) {
+WaitUntil OutOfSightOrArrived(Ref<Villager> walker) {
   return WaitUntil(
       [walker] { return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()); });
 }
@@ -174,7 +174,7 @@ Sequence Self::_TheWaterHat() {
   bobo->BehaviorStart_StickTo(direction::right);
   NPC_Wise->WalkTo(Pos_Workshop, direction::right);
   NPC_Wise->LookIntenselyAt(Pos_Workshop);
-  co_await GoneOrArrived(NPC_Wise);
+  co_await OutOfSightOrArrived(NPC_Wise);
 
   NPC_Wise->LookStopIntense();
   NPC_Wise->Teleport(Pos_Workshop);
@@ -212,7 +212,7 @@ Sequence Self::_BackFromALostChase() {
   co_await Say(NPC_Goofy, "mountainBossFailed", bobo, DialMove::Talker);
   NPC_Goofy->LookStopIntense();
   NPC_Goofy->WalkTo(Position_Computers, direction::right);
-  co_await GoneOrArrived(NPC_Goofy);
+  co_await OutOfSightOrArrived(NPC_Goofy);
   SendGoofyToTheComputers();
   bobo->PlayerInput();
 }
