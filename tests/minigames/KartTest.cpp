@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/space/Body3D.h"
 #include "minigames/kart/BoboKart_Bird.h"
+#include "minigames/kart/BoboKart_Keeper.h"
 #include "minigames/kart/BoboKart_Popup.h"
 #include "minigames/kart/BoboKart_Villager.h"
 #include "support/TestWorld.h"
@@ -187,6 +188,27 @@ TEST_F(KartTest, AVillagerDancesAndStopsByTurnsAndBabblesWhileAWalkerOnlyWalks) 
   EXPECT_EQ(states, (std::set<std::string>{"dance", "still"}));
   EXPECT_EQ(walks, std::set<std::string>{"walk"});
   EXPECT_EQ(mouths.size(), 3u);
+}
+
+TEST_F(KartTest, AKartThatLeavesTheLandscapeOrLandsOnItsBackComesBackToItsStart) {
+  const std::pair<const char*, std::function<void(Transform&)>> mishaps[] = {
+      {"driven past the rim", [](Transform& kart) { kart.SetPosition({30, 0.5f, 0}); }},
+      {"fallen through the ground", [](Transform& kart) { kart.SetPosition({0, -12, 0}); }},
+      {"on its back, which no wheel holds up", [](Transform& kart) { kart.SetEuler({0, 0, 180}); }},
+  };
+  for (const auto& [name, mishap] : mishaps) {
+    SCOPED_TRACE(name);
+    Build(R"(
+- {name: Kart, prefab: kart/kart, position: [2, 0, 3], rotation: [0, 40, 0]}
+- {name: Keeper, components: {BoboKart_Keeper: {kart: /Kart, reach: 20}}}
+)");
+    world.RunSeconds(1);
+    const Vec3 start = Place("/Kart").position();
+    mishap(Place("/Kart"));
+    world.RunSeconds(2.5f);
+    EXPECT_LT(glm::distance(Place("/Kart").position(), start), 0.5f);
+    EXPECT_NEAR(Place("/Kart").forward().x, std::sin(40 * degToRad), 0.02f);
+  }
 }
 
 }  // namespace

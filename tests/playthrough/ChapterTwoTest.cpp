@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
@@ -57,13 +58,64 @@ void GoDownToTheBase(Playthrough& play) {
   RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
 }
 
+float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
+
 /// Three guards stop the stranger in the hall; the crew shows him round behind the base door.
 void BeShownRoundTheBase(Playthrough& play) {
   play.bobo.WalkUntil(1, "the guards", [] { return CurrentStoryIndex() >= Story::visitBase; });
   play.bobo.WaitForControl();
   play.bobo.Interact("/Door_Hall");
-  play.WaitUntil("the base behind its door", [&] { return play.bobo.position().x > 31; });
+  play.WaitUntil("the base behind its door", [&] { return play.bobo.position().x > BaseWallX(play); });
   play.bobo.WalkUntil(1, "the crew's visit", [] { return CurrentStoryIndex() >= Story::forestBoss; });
+  play.bobo.WaitForControl();
+}
+
+/// The sawing robot's clearing: a kick at it opens its fight.
+void TakeOnTheForestRobot(Playthrough& play) {
+  play.bobo.Kick("/Clearing/Trunks/GiantRobot/Voice");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("03_BOSS", 30);
+}
+
+float ArrivalX(Playthrough& play, const std::string& point) {
+  return play.world.Find("/Arrivals/" + point).transform().position().x;
+}
+
+/// A player who lost wakes at the base's beds, and the frog beside them offers the way back.
+void WakeAtTheBedsAndTakeTheFrog(Playthrough& play, std::string_view backTo) {
+  play.WaitForScene("04_METRO", 30);
+  play.bobo.WaitForControl();
+  EXPECT_NEAR(play.bobo.position().x, ArrivalX(play, "Pos_BossRespawn"), 2);
+  play.bobo.TalkTo("/MiniFrog", {0});
+  play.WaitForScene(backTo, 30);
+  play.bobo.WaitForControl();
+  EXPECT_NEAR(play.bobo.position().x, ArrivalX(play, "FromFrog"), 2);
+}
+
+TEST(ChapterTwo, ALostForestFightEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheRobot) {
+  Playthrough play("forest_boss_frog", {.scene = "03_BOSS", .story = Story::forestBoss});
+  Fighter(play).StandStillUntilSawn();
+  play.bobo.Tap("Dialogue");
+  WakeAtTheBedsAndTakeTheFrog(play, "03_FOREST");
+  EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
+  TakeOnTheForestRobot(play);
+}
+
+/// Back through the base door and up the forest's lift, west to the robot's clearing, and the fight won.
+void BeatTheForestRobot(Playthrough& play) {
+  play.bobo.Interact("/Door_InsideBase");
+  play.WaitUntil("the hall", [&] { return play.bobo.position().x < BaseWallX(play); });
+  play.bobo.WaitForControl();
+  RideTheLift(play, "/ToForest", "03_FOREST");
+  play.bobo.WalkTo(330);
+  TakeOnTheForestRobot(play);
+  Fighter(play).Fight();
+  play.WaitForScene("04_METRO", 30);
+}
+
+/// The party for the forest's robot, and a newcomer from the valley.
+void CelebrateTheForest(Playthrough& play) {
+  WaitForStory(play, Story::seeWiseOne, 180);
   play.bobo.WaitForControl();
 }
 
@@ -72,6 +124,26 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   PlayTheForestToTheMetroCard(play);
   GoDownToTheBase(play);
   BeShownRoundTheBase(play);
+  BeatTheForestRobot(play);
+  CelebrateTheForest(play);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChapterTwo, UpFromTheBaseTheVillagesSlabBreaksFromBelowAndTheRungLeadsOut) {
+  Playthrough play("village_from_the_base",
+                   {.scene = "02_VILLAGE", .story = Story::backToMountain, .at = engine::Vec2(83.2f, -7.5f)});
+  play.bobo.Kick("/MetroCover/Slab");
+  play.WaitUntil(
+      "the slab to break", [&] { return !play.world.Find("/MetroCover/Slab").Require<engine::Collider>().enabled(); },
+      3);
+  play.bobo.JumpTo("/MetroRung");
+  play.bobo.JumpTo(engine::Vec2(79, 0));
+  play.bobo.WaitToLand();
+  EXPECT_GT(play.bobo.position().y, 0) << "out on the lane";
+  EXPECT_FALSE(play.world.Get<engine::Collider>("/MetroCover/Planks").enabled()) << "the planks give way";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "events/metro/Event_Metro_FirstVisit.h"
 #include "events/metro/Event_Metro_MissionForest.h"
+#include "events/metro/Event_Metro_MissionMountain.h"
 #include "npcs/MiniFrog.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
@@ -100,7 +101,12 @@ TEST(MetroBase, LaterLoadsHandTheBaseOnWithoutATalk) {
     EXPECT_FALSE(Exists(play, "/Events/FirstVisit/Welcome_Villager3")) << story;
     play.Wait(2);
     EXPECT_TRUE(play.bobo.hasControl()) << story;
-    EXPECT_EQ(play.world.Find("/NPC_FromValley").active(), story > Story::forestReport) << story;
+    const auto& mountain = play.world.Get<Event_Metro_MissionMountain>("/Events/MissionMountain");
+    EXPECT_EQ(mountain.State != Bobolulu::Event::EventState::NONE, story > Story::forestReport) << story;
+    // Handed over with its setup still to do, the mountain mission puts up its own drawing.
+    if (story == Story::seeWiseOne) EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
+    if (story > Story::forestReport && story < Story::reachLake)
+      EXPECT_TRUE(play.world.Find("/NPC_FromValley").active());
   }
 }
 
@@ -151,6 +157,8 @@ TEST(MetroBase, AWonFightIsCelebratedAndTheBaseTurnsToTheMountain) {
   EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
   EXPECT_TRUE(play.world.Find("/Wrapper_WorkshopMountainBoss").active());
   EXPECT_NEAR(X(play, "/NPC_FromValley"), X(play, "/Pos_MountainVillagerCompRoom"), 2);
+  const auto& mountain = play.world.Get<Event_Metro_MissionMountain>("/Events/MissionMountain");
+  EXPECT_TRUE(mountain.hasBeenSetup) << "the party placed the crew for the mountain";
   play.Wait(1);
   Shoot(play, "25_mountain");
 }

@@ -86,7 +86,7 @@ void Self::Describe(Type<Self>& type) {
       .Required("Pos_CelebrationGoofyTeleport", &Self::Pos_CelebrationGoofyTeleport)
       .Required("Pos_MountainVillager", &Self::Pos_MountainVillager)
       .Required("Pos_MountainVillagerCompRoom", &Self::Pos_MountainVillagerCompRoom)
-      .Field("script_MissionMountain", &Self::script_MissionMountain);
+      .Required("script_MissionMountain", &Self::script_MissionMountain);
 }
 ENGINE_COMPONENT(Event_Metro_MissionForest);
 
@@ -332,7 +332,6 @@ void Self::EveryoneLooksAt(Ref<Villager> target, Ref<Villager> except) {
 
 void Self::HandOver(bool missionPlaced) {
   if (!missionPlaced) NPC_FromValley->Enable();
-  if (!script_MissionMountain) return Log::Warning("{} has no mountain mission to hand over to.", object().name());
   script_MissionMountain->hasBeenSetup = missionPlaced;
   script_MissionMountain->StartEvent();
 }
