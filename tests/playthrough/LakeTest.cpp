@@ -2,6 +2,7 @@
 
 #include "app/StartPoint.h"
 #include "characters/Bobo.h"
+#include "core/GameManager.h"
 #include "engine/physics/Body.h"
 #include "events/EventTrigger.h"
 #include "events/lake/Event_Lake_BeforeMine.h"
@@ -14,6 +15,7 @@
 #include "services/util/WorldBounds.h"
 #include "support/DigPilot.h"
 #include "support/Playthrough.h"
+#include "world/House.h"
 
 using namespace engine;
 
@@ -104,6 +106,48 @@ TEST(Lake, AtTheCabinStepTheThreeComeToThePlayerWhereverHeIs) {
   play.Step(2);
   EXPECT_NEAR(event.Villager_Wise->bodyRb->position().x, event.pos_nearCabin_wise->position().x, 0.6f);
   EXPECT_GT(event.Villager_Wise->bodyRb->position().y, 0) << "they wait outside its door";
+}
+
+TEST(Lake, TheTrainTakesThePlayerBackToTheBaseAndTheBasesTrainBringsHimBack) {
+  Playthrough play("lake_train", {.scene = lake, .story = Story::lakeBoss});
+  play.bobo.WaitForControl(10);
+  const auto ride = [&](int towards) {
+    play.bobo.Interact("/Train/Usable");
+    play.WaitUntil("the line map", [&] { return GameManager::OpenedMenu > 0; }, 3);
+    play.Wait(0.5f);
+    play.bobo.Tap("UI_Horizontal", static_cast<float>(towards));
+    play.Wait(0.3f);
+    play.bobo.Tap("UI_Submit");
+  };
+  ride(-1);
+  play.WaitForScene("04_METRO", 20);
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromLake").transform().position().x, 1);
+  play.bobo.WaitForControl(20);
+  ride(1);
+  play.WaitForScene(lake, 20);
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromMetro").transform().position().x, 1);
+}
+
+TEST(Lake, UpTheCabinsLiftThePlayerComesOutInTheCabin) {
+  Playthrough play("lake_from_mine", {.scene = "05_MINE", .story = Story::mineGate, .at = Vec2(-6, 1.5f)});
+  play.bobo.WaitForControl(10);
+  play.bobo.Hold("Horizontal", -1);
+  play.WaitForScene(lake, 20);
+  play.bobo.Hold("Horizontal", 0);
+  EXPECT_EQ(play.bobo.body().CurrentHouse, Ref(&play.world.Get<House>("/Cabin")));
+  play.bobo.WaitForControl(5);
+  play.bobo.Interact("/Cabin/Inside/Door");
+  play.WaitUntil("the shore", [&] { return play.bobo.position().y > -1 && play.bobo.hasControl(); }, 8);
+}
+
+TEST(Lake, UpTheWormsShaftThePlayerComesOutOnTheBeachWhereTheWormsWait) {
+  Playthrough play("lake_from_worm_town", {.scene = "05_MINE", .story = Story::lakeBoss, .at = Vec2(315, -28.5f)});
+  play.bobo.WaitForControl(10);
+  play.bobo.Hold("Horizontal", 1);
+  play.WaitForScene(lake, 20);
+  play.bobo.Hold("Horizontal", 0);
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromShaft").transform().position().x, 1);
+  EXPECT_TRUE(play.world.Find("/WormsBeforeBoss").active());
 }
 
 class LakeFromIndex : public testing::TestWithParam<int> {};

@@ -448,7 +448,7 @@ Sequence Self::_TheDetonatorRoom() {
   for (const Ref<Worm> worm : randomWorms) worm->GetDownWhenUndetected = false;
   IdleLines("followReminder4", "followReminder5", "followReminder6");
   Follow(bobo, {npc_leader, npc_wise, npc_clumsy});
-  if (!InWormTown()) co_await trigger_beforeDetonator1->WaitUntilInside(Ref<NPC>(bobo));
+  co_await UnlessInWormTown([this] { return trigger_beforeDetonator1->IsInside(Ref<NPC>(bobo)); });
 
   EndGroup();
   for (const Ref<Villager> v : {npc_leader, npc_wise, npc_clumsy}) {
@@ -471,20 +471,20 @@ Sequence Self::_TheDetonatorRoom() {
 Sequence Self::_TheBarrelGate() {
   IdleLines("followReminder4", "followReminder5", "followReminder6");
   Follow(bobo, {npc_leader, npc_clumsy, npc_wise});
-  if (!InWormTown()) co_await trigger_beforeBarrelBlocker->WaitUntilInside(Ref<NPC>(bobo));
+  co_await UnlessInWormTown([this] { return trigger_beforeBarrelBlocker->IsInside(Ref<NPC>(bobo)); });
 
   RightmostLeads({npc_leader, npc_wise, npc_clumsy}, pos_beforeBarrelBlocker);
   co_await UnlessInWormTown([this] { return followGroup->Leader->onTarget; });
   IdleLines("beforeBlocker1", "beforeBlocker2", "beforeBlocker3");
   co_await UnlessInWormTown([this] { return button_blocker->isOn; });
   IdleLines("followReminder4", "followReminder5", "followReminder6");
-  if (!InWormTown()) co_await trigger_afterBarrelBlocker->WaitUntilInside(Ref<NPC>(bobo));
+  co_await UnlessInWormTown([this] { return trigger_afterBarrelBlocker->IsInside(Ref<NPC>(bobo)); });
 }
 
 Sequence Self::_TheLastPuzzle() {
   Follow(bobo, {npc_leader, npc_wise, npc_clumsy});
   IdleLines("followReminder7", "followReminder8", "followReminder9");
-  if (!InWormTown()) co_await trigger_beforeLastPuzzle->WaitUntilInside(Four());
+  co_await UnlessInWormTown([this] { return trigger_beforeLastPuzzle->IsInside(Four()); });
 
   RightmostLeads({npc_leader, npc_wise, npc_clumsy}, pos_beforeLastPuzzle);
   co_await UnlessInWormTown([this] { return followGroup->Leader->onTarget; });

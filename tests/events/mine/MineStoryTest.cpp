@@ -1,5 +1,6 @@
 #include "app/StartPoint.h"
 #include "areas/mine/Mine_Props.h"
+#include "characters/Bobo.h"
 #include "core/TransitionModule.h"
 #include "engine/physics/Collider.h"
 #include "events/mine/Event_Mine_FindMotherWorm.h"
@@ -53,5 +54,37 @@ INSTANTIATE_TEST_SUITE_P(EachIndex, MineStoryTest,
                                          Loaded{Story::lakeBoss, true, false, true, true, true, true, false},
                                          Loaded{Story::escapeCell, true, false, true, true, true, false, false},
                                          Loaded{Story::free, true, false, true, true, true, true, true}));
+
+}  // namespace
+
+namespace {
+
+TEST(MineStory, TheMineOpensAtItsFirstIndexWithoutAnObjectiveBanner) {
+  TestWorld world;
+  StartPoint{.scene = "05_MINE", .story = Story::enterMine}.Enter(world.engine());
+  world.Run();
+  EXPECT_FALSE(MainStory_Manager::S->ShowNotificationOnStart);
+}
+
+TEST(MineStory, APlayerWhoRunsAheadToWormTownHasTheStragglersBroughtToTheMother) {
+  TestWorld world;
+  StartPoint{.scene = "05_MINE", .story = Story::wormTown}.Enter(world.engine());
+  ASSERT_TRUE(world.RunUntil([] { return !TransitionModule::S->isPlaying; }, 10));
+  auto& event = world.First<Event_Mine_FindMotherWorm>();
+  event.bobo->Teleport({214, -28.5f});  // past every gate, far ahead of the three at the rope lift's foot
+  ASSERT_TRUE(world.RunUntil(
+      [&] {
+        if (Time::frame() % 20 == 0) world.Tap("Dialogue");
+        return MainStory_Manager::S->CurrentSegment() == Story::motherWorm;
+      },
+      240))
+      << fmt::format("bobo {} {}, leader {} wise {} clumsy {}, talking {}", event.bobo->bodyTransform->position().x,
+                     event.bobo->onTarget, event.npc_leader->bodyTransform->position().x,
+                     event.npc_wise->bodyTransform->position().x, event.npc_clumsy->bodyTransform->position().x,
+                     event.worm_mother->isFullyUp());
+  for (const auto& villager : {event.npc_leader, event.npc_wise, event.npc_clumsy})
+    EXPECT_GT(villager->bodyTransform->position().x, 205) << villager->object().path() << " was left behind";
+  EXPECT_TRUE(event.worm_mother->isFullyUp());
+}
 
 }  // namespace
