@@ -1,4 +1,6 @@
 #include "areas/mine/Mine_Props.h"
+#include "areas/mine/Mine_Wagon.h"
+#include "characters/interaction/ActionModule.h"
 #include "characters/Bobo.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +31,9 @@ void PastTheRockFall(Playthrough& play) {
   play.bobo.WaitForControl();
   play.bobo.Kick("/Upper/FirstGateLever");
   play.WaitUntil("the first gate", [&] { return Event(play).firstBlocker->isOpen; });
+  play.bobo.Interact("/Upper/Skull/Knock");
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(play.world.Get<Worm>("/Worms/SkullWorm/Body").shouldBeUp) << "the skull's maker pops up";
   play.bobo.WalkTo(66);
 }
 
@@ -49,6 +54,9 @@ void DownTheRopeLift(Playthrough& play) {
 void ThroughTheDetonatorRoom(Playthrough& play) {
   play.bobo.WalkTo(119);
   play.bobo.Interact("/Lower/WagonHere/Body/Use");
+  play.Wait(0.5f);
+  EXPECT_FALSE(play.world.Get<Mine_Wagon>("/Lower/WagonHere").am->isEnabled) << "no second rider mid-ride";
+  EXPECT_FALSE(play.world.Get<Mine_Wagon>("/ComputerRoom/WagonThere").am->isEnabled);
   play.WaitUntil("the computer room", [&] { return play.bobo.position().y < -55 && play.bobo.hasControl(); });
   play.bobo.TalkTo("/ComputerRoom/Keeper/Body");
   play.bobo.WaitForControl();
