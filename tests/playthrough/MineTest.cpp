@@ -1,7 +1,7 @@
 #include "areas/mine/Mine_Props.h"
 #include "areas/mine/Mine_Wagon.h"
-#include "characters/interaction/ActionModule.h"
 #include "characters/Bobo.h"
+#include "characters/interaction/ActionModule.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
@@ -13,6 +13,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
+#include "support/MenuPilot.h"
 #include "support/Playthrough.h"
 #include "world/platforms/RbFollowPath.h"
 
@@ -149,4 +150,24 @@ TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
   play.bobo.WaitToLand();
   EXPECT_LT(play.bobo.position().y, -25);
   EXPECT_NEAR(Event(play).lr_elevatorL->points[1].y, -30, 0.1f) << "the ropes went down with it";
+}
+
+// What came after the last save is lost, the detonator included: it must lie in the computer room again.
+TEST(Mine, AQuitInTheDetonatorRoomContinuesAtTheRopeLiftsFootAndTheDetonatorCanBeFetchedAgain) {
+  Playthrough play("mine_quit", {.scene = "05_MINE", .story = Story::wormTown});
+  ThroughTheDetonatorRoom(play);
+  MenuPilot menu(play);
+  menu.Pause();
+  menu.Press("Title");
+  menu.Answer(true);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("Continue");
+  play.WaitForScene("05_MINE");
+  play.bobo.WaitForControl();
+  EXPECT_EQ(StoryIndex(), Story::wormTown);
+  EXPECT_NEAR(play.bobo.position().x, 104, 2) << "the party sets out again from the lift's foot";
+  ThroughTheDetonatorRoom(play);
+  PastTheGates(play);
+  play.bobo.WatchUntil("the mother's talk", [] { return StoryIndex() == Story::motherWorm; }, 240);
 }

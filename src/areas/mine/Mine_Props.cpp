@@ -370,9 +370,7 @@ void Mine_MechanicalPlatforms::OnPhysicsStep() {
 
 // The wagons' route.
 
-void Mine_WagonPath_Node::Describe(Type<Mine_WagonPath_Node>& type) {
-  type.Field("Path", &Mine_WagonPath_Node::Path);
-}
+void Mine_WagonPath_Node::Describe(Type<Mine_WagonPath_Node>& type) { type.Field("Path", &Mine_WagonPath_Node::Path); }
 ENGINE_COMPONENT(Mine_WagonPath_Node);
 
 void Mine_WagonPath::Describe(Type<Mine_WagonPath>& type) { type.Field("Nodes", &Mine_WagonPath::Nodes); }
