@@ -5,6 +5,8 @@
 #include "characters/interaction/KickModule.h"
 #include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
+#include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSegment.h"
 
 using namespace engine;
@@ -17,6 +19,12 @@ Sequence Say(Ref<NPC> talker, std::string line, Ref<NPC> listener, DialMove move
 
 Sequence Say(Ref<NPC> talker, std::string line, Ref<NPC> listener) {
   return Say(talker, std::move(line), listener, DialMove::None);
+}
+
+Sequence Say(Ref<dialogueModule> talker, std::string line, Ref<NPC> listener) {
+  DialogueManager::S->LaunchDialogue(dialogueSegment{std::move(line), dialogueType::SceneSpecific}, talker.get(),
+                                     listener.get(), DialMove::None);
+  co_await WaitWhile([] { return DialogueManager::S->isPlaying(); });
 }
 
 void OfferLine(NPC& talker, const std::string& line) {

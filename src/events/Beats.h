@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 
+class dialogueModule;
 class KickModule;
 class NPC;
 class TwoLeggedNPC;
@@ -16,6 +17,8 @@ namespace Bobolulu::Event {
 engine::Sequence Say(engine::Ref<NPC> talker, std::string line, engine::Ref<NPC> listener, DialMove move);
 /// Nobody walks.
 engine::Sequence Say(engine::Ref<NPC> talker, std::string line, engine::Ref<NPC> listener = nullptr);
+/// A talking thing without a body, such as a face on a prop; nobody walks.
+engine::Sequence Say(engine::Ref<dialogueModule> talker, std::string line, engine::Ref<NPC> listener);
 /// Makes it what the character says when spoken to.
 void OfferLine(NPC& talker, const std::string& line);
 /// For an event's `Validate`.
