@@ -17,6 +17,7 @@
 #include "npcs/MiniFrog.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/dialogueModule.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
@@ -107,6 +108,27 @@ TEST(MetroBase, LaterLoadsHandTheBaseOnWithoutATalk) {
     if (story == Story::seeWiseOne) EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
     if (story > Story::forestReport && story < Story::reachLake)
       EXPECT_TRUE(play.world.Find("/NPC_FromValley").active());
+  }
+}
+
+// Whoever is about the base has something to say, whatever the story has come to.
+TEST(MetroBase, EveryoneAboutTheBaseHasALineAtEveryIndex) {
+  const int indices[] = {Story::findBase,       Story::visitBase,    Story::forestBoss,   Story::seeWiseOne,
+                         Story::backToMountain, Story::mountainBoss, Story::restorePower, Story::reachLake,
+                         Story::finale,         Story::free};
+  const char* crew[] = {"/NPC_Leader", "/NPC_Wise", "/NPC_Goofy", "/NPC_FromValley", "/NPC_Draughtsman"};
+  for (const int story : indices) {
+    GameManager::LastRuntimePlayedScene.clear();
+    Playthrough play("metro_lines_" + std::to_string(story), Base(story));
+    play.bobo.WaitForControl(10);
+    int present = 0;
+    for (const char* who : crew) {
+      const Villager& villager = play.world.Get<Villager>(who);
+      if (!villager.object().active()) continue;
+      ++present;
+      EXPECT_TRUE(villager.dialogueModule->segment().has_value()) << who << " has nothing to say at " << story;
+    }
+    EXPECT_GE(present, 2) << story;
   }
 }
 
