@@ -5,6 +5,8 @@
 #include "characters/interaction/KickModule.h"
 #include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
+#include "progress/dialogue/DialogueManager.h"
+#include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSegment.h"
 
 using namespace engine;
@@ -17,6 +19,12 @@ Sequence Say(Ref<NPC> talker, std::string line, Ref<NPC> listener, DialMove move
 
 Sequence Say(Ref<NPC> talker, std::string line, Ref<NPC> listener) {
   return Say(talker, std::move(line), listener, DialMove::None);
+}
+
+Sequence Say(Ref<dialogueModule> talker, std::string line, Ref<NPC> listener) {
+  DialogueManager::S->LaunchDialogue(dialogueSegment{std::move(line), dialogueType::SceneSpecific}, talker.get(),
+                                     listener.get(), DialMove::None);
+  co_await WaitWhile([] { return DialogueManager::S->isPlaying(); });
 }
 
 void OfferLine(NPC& talker, const std::string& line) {
@@ -43,9 +51,20 @@ WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {
   return WaitWhile([character] { return LevelSpecific::S->BoboCam->IsVisible(character->BoundsWithLegs()); });
 }
 
-WaitUntil OutOfSightOrArrived(Ref<TwoLeggedNPC> walker) {
-  return WaitUntil(
-      [walker] { return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()); });
+WaitUntil ArrivalWithin(Ref<NPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] { return walker->onTarget || Time::now() >= giveUp; });
+}
+
+WaitUntil OutOfSightWithin(Ref<TwoLeggedNPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] {
+    return !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()) || Time::now() >= giveUp;
+  });
+}
+
+WaitUntil NoTransition() {
+  return WaitUntil([] { return !TransitionModule::S->isPlaying; });
 }
 
 Sequence KickUntilItCounts(Ref<NPC> kicker, Ref<KickModule> target, Callback<int()> counter) {

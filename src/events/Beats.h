@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 
+class dialogueModule;
 class KickModule;
 class NPC;
 class TwoLeggedNPC;
@@ -16,19 +17,25 @@ namespace Bobolulu::Event {
 engine::Sequence Say(engine::Ref<NPC> talker, std::string line, engine::Ref<NPC> listener, DialMove move);
 /// Nobody walks.
 engine::Sequence Say(engine::Ref<NPC> talker, std::string line, engine::Ref<NPC> listener = nullptr);
+/// A talking thing without a body, such as a face on a prop; nobody walks.
+engine::Sequence Say(engine::Ref<dialogueModule> talker, std::string line, engine::Ref<NPC> listener);
 /// Makes it what the character says when spoken to.
 void OfferLine(NPC& talker, const std::string& line);
 /// For an event's `Validate`.
 void ValidateLines(const engine::Object& event, engine::Problems& problems, std::initializer_list<const char*> lines);
 
 engine::WaitUntil Arrival(engine::Ref<NPC> walker);
+/// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.
+engine::WaitUntil ArrivalWithin(engine::Ref<NPC> walker, float seconds);
 /// Until the screen is uncovered and the player steers the body again: a door that brought him in is done, and a talk
 /// begun now opens in view rather than behind the closed screen.
 engine::WaitUntil InPlayersHands(engine::Ref<NPC> body);
 /// Until no part of it is in the first player's view.
 engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);
-/// The same, or until it has got where it was walking: a walk off that stays in view can't hold the scene for ever.
-engine::WaitUntil OutOfSightOrArrived(engine::Ref<TwoLeggedNPC> walker);
+/// Until no part of it is in view, or it has had long enough to walk away.
+engine::WaitUntil OutOfSightWithin(engine::Ref<TwoLeggedNPC> walker, float seconds);
+/// Until no screen transition plays.
+engine::WaitUntil NoTransition();
 /// A kick can miss or be refused, so it tries again until `counter` has moved.
 engine::Sequence KickUntilItCounts(engine::Ref<NPC> kicker, engine::Ref<KickModule> target,
                                    engine::Callback<int()> counter);

@@ -17,6 +17,7 @@ ENGINE_COMPONENT(Straw);
 void Straw::OnStart() {
   mat = lr->OwnMaterial();
   mat->SetVector("_BumpP", {point->position(), 0});
+  mat->SetFloat("_BumpSize", 1);
 }
 
 void Straw::OnUpdate() { mat->SetVector("_BumpP", {path->GetPoint(Repeat(Time::now() * speed, 1)), 0, 0}); }

@@ -25,7 +25,7 @@ void RetryPanel::Describe(Type<RetryPanel>& type) {
 }
 ENGINE_COMPONENT(RetryPanel);
 
-Sequence RetryPanel::_RetryOrLeave(AssetPtr<SceneSO> sceneToLeaveFor) {
+Sequence RetryPanel::_RetryOrLeave(AssetPtr<SceneSO> sceneToLeaveFor, bool saveOnRetry) {
   co_await _Appear();
   for (choice_ = Choice::None; choice_ == Choice::None; co_await NextFrame) {
     if (GameManager::players(0).GetButtonDown(InputWorld::Dialogue)) Leave();
@@ -34,7 +34,7 @@ Sequence RetryPanel::_RetryOrLeave(AssetPtr<SceneSO> sceneToLeaveFor) {
   const bool retry = choice_ == Choice::Retry;
   GameManager::SoundSystem->PlayUI_SFX(retry ? SFX_UI_Confirm : SFX_UI_Back);
   TransitionModule::S->SceneTransition_Smooth(retry ? GameManager::CurrentSceneName() : sceneToLeaveFor->SceneName,
-                                              true);
+                                              !retry || saveOnRetry);
 }
 
 Sequence RetryPanel::_Appear() {

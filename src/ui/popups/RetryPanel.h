@@ -17,8 +17,9 @@ class RetryPanel : public engine::Component {
 
   static void Describe(engine::Type<RetryPanel>& type);
 
-  /// Shows the card, waits for the first player's answer, then saves and loads this scene again or the other.
-  engine::Sequence _RetryOrLeave(engine::AssetPtr<SceneSO> sceneToLeaveFor);
+  /// Shows the card, waits for the first player's answer, then saves and loads this scene again or the other. A fight
+  /// that is tried again from its very start may load again without saving.
+  engine::Sequence _RetryOrLeave(engine::AssetPtr<SceneSO> sceneToLeaveFor, bool saveOnRetry = true);
   void Retry() { Answer(Choice::Retry); }
   void Leave() { Answer(Choice::Leave); }
   bool isAsking() const { return gameover_wrapper_inputs->active(); }
