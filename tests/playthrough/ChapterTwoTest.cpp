@@ -1,8 +1,11 @@
+#include "engine/canvas/Box.h"
 #include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
+#include "support/PipeWalls.h"
 #include "support/Playthrough.h"
+#include "world/props/Lamp.h"
 
 using namespace engine;
 
@@ -56,6 +59,16 @@ void GoDownToTheBase(Playthrough& play) {
   play.bobo.WaitForControl();
   play.bobo.WalkTo(388);
   RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
+}
+
+/// Up from the lift at the foot of the village's shaft: the slab kicked from below, then out by the rung.
+void ClimbOutOfTheShaft(Playthrough& play) {
+  play.bobo.Kick("/MetroCover/Slab");
+  play.WaitUntil(
+      "the slab to break", [&] { return !play.world.Get<engine::Collider>("/MetroCover/Slab").enabled(); }, 3);
+  play.bobo.JumpTo("/MetroRung");
+  play.bobo.JumpTo(engine::Vec2(79, 0));
+  play.bobo.WaitToLand();
 }
 
 float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
@@ -119,6 +132,47 @@ void CelebrateTheForest(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
+/// The wise one's gift on the way to the workshop, then up the village's lift and out of its shaft.
+void GoUpToTheVillageWithTheWaterHat(Playthrough& play) {
+  play.bobo.WalkTo(69);
+  WaitForStory(play, Story::backToMountain, 60);
+  play.bobo.WaitForControl();
+  play.bobo.Interact("/Door_InsideBase");
+  play.WaitUntil("the hall", [&] { return play.bobo.position().x < BaseWallX(play); });
+  play.bobo.WaitForControl();
+  RideTheLift(play, "/ToVillage", "02_VILLAGE");
+  ClimbOutOfTheShaft(play);
+}
+
+/// The giant robot waits in the storm; a kick wakes it, and the chase down the mountain is won at the zapper.
+void WinTheChase(Playthrough& play) {
+  play.bobo.WalkTo(368, 120);
+  play.bobo.Kick("/GiantRobot/Colliders");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("02_CHASE", 30);
+  RunTheChase(play);
+  WaitForStory(play, Story::mountainReport);
+  play.WaitForScene("04_METRO", 30);
+}
+
+/// The party for the mountain, the bottle, the alarm and the dark: it ends by the electric room's door.
+void CelebrateTheMountain(Playthrough& play) {
+  WaitForStory(play, Story::restorePower, 240);
+  play.bobo.WaitForControl();
+}
+
+/// The three walls of pipes, each lighting its lamp and opening the next room, and on to the platform.
+void RestoreThePower(Playthrough& play) {
+  for (const PipeWalls::Wall& wall : PipeWalls::All()) {
+    play.bobo.WalkTo(wall.start);
+    PipeWalls::Solve(play, wall);
+    play.WaitUntil("the lamp", [&] { return play.world.Get<Lamp>(fmt::format("/lamp{}", wall.room)).isON; }, 10);
+  }
+  play.bobo.WalkTo(176);
+  WaitForStory(play, Story::reachLake, 60);
+  play.bobo.WaitForControl();
+}
+
 TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
   PlayTheForestToTheMetroCard(play);
@@ -126,6 +180,14 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   BeShownRoundTheBase(play);
   BeatTheForestRobot(play);
   CelebrateTheForest(play);
+  GoUpToTheVillageWithTheWaterHat(play);
+  WinTheChase(play);
+  CelebrateTheMountain(play);
+  RestoreThePower(play);
+  play.bobo.Interact("/Train/Usable");
+  play.WaitUntil(
+      "the line map", [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; }, 3);
+  play.Wait(1);
 }
 
 }  // namespace
