@@ -46,12 +46,6 @@ TEST_P(SecondChapterScene, LoadsAndPlaysWithoutAFault) {
 INSTANTIATE_TEST_SUITE_P(ChapterTwo, SecondChapterScene, testing::ValuesIn(EveryVisitOfTheSecondChapter()),
                          [](const auto& info) { return fmt::format("{}_{}", info.param.scene, info.param.story); });
 
-/// The lift's fence, the ride and the scene change.
-void RideTheLift(Playthrough& play, const std::string& lift, std::string_view scene) {
-  play.bobo.Interact(lift + "/Usable");
-  play.WaitForScene(scene, 30);
-}
-
 /// Out of the club and east along the road to the way down to the base.
 void GoDownToTheBase(Playthrough& play) {
   play.bobo.Interact("/Club/Inside/Door");
@@ -60,18 +54,6 @@ void GoDownToTheBase(Playthrough& play) {
   play.bobo.WalkTo(388);
   RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
 }
-
-/// Up from the lift at the foot of the village's shaft: the slab kicked from below, then out by the rung.
-void ClimbOutOfTheShaft(Playthrough& play) {
-  play.bobo.Kick("/MetroCover/Slab");
-  play.WaitUntil(
-      "the slab to break", [&] { return !play.world.Get<engine::Collider>("/MetroCover/Slab").enabled(); }, 3);
-  play.bobo.JumpTo("/MetroRung");
-  play.bobo.JumpTo(engine::Vec2(79, 0));
-  play.bobo.WaitToLand();
-}
-
-float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
 
 /// Three guards stop the stranger in the hall; the crew shows him round behind the base door.
 void BeShownRoundTheBase(Playthrough& play) {
@@ -132,18 +114,6 @@ void CelebrateTheForest(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
-/// The wise one's gift on the way to the workshop, then up the village's lift and out of its shaft.
-void GoUpToTheVillageWithTheWaterHat(Playthrough& play) {
-  play.bobo.WalkTo(69);
-  WaitForStory(play, Story::backToMountain, 60);
-  play.bobo.WaitForControl();
-  play.bobo.Interact("/Door_InsideBase");
-  play.WaitUntil("the hall", [&] { return play.bobo.position().x < BaseWallX(play); });
-  play.bobo.WaitForControl();
-  RideTheLift(play, "/ToVillage", "02_VILLAGE");
-  ClimbOutOfTheShaft(play);
-}
-
 /// The giant robot waits in the storm; a kick wakes it, and the chase down the mountain is won at the zapper.
 void WinTheChase(Playthrough& play) {
   play.bobo.WalkTo(368, 120);
@@ -171,6 +141,19 @@ void RestoreThePower(Playthrough& play) {
   play.bobo.WalkTo(176);
   WaitForStory(play, Story::reachLake, 60);
   play.bobo.WaitForControl();
+}
+
+TEST(ChapterTwo, AChaseGivenUpEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheStorm) {
+  Playthrough play("chase_frog", {.scene = "02_CHASE", .story = Story::mountainBoss});
+  GetSwallowed(play);
+  play.bobo.Hold("Action");
+  play.bobo.Tap("Dialogue");
+  play.bobo.Hold("Action", 0);
+  WakeAtTheBedsAndTakeTheFrog(play, "02_VILLAGE");
+  EXPECT_EQ(CurrentStoryIndex(), Story::mountainBoss);
+  play.bobo.Kick("/GiantRobot/Colliders");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("02_CHASE", 30);
 }
 
 TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
