@@ -1,5 +1,7 @@
 #include "areas/mine/Mine_Props.h"
+#include "areas/mine/Mine_Wagon.h"
 #include "characters/Bobo.h"
+#include "characters/interaction/ActionModule.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
@@ -11,6 +13,7 @@
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
+#include "support/MenuPilot.h"
 #include "support/Playthrough.h"
 #include "world/platforms/RbFollowPath.h"
 
@@ -29,6 +32,9 @@ void PastTheRockFall(Playthrough& play) {
   play.bobo.WaitForControl();
   play.bobo.Kick("/Upper/FirstGateLever");
   play.WaitUntil("the first gate", [&] { return Event(play).firstBlocker->isOpen; });
+  play.bobo.Interact("/Upper/Skull/Knock");
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(play.world.Get<Worm>("/Worms/SkullWorm/Body").shouldBeUp) << "the skull's maker pops up";
   play.bobo.WalkTo(66);
 }
 
@@ -49,6 +55,9 @@ void DownTheRopeLift(Playthrough& play) {
 void ThroughTheDetonatorRoom(Playthrough& play) {
   play.bobo.WalkTo(119);
   play.bobo.Interact("/Lower/WagonHere/Body/Use");
+  play.Wait(0.5f);
+  EXPECT_FALSE(play.world.Get<Mine_Wagon>("/Lower/WagonHere").am->isEnabled) << "no second rider mid-ride";
+  EXPECT_FALSE(play.world.Get<Mine_Wagon>("/ComputerRoom/WagonThere").am->isEnabled);
   play.WaitUntil("the computer room", [&] { return play.bobo.position().y < -55 && play.bobo.hasControl(); });
   play.bobo.TalkTo("/ComputerRoom/Keeper/Body");
   play.bobo.WaitForControl();
@@ -141,4 +150,24 @@ TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
   play.bobo.WaitToLand();
   EXPECT_LT(play.bobo.position().y, -25);
   EXPECT_NEAR(Event(play).lr_elevatorL->points[1].y, -30, 0.1f) << "the ropes went down with it";
+}
+
+// What came after the last save is lost, the detonator included: it must lie in the computer room again.
+TEST(Mine, AQuitInTheDetonatorRoomContinuesAtTheRopeLiftsFootAndTheDetonatorCanBeFetchedAgain) {
+  Playthrough play("mine_quit", {.scene = "05_MINE", .story = Story::wormTown});
+  ThroughTheDetonatorRoom(play);
+  MenuPilot menu(play);
+  menu.Pause();
+  menu.Press("Title");
+  menu.Answer(true);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("Continue");
+  play.WaitForScene("05_MINE");
+  play.bobo.WaitForControl();
+  EXPECT_EQ(StoryIndex(), Story::wormTown);
+  EXPECT_NEAR(play.bobo.position().x, 104, 2) << "the party sets out again from the lift's foot";
+  ThroughTheDetonatorRoom(play);
+  PastTheGates(play);
+  play.bobo.WatchUntil("the mother's talk", [] { return StoryIndex() == Story::motherWorm; }, 240);
 }
