@@ -1,3 +1,4 @@
+#include "areas/metro/UI_MetroSelection.h"
 #include "engine/canvas/Box.h"
 #include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
@@ -167,10 +168,19 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   WinTheChase(play);
   CelebrateTheMountain(play);
   RestoreThePower(play);
+  // The line map, backed out of once, and left open: the lake is the next chapter's.
+  const auto mapIsShown = [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; };
   play.bobo.Interact("/Train/Usable");
-  play.WaitUntil(
-      "the line map", [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; }, 3);
+  play.WaitUntil("the line map", mapIsShown, 3);
+  play.Wait(0.5f);
+  play.bobo.Tap("UI_Cancel");
+  play.bobo.WaitForControl(3);
+  EXPECT_FALSE(mapIsShown());
+  play.bobo.Interact("/Train/Usable");
+  play.WaitUntil("the line map again", mapIsShown, 3);
+  play.bobo.Tap("UI_Horizontal", 1);
   play.Wait(1);
+  EXPECT_EQ(play.world.Get<UI_MetroSelection>("/Train").CurrentlySelected, 1) << "the lake";
 }
 
 }  // namespace
