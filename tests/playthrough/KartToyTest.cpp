@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/space/Body3D.h"
+#include "engine/physics/Body3D.h"
 #include "minigames/kart/BoboKart_Bird.h"
 #include "minigames/kart/BoboKart_Popup.h"
 #include "progress/story/Story.h"
