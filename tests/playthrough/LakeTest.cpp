@@ -150,6 +150,18 @@ TEST(Lake, UpTheWormsShaftThePlayerComesOutOnTheBeachWhereTheWormsWait) {
   EXPECT_TRUE(play.world.Find("/WormsBeforeBoss").active());
 }
 
+TEST(Lake, TheWormsFerryThePlayerToTheRobotOnlyOnAYes) {
+  Playthrough play("lake_worms", {.scene = lake, .story = Story::lakeBoss, .at = Vec2(186, 1.5f)});
+  play.bobo.WaitForControl(10);
+  play.bobo.TalkTo("/WormsBeforeBoss/Worms", {1});
+  play.bobo.WaitForControl(5);
+  play.Wait(2);
+  EXPECT_EQ(Scenes::active().name(), lake) << "not yet: nothing happens";
+  play.bobo.TalkTo("/WormsBeforeBoss/Worms", {0});
+  play.WaitUntil("the raft to rise", [&] { return play.bobo.position().y > 3; }, 8);
+  play.WaitForScene("05_BOSS", 20);
+}
+
 class LakeFromIndex : public testing::TestWithParam<int> {};
 
 /// Loaded at any step from the arrival on, the lake is set up for it and can be walked along without a fault.

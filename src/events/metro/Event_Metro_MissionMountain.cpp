@@ -451,6 +451,7 @@ Sequence Self::_ToTheElectricRoom() {
   co_await Say(NPC_Wise, "celebMountain30", bobo);
 
   hasBeenSetup = true;
+  BoboCamera_SinglePlayer::S->ClearAdditionalTargets();
   BoboCamera_SinglePlayer::S->ResetToDefaultBobo();
   bobo->PlayerInput();
   bobo->LookStopAll();
