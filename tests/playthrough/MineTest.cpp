@@ -10,12 +10,14 @@
 #include "npcs/Villager.h"
 #include "npcs/Worm.h"
 #include "progress/dialogue/dialogueModule.h"
+#include "progress/inventory/Collectible.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
 #include "support/MenuPilot.h"
 #include "support/Playthrough.h"
 #include "world/platforms/RbFollowPath.h"
+#include "world/switches/BaseButton.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void ThroughTheDetonatorRoom(Playthrough& play) {
   play.WaitUntil("the computer room", [&] { return play.bobo.position().y < -55 && play.bobo.hasControl(); });
   play.bobo.TalkTo("/ComputerRoom/Keeper/Body");
   play.bobo.WaitForControl();
-  play.bobo.WalkTo(153);
+  play.bobo.WalkTo(156);
   const auto detonator = play.world.Get<Mine_MissingDetonator>("/Lower/Detonator").obj_detonator;
   play.bobo.WatchUntil("the detonator", [&] { return InventoryManager::S->Object_CheckForTypePossession(detonator); });
   play.bobo.Interact("/ComputerRoom/WagonThere/Body/Use");
@@ -126,7 +128,7 @@ TEST(Mine, IsCrossedFromTheCabinsLiftToTheWayOut) {
   EXPECT_EQ(StoryIndex(), Story::lakeBoss);
 }
 
-TEST(Mine, TheComputerRoomsWormGivesOneCartridgeOnly) {
+TEST(Mine, TheComputerRoomsWormGivesOneCartridgeAndACrateOpensHisCubby) {
   Playthrough play("mine_computer_room",
                    {.scene = "05_MINE", .story = Story::motherWorm, .at = engine::Vec2(150, -60.5f)});
   const auto& room = play.world.First<Mine_ComputerRoom>();
@@ -137,6 +139,18 @@ TEST(Mine, TheComputerRoomsWormGivesOneCartridgeOnly) {
   play.bobo.WaitForControl();
   EXPECT_FALSE(InventoryManager::S->Object_CheckForTypePossession(room.obj_cartridge, 2)) << "only one, however often";
   EXPECT_TRUE(room.worm->dialogueModule->customSequenceDial == nullptr);
+
+  // The crate, kicked onto the plate, sinks the stone in front of the keeper's cubby.
+  const auto& plate = play.world.Get<BaseButton>("/ComputerRoom/Plate");
+  for (int kick = 0; kick < 8 && !plate.isOn; ++kick) {
+    play.bobo.WalkTo(play.world.Find("/ComputerRoom/Crate").transform().position().x - 1.6f);
+    play.bobo.Kick("/ComputerRoom/Crate");
+    play.Wait(1.5f);
+  }
+  ASSERT_TRUE(plate.isOn);
+  play.bobo.WalkTo(178.5f);
+  const auto& coin = play.world.Get<Collectible>("/Treasure/InTheKeepersCubby");
+  play.WaitUntil("the cubby's coin", [&] { return coin.Collected; }, 3);
 }
 
 TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
