@@ -1,3 +1,4 @@
+#include "areas/metro/UI_MetroSelection.h"
 #include "engine/canvas/Box.h"
 #include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
@@ -46,12 +47,6 @@ TEST_P(SecondChapterScene, LoadsAndPlaysWithoutAFault) {
 INSTANTIATE_TEST_SUITE_P(ChapterTwo, SecondChapterScene, testing::ValuesIn(EveryVisitOfTheSecondChapter()),
                          [](const auto& info) { return fmt::format("{}_{}", info.param.scene, info.param.story); });
 
-/// The lift's fence, the ride and the scene change.
-void RideTheLift(Playthrough& play, const std::string& lift, std::string_view scene) {
-  play.bobo.Interact(lift + "/Usable");
-  play.WaitForScene(scene, 30);
-}
-
 /// Out of the club and east along the road to the way down to the base.
 void GoDownToTheBase(Playthrough& play) {
   play.bobo.Interact("/Club/Inside/Door");
@@ -60,18 +55,6 @@ void GoDownToTheBase(Playthrough& play) {
   play.bobo.WalkTo(388);
   RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
 }
-
-/// Up from the lift at the foot of the village's shaft: the slab kicked from below, then out by the rung.
-void ClimbOutOfTheShaft(Playthrough& play) {
-  play.bobo.Kick("/MetroCover/Slab");
-  play.WaitUntil(
-      "the slab to break", [&] { return !play.world.Get<engine::Collider>("/MetroCover/Slab").enabled(); }, 3);
-  play.bobo.JumpTo("/MetroRung");
-  play.bobo.JumpTo(engine::Vec2(79, 0));
-  play.bobo.WaitToLand();
-}
-
-float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
 
 /// Three guards stop the stranger in the hall; the crew shows him round behind the base door.
 void BeShownRoundTheBase(Playthrough& play) {
@@ -132,18 +115,6 @@ void CelebrateTheForest(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
-/// The wise one's gift on the way to the workshop, then up the village's lift and out of its shaft.
-void GoUpToTheVillageWithTheWaterHat(Playthrough& play) {
-  play.bobo.WalkTo(69);
-  WaitForStory(play, Story::backToMountain, 60);
-  play.bobo.WaitForControl();
-  play.bobo.Interact("/Door_InsideBase");
-  play.WaitUntil("the hall", [&] { return play.bobo.position().x < BaseWallX(play); });
-  play.bobo.WaitForControl();
-  RideTheLift(play, "/ToVillage", "02_VILLAGE");
-  ClimbOutOfTheShaft(play);
-}
-
 /// The giant robot waits in the storm; a kick wakes it, and the chase down the mountain is won at the zapper.
 void WinTheChase(Playthrough& play) {
   play.bobo.WalkTo(368, 120);
@@ -173,6 +144,19 @@ void RestoreThePower(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
+TEST(ChapterTwo, AChaseGivenUpEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheStorm) {
+  Playthrough play("chase_frog", {.scene = "02_CHASE", .story = Story::mountainBoss});
+  GetSwallowed(play);
+  play.bobo.Hold("Action");
+  play.bobo.Tap("Dialogue");
+  play.bobo.Hold("Action", 0);
+  WakeAtTheBedsAndTakeTheFrog(play, "02_VILLAGE");
+  EXPECT_EQ(CurrentStoryIndex(), Story::mountainBoss);
+  play.bobo.Kick("/GiantRobot/Colliders");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("02_CHASE", 30);
+}
+
 TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
   PlayTheForestToTheMetroCard(play);
@@ -184,10 +168,19 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   WinTheChase(play);
   CelebrateTheMountain(play);
   RestoreThePower(play);
+  // The line map, backed out of once, and left open: the lake is the next chapter's.
+  const auto mapIsShown = [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; };
   play.bobo.Interact("/Train/Usable");
-  play.WaitUntil(
-      "the line map", [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; }, 3);
+  play.WaitUntil("the line map", mapIsShown, 3);
+  play.Wait(0.5f);
+  play.bobo.Tap("UI_Cancel");
+  play.bobo.WaitForControl(3);
+  EXPECT_FALSE(mapIsShown());
+  play.bobo.Interact("/Train/Usable");
+  play.WaitUntil("the line map again", mapIsShown, 3);
+  play.bobo.Tap("UI_Horizontal", 1);
   play.Wait(1);
+  EXPECT_EQ(play.world.Get<UI_MetroSelection>("/Train").CurrentlySelected, 1) << "the lake";
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST(MetroElectricPuzzle, EachWallLightsItsLampAndOpensTheNextDoor) {
   EXPECT_TRUE(Train(play).isEnabled);
   EXPECT_NEAR(play.world.Find("/NPC_Goofy").transform().position().x,
               play.world.Find("/Pos_Metro3").transform().position().x, 1.5f);
+  EXPECT_NEAR(play.world.Find("/NPC_FromValley").transform().position().x,
+              play.world.Find("/Events/ElectricPuzzle/Pos_MountainVillager").transform().position().x, 1.5f);
   play.bobo.TalkTo("/NPC_Leader");
 }
 

@@ -142,7 +142,9 @@ Sequence Self::_TheCrewWalksOff() {
 }
 
 Sequence Self::_ByTheTrain() {
-  if (!hasBeenSetup) PlaceTheValleyVillager();
+  // Even straight after the walls, when the party left him in the briefing room, far out of sight behind closed
+  // doors: his line is about the train, so he waits by it.
+  PlaceTheValleyVillager();
   const std::pair<Ref<Villager>, Ref<Transform>> places[] = {
       {NPC_Leader, Pos_Metro1}, {NPC_Wise, Pos_Metro2}, {NPC_Goofy, Pos_Metro3}};
   for (const auto& [villager, place] : places) {
