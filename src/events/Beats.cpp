@@ -51,9 +51,27 @@ WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {
   return WaitWhile([character] { return LevelSpecific::S->BoboCam->IsVisible(character->BoundsWithLegs()); });
 }
 
-WaitUntil OutOfSightOrArrived(Ref<TwoLeggedNPC> walker) {
-  return WaitUntil(
-      [walker] { return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()); });
+WaitUntil ArrivalWithin(Ref<NPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] { return walker->onTarget || Time::now() >= giveUp; });
+}
+
+WaitUntil OutOfSightWithin(Ref<TwoLeggedNPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] {
+    return !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()) || Time::now() >= giveUp;
+  });
+}
+
+WaitUntil GoneOrArrivedWithin(Ref<TwoLeggedNPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] {
+    return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()) || Time::now() >= giveUp;
+  });
+}
+
+WaitUntil NoTransition() {
+  return WaitUntil([] { return !TransitionModule::S->isPlaying; });
 }
 
 Sequence KickUntilItCounts(Ref<NPC> kicker, Ref<KickModule> target, Callback<int()> counter) {

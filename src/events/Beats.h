@@ -25,13 +25,19 @@ void OfferLine(NPC& talker, const std::string& line);
 void ValidateLines(const engine::Object& event, engine::Problems& problems, std::initializer_list<const char*> lines);
 
 engine::WaitUntil Arrival(engine::Ref<NPC> walker);
+/// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.
+engine::WaitUntil ArrivalWithin(engine::Ref<NPC> walker, float seconds);
 /// Until the screen is uncovered and the player steers the body again: a door that brought him in is done, and a talk
 /// begun now opens in view rather than behind the closed screen.
 engine::WaitUntil InPlayersHands(engine::Ref<NPC> body);
 /// Until no part of it is in the first player's view.
 engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);
-/// The same, or until it has got where it was walking: a walk off that stays in view can't hold the scene for ever.
-engine::WaitUntil OutOfSightOrArrived(engine::Ref<TwoLeggedNPC> walker);
+/// Until no part of it is in view, or it has had long enough to walk away.
+engine::WaitUntil OutOfSightWithin(engine::Ref<TwoLeggedNPC> walker, float seconds);
+/// The same, or until it has got where it was walking: a short walk that stays in view ends there.
+engine::WaitUntil GoneOrArrivedWithin(engine::Ref<TwoLeggedNPC> walker, float seconds);
+/// Until no screen transition plays.
+engine::WaitUntil NoTransition();
 /// A kick can miss or be refused, so it tries again until `counter` has moved.
 engine::Sequence KickUntilItCounts(engine::Ref<NPC> kicker, engine::Ref<KickModule> target,
                                    engine::Callback<int()> counter);

@@ -9,6 +9,7 @@
 #include "minigames/kart/BoboKart_Popup.h"
 #include "minigames/kart/BoboKart_Villager.h"
 #include "support/TestWorld.h"
+#include "support/VirtualPad.h"
 
 using namespace engine;
 
@@ -49,7 +50,6 @@ TEST_F(KartTest, OnFlatGroundEachWheelCarriesAQuarterOfTheWeight) {
 
 struct Drive {
   const char* name;
-  bool gamepad;
   std::vector<std::pair<const char*, float>> held;
   int ahead;  ///< The sign of how far it goes along its first heading.
   int turn;   ///< Of how far its heading turns towards +x.
@@ -57,18 +57,15 @@ struct Drive {
 
 TEST_F(KartTest, TheThrottlePushesAlongTheHeadingAndSteeringTurnsOnlyWithIt) {
   const Drive drives[] = {
-      {"throttle", false, {{"Vertical", 1}}, 1, 0},
-      {"steering alone", false, {{"Horizontal", 1}}, 0, 0},
-      {"throttle and steering right", false, {{"Vertical", 1}, {"Horizontal", 1}}, 1, 1},
-      {"reverse and steering right", false, {{"Vertical", -1}, {"Horizontal", 1}}, -1, -1},
-      {"a controller's jump button", true, {{"Jump", 1}, {"Vertical", -1}}, 1, 0},
-      {"a controller's roll button and left", true, {{"Roll", 1}, {"Horizontal", -1}}, -1, 1},
+      {"throttle", {{"Vertical", 1}}, 1, 0},
+      {"steering alone", {{"Horizontal", 1}}, 0, 0},
+      {"throttle and steering right", {{"Vertical", 1}, {"Horizontal", 1}}, 1, 1},
+      {"reverse and steering right", {{"Vertical", -1}, {"Horizontal", 1}}, -1, -1},
   };
   for (const Drive& drive : drives) {
     SCOPED_TRACE(drive.name);
     Build("- {name: Kart, prefab: kart/kart, position: [0, 0, 0]}");
     world.RunSeconds(1);
-    kart().usingGamepad = drive.gamepad;
     const Vec3 start = Place("/Kart").position();
     for (const auto& [action, value] : drive.held) world.Hold(action, value);
     world.RunSeconds(1.5f);
@@ -77,6 +74,23 @@ TEST_F(KartTest, TheThrottlePushesAlongTheHeadingAndSteeringTurnsOnlyWithIt) {
     EXPECT_EQ(std::abs(ahead) < 0.1f ? 0 : Sign(ahead), drive.ahead) << ahead;
     EXPECT_EQ(std::abs(turned) < 0.05f ? 0 : Sign(turned), drive.turn) << turned;
   }
+}
+
+TEST_F(KartTest, OnAControllerTheJumpButtonDrivesOnAndTheRollButtonBack) {
+  Build("- {name: Kart, prefab: kart/kart, position: [0, 0, 0]}");
+  VirtualPad pad;
+  world.RunSeconds(1);
+  const auto drivenBy = [&](SDL_GameControllerButton button) {
+    const float from = Place("/Kart").position().z;
+    pad.Press(button);
+    world.RunSeconds(1.5f);
+    pad.Press(button, false);
+    world.RunSeconds(1);
+    return Place("/Kart").position().z - from;
+  };
+  EXPECT_GT(drivenBy(SDL_CONTROLLER_BUTTON_A), 1);
+  EXPECT_TRUE(kart().usingGamepad);
+  EXPECT_LT(drivenBy(SDL_CONTROLLER_BUTTON_B), -1);
 }
 
 TEST_F(KartTest, InTheAirTheThrottleStillPushesAlongTheKartsOwnForward) {

@@ -1,3 +1,4 @@
+#include "engine/render/DebugDraw.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
@@ -80,6 +81,58 @@ TEST_F(PipePuzzle, AFlowStopsWhereThePipesBreakOffAndCountsThePiecesItCrossed) {
   int count = 0;
   EXPECT_FALSE(puzzle(2).CalculatePath(count));
   EXPECT_EQ(count, 3);
+}
+
+// Four bends round a square, the first of them open on both sides, send the flow round for ever.
+TEST(PipeLoop, GivesUpAfterThirtyPiecesAndFailsOnceTheirFillHasRun) {
+  TestWorld world({.files = {{"prefabs/test/loop_bend.yaml", R"(
+name: LoopBend
+prefab: metro/pipe_corner
+components: {PipePuzzle_Piece: {Path_FromRight: {isAllowed: true, points: [Body/C, Body/N], LocalEndPoint: UP}}}
+)"}}});
+  world.LoadText(R"(
+- include: kit/adventure
+  overrides: {Bobo: {position: [-8, 1.5]}}
+- {prefab: ground/cave, components: {VertexBlock: [[-30, 0], [30, 0], [30, -9], [-30, -9]]}}
+- name: Loop
+  prefab: metro/pipe_puzzle
+  position: [0, 4]
+  components: {PipePuzzle_Manager: {FirstPiece: A, LauncherPosition: LEFT}}
+  children:
+    - {name: A, prefab: test/loop_bend, components: {PipePuzzle_Piece: {CurrentOrientation: UP, manager: .., Neighbor_UP: ../B}}}
+    - {name: B, prefab: metro/pipe_corner, position: [0, 3], components: {PipePuzzle_Piece: {CurrentOrientation: DOWN, manager: .., Neighbor_RIGHT: ../C}}}
+    - {name: C, prefab: metro/pipe_corner, position: [3, 3], components: {PipePuzzle_Piece: {CurrentOrientation: LEFT, manager: .., Neighbor_DOWN: ../D}}}
+    - {name: D, prefab: metro/pipe_corner, position: [3, 0], components: {PipePuzzle_Piece: {CurrentOrientation: UP, manager: .., Neighbor_LEFT: ../A}}}
+)");
+  world.Run();
+  PipePuzzle_Manager& loop = world.Get<PipePuzzle_Manager>("/Loop");
+  int count = 0;
+  EXPECT_FALSE(loop.CalculatePath(count));
+  EXPECT_EQ(count, PipePuzzle_Manager::maxWalkedPieces + 1);
+
+  loop.OnButtonPushed(false);
+  world.RunSeconds(15.3f);
+  EXPECT_TRUE(loop.isDrawingPath) << "31 steps of half a second fill in 15.5 s";
+  world.RunSeconds(0.4f);
+  EXPECT_FALSE(loop.isDrawingPath);
+  EXPECT_FALSE(loop.isSolved);
+}
+
+// For laying a wall out: arrows along the way the flow would take, drawn without sending it.
+TEST_F(PipePuzzle, ShowsTheFlowsWayInDebugLinesWithoutSendingIt) {
+  DebugDraw::SetShown(true);
+  PipePuzzle_Manager& first = puzzle(1);
+  first.ShowDebug = true;
+  world.Run();
+  const int brokenOff = DebugDraw::lineCount();
+  EXPECT_GT(brokenOff, 0);
+  Turn(1, "B2", 1);
+  Turn(1, "B3", 1);
+  world.Run();
+  EXPECT_GT(DebugDraw::lineCount(), brokenOff) << "the way now runs on through the turned pieces";
+  EXPECT_TRUE(first.LinePositions.empty());
+  EXPECT_FALSE(first.isDrawingPath);
+  DebugDraw::SetShown(false);
 }
 
 TEST_F(PipePuzzle, AFlowRefusedByTheFirstPieceFizzlesThereWithoutFilling) {

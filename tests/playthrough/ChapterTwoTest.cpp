@@ -1,8 +1,12 @@
+#include "areas/metro/UI_MetroSelection.h"
+#include "engine/canvas/Box.h"
 #include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
+#include "support/PipeWalls.h"
 #include "support/Playthrough.h"
+#include "world/props/Lamp.h"
 
 using namespace engine;
 
@@ -43,12 +47,6 @@ TEST_P(SecondChapterScene, LoadsAndPlaysWithoutAFault) {
 INSTANTIATE_TEST_SUITE_P(ChapterTwo, SecondChapterScene, testing::ValuesIn(EveryVisitOfTheSecondChapter()),
                          [](const auto& info) { return fmt::format("{}_{}", info.param.scene, info.param.story); });
 
-/// The lift's fence, the ride and the scene change.
-void RideTheLift(Playthrough& play, const std::string& lift, std::string_view scene) {
-  play.bobo.Interact(lift + "/Usable");
-  play.WaitForScene(scene, 30);
-}
-
 /// Out of the club and east along the road to the way down to the base.
 void GoDownToTheBase(Playthrough& play) {
   play.bobo.Interact("/Club/Inside/Door");
@@ -57,8 +55,6 @@ void GoDownToTheBase(Playthrough& play) {
   play.bobo.WalkTo(388);
   RideTheLift(play, "/MetroWay/Entrance", "04_METRO");
 }
-
-float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
 
 /// Three guards stop the stranger in the hall; the crew shows him round behind the base door.
 void BeShownRoundTheBase(Playthrough& play) {
@@ -119,6 +115,48 @@ void CelebrateTheForest(Playthrough& play) {
   play.bobo.WaitForControl();
 }
 
+/// The giant robot waits in the storm; a kick wakes it, and the chase down the mountain is won at the zapper.
+void WinTheChase(Playthrough& play) {
+  play.bobo.WalkTo(368, 120);
+  play.bobo.Kick("/GiantRobot/Colliders");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("02_CHASE", 30);
+  RunTheChase(play);
+  WaitForStory(play, Story::mountainReport);
+  play.WaitForScene("04_METRO", 30);
+}
+
+/// The party for the mountain, the bottle, the alarm and the dark: it ends by the electric room's door.
+void CelebrateTheMountain(Playthrough& play) {
+  WaitForStory(play, Story::restorePower, 240);
+  play.bobo.WaitForControl();
+}
+
+/// The three walls of pipes, each lighting its lamp and opening the next room, and on to the platform.
+void RestoreThePower(Playthrough& play) {
+  for (const PipeWalls::Wall& wall : PipeWalls::All()) {
+    play.bobo.WalkTo(wall.start);
+    PipeWalls::Solve(play, wall);
+    play.WaitUntil("the lamp", [&] { return play.world.Get<Lamp>(fmt::format("/lamp{}", wall.room)).isON; }, 10);
+  }
+  play.bobo.WalkTo(176);
+  WaitForStory(play, Story::reachLake, 60);
+  play.bobo.WaitForControl();
+}
+
+TEST(ChapterTwo, AChaseGivenUpEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheStorm) {
+  Playthrough play("chase_frog", {.scene = "02_CHASE", .story = Story::mountainBoss});
+  GetSwallowed(play);
+  play.bobo.Hold("Action");
+  play.bobo.Tap("Dialogue");
+  play.bobo.Hold("Action", 0);
+  WakeAtTheBedsAndTakeTheFrog(play, "02_VILLAGE");
+  EXPECT_EQ(CurrentStoryIndex(), Story::mountainBoss);
+  play.bobo.Kick("/GiantRobot/Colliders");
+  play.bobo.ReadDialogue();
+  play.WaitForScene("02_CHASE", 30);
+}
+
 TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
   PlayTheForestToTheMetroCard(play);
@@ -126,6 +164,23 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   BeShownRoundTheBase(play);
   BeatTheForestRobot(play);
   CelebrateTheForest(play);
+  GoUpToTheVillageWithTheWaterHat(play);
+  WinTheChase(play);
+  CelebrateTheMountain(play);
+  RestoreThePower(play);
+  // The line map, backed out of once, and left open: the lake is the next chapter's.
+  const auto mapIsShown = [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; };
+  play.bobo.Interact("/Train/Usable");
+  play.WaitUntil("the line map", mapIsShown, 3);
+  play.Wait(0.5f);
+  play.bobo.Tap("UI_Cancel");
+  play.bobo.WaitForControl(3);
+  EXPECT_FALSE(mapIsShown());
+  play.bobo.Interact("/Train/Usable");
+  play.WaitUntil("the line map again", mapIsShown, 3);
+  play.bobo.Tap("UI_Horizontal", 1);
+  play.Wait(1);
+  EXPECT_EQ(play.world.Get<UI_MetroSelection>("/Train").CurrentlySelected, 1) << "the lake";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/util/WorldBounds.h"
 #include "support/DigPilot.h"
 #include "support/Playthrough.h"
+#include "world/House.h"
 
 using namespace engine;
 
@@ -125,6 +126,40 @@ TEST(Lake, TheTrainTakesThePlayerBackToTheBaseAndTheBasesTrainBringsHimBack) {
   ride(1);
   play.WaitForScene(lake, 20);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromMetro").transform().position().x, 1);
+}
+
+TEST(Lake, UpTheCabinsLiftThePlayerComesOutInTheCabin) {
+  Playthrough play("lake_from_mine", {.scene = "05_MINE", .story = Story::mineGate, .at = Vec2(-6, 1.5f)});
+  play.bobo.WaitForControl(10);
+  play.bobo.Hold("Horizontal", -1);
+  play.WaitForScene(lake, 20);
+  play.bobo.Hold("Horizontal", 0);
+  EXPECT_EQ(play.bobo.body().CurrentHouse, Ref(&play.world.Get<House>("/Cabin")));
+  play.bobo.WaitForControl(5);
+  play.bobo.Interact("/Cabin/Inside/Door");
+  play.WaitUntil("the shore", [&] { return play.bobo.position().y > -1 && play.bobo.hasControl(); }, 8);
+}
+
+TEST(Lake, UpTheWormsShaftThePlayerComesOutOnTheBeachWhereTheWormsWait) {
+  Playthrough play("lake_from_worm_town", {.scene = "05_MINE", .story = Story::lakeBoss, .at = Vec2(315, -28.5f)});
+  play.bobo.WaitForControl(10);
+  play.bobo.Hold("Horizontal", 1);
+  play.WaitForScene(lake, 20);
+  play.bobo.Hold("Horizontal", 0);
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromShaft").transform().position().x, 1);
+  EXPECT_TRUE(play.world.Find("/WormsBeforeBoss").active());
+}
+
+TEST(Lake, TheWormsFerryThePlayerToTheRobotOnlyOnAYes) {
+  Playthrough play("lake_worms", {.scene = lake, .story = Story::lakeBoss, .at = Vec2(186, 1.5f)});
+  play.bobo.WaitForControl(10);
+  play.bobo.TalkTo("/WormsBeforeBoss/Worms", {1});
+  play.bobo.WaitForControl(5);
+  play.Wait(2);
+  EXPECT_EQ(Scenes::active().name(), lake) << "not yet: nothing happens";
+  play.bobo.TalkTo("/WormsBeforeBoss/Worms", {0});
+  play.WaitUntil("the raft to rise", [&] { return play.bobo.position().y > 3; }, 8);
+  play.WaitForScene("05_BOSS", 20);
 }
 
 class LakeFromIndex : public testing::TestWithParam<int> {};

@@ -50,7 +50,7 @@ TEST(MetroMountainMission, ThePartyEndsInTheDarkByTheElectricRoom) {
   play.bobo.WaitForControl(240);
 
   EXPECT_EQ(CurrentStoryIndex(), Story::restorePower);
-  EXPECT_TRUE(play.world.Get<Metro_ChampagneBottle>(mission + "/Champagne").isDone);
+  EXPECT_TRUE(play.world.Get<Metro_ChampagneBottle>(mission + "/Stools_Celebration/Champagne").isDone);
   EXPECT_FALSE(play.world.Find(mission + "/Wrapper_Cache").active());
   EXPECT_TRUE(play.world.Find(mission + "/Wrapper_Debris").active());
   EXPECT_FALSE(play.world.Get<MeshRenderer>(mission + "/AlertLights/Lamp1/Glow").enabled());
@@ -114,6 +114,8 @@ TEST(MetroElectricPuzzle, EachWallLightsItsLampAndOpensTheNextDoor) {
   EXPECT_TRUE(Train(play).isEnabled);
   EXPECT_NEAR(play.world.Find("/NPC_Goofy").transform().position().x,
               play.world.Find("/Pos_Metro3").transform().position().x, 1.5f);
+  EXPECT_NEAR(play.world.Find("/NPC_FromValley").transform().position().x,
+              play.world.Find("/Events/ElectricPuzzle/Pos_MountainVillager").transform().position().x, 1.5f);
   play.bobo.TalkTo("/NPC_Leader");
 }
 
@@ -156,6 +158,11 @@ TEST_P(MetroLaterVisits, PlaceTheCrewForTheStory) {
   EXPECT_EQ(world.Find("/NPC_Wise").active(), visit.leaderAndWise);
   EXPECT_EQ(world.Find("/NPC_Goofy").active(), visit.goofy);
   EXPECT_EQ(world.Find("/NPC_FromValley").active(), visit.valleyVillager);
+  if (visit.valleyVillager) {
+    EXPECT_NEAR(world.Find("/NPC_FromValley").transform().position().x,
+                world.Find("/Events/ElectricPuzzle/Pos_MountainVillager").transform().position().x, 1.5f)
+        << "by the train";
+  }
   EXPECT_EQ(world.Get<ActionModule>("/Train/Usable").isEnabled, visit.trainOpen);
   EXPECT_TRUE(world.Get<SwipeDoor>("/SwipeDoor1").isOpen());
   EXPECT_FALSE(world.Get<SwipeDoor>("/SwipeDoor2").isOpen());

@@ -1,5 +1,7 @@
 #include "areas/mine/Mine_Props.h"
+#include "areas/mine/Mine_Wagon.h"
 #include "characters/Bobo.h"
+#include "characters/interaction/ActionModule.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
@@ -8,11 +10,14 @@
 #include "npcs/Villager.h"
 #include "npcs/Worm.h"
 #include "progress/dialogue/dialogueModule.h"
+#include "progress/inventory/Collectible.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
+#include "support/MenuPilot.h"
 #include "support/Playthrough.h"
 #include "world/platforms/RbFollowPath.h"
+#include "world/switches/BaseButton.h"
 
 namespace {
 
@@ -29,6 +34,9 @@ void PastTheRockFall(Playthrough& play) {
   play.bobo.WaitForControl();
   play.bobo.Kick("/Upper/FirstGateLever");
   play.WaitUntil("the first gate", [&] { return Event(play).firstBlocker->isOpen; });
+  play.bobo.Interact("/Upper/Skull/Knock");
+  play.bobo.WaitForControl();
+  EXPECT_TRUE(play.world.Get<Worm>("/Worms/SkullWorm/Body").shouldBeUp) << "the skull's maker pops up";
   play.bobo.WalkTo(66);
 }
 
@@ -49,10 +57,13 @@ void DownTheRopeLift(Playthrough& play) {
 void ThroughTheDetonatorRoom(Playthrough& play) {
   play.bobo.WalkTo(119);
   play.bobo.Interact("/Lower/WagonHere/Body/Use");
+  play.Wait(0.5f);
+  EXPECT_FALSE(play.world.Get<Mine_Wagon>("/Lower/WagonHere").am->isEnabled) << "no second rider mid-ride";
+  EXPECT_FALSE(play.world.Get<Mine_Wagon>("/ComputerRoom/WagonThere").am->isEnabled);
   play.WaitUntil("the computer room", [&] { return play.bobo.position().y < -55 && play.bobo.hasControl(); });
   play.bobo.TalkTo("/ComputerRoom/Keeper/Body");
   play.bobo.WaitForControl();
-  play.bobo.WalkTo(153);
+  play.bobo.WalkTo(156);
   const auto detonator = play.world.Get<Mine_MissingDetonator>("/Lower/Detonator").obj_detonator;
   play.bobo.WatchUntil("the detonator", [&] { return InventoryManager::S->Object_CheckForTypePossession(detonator); });
   play.bobo.Interact("/ComputerRoom/WagonThere/Body/Use");
@@ -117,7 +128,7 @@ TEST(Mine, IsCrossedFromTheCabinsLiftToTheWayOut) {
   EXPECT_EQ(StoryIndex(), Story::lakeBoss);
 }
 
-TEST(Mine, TheComputerRoomsWormGivesOneCartridgeOnly) {
+TEST(Mine, TheComputerRoomsWormGivesOneCartridgeAndACrateOpensHisCubby) {
   Playthrough play("mine_computer_room",
                    {.scene = "05_MINE", .story = Story::motherWorm, .at = engine::Vec2(150, -60.5f)});
   const auto& room = play.world.First<Mine_ComputerRoom>();
@@ -128,6 +139,18 @@ TEST(Mine, TheComputerRoomsWormGivesOneCartridgeOnly) {
   play.bobo.WaitForControl();
   EXPECT_FALSE(InventoryManager::S->Object_CheckForTypePossession(room.obj_cartridge, 2)) << "only one, however often";
   EXPECT_TRUE(room.worm->dialogueModule->customSequenceDial == nullptr);
+
+  // The crate, kicked onto the plate, sinks the stone in front of the keeper's cubby.
+  const auto& plate = play.world.Get<BaseButton>("/ComputerRoom/Plate");
+  for (int kick = 0; kick < 8 && !plate.isOn; ++kick) {
+    play.bobo.WalkTo(play.world.Find("/ComputerRoom/Crate").transform().position().x - 1.6f);
+    play.bobo.Kick("/ComputerRoom/Crate");
+    play.Wait(1.5f);
+  }
+  ASSERT_TRUE(plate.isOn);
+  play.bobo.WalkTo(178.5f);
+  const auto& coin = play.world.Get<Collectible>("/Treasure/InTheKeepersCubby");
+  play.WaitUntil("the cubby's coin", [&] { return coin.Collected; }, 3);
 }
 
 TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
@@ -141,4 +164,24 @@ TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
   play.bobo.WaitToLand();
   EXPECT_LT(play.bobo.position().y, -25);
   EXPECT_NEAR(Event(play).lr_elevatorL->points[1].y, -30, 0.1f) << "the ropes went down with it";
+}
+
+// What came after the last save is lost, the detonator included: it must lie in the computer room again.
+TEST(Mine, AQuitInTheDetonatorRoomContinuesAtTheRopeLiftsFootAndTheDetonatorCanBeFetchedAgain) {
+  Playthrough play("mine_quit", {.scene = "05_MINE", .story = Story::wormTown});
+  ThroughTheDetonatorRoom(play);
+  MenuPilot menu(play);
+  menu.Pause();
+  menu.Press("Title");
+  menu.Answer(true);
+  menu.PassLogo();
+  menu.Press("Adventure");
+  menu.Press("Continue");
+  play.WaitForScene("05_MINE");
+  play.bobo.WaitForControl();
+  EXPECT_EQ(StoryIndex(), Story::wormTown);
+  EXPECT_NEAR(play.bobo.position().x, 104, 2) << "the party sets out again from the lift's foot";
+  ThroughTheDetonatorRoom(play);
+  PastTheGates(play);
+  play.bobo.WatchUntil("the mother's talk", [] { return StoryIndex() == Story::motherWorm; }, 240);
 }

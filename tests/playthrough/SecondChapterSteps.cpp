@@ -6,6 +6,7 @@
 #include "characters/Bobo.h"
 #include "characters/interaction/KickModule.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/story/MainStory_Manager.h"
@@ -197,4 +198,31 @@ void RunTheChase(Playthrough& play) {
   play.bobo.RollTo(107);
   play.bobo.Unroll();
   play.bobo.WalkUntil(1, "the hill", [&] { return !play.bobo.hasControl(); });
+}
+
+void RideTheLift(Playthrough& play, const std::string& lift, std::string_view scene) {
+  play.bobo.Interact(lift + "/Usable");
+  play.WaitForScene(scene, 30);
+}
+
+void ClimbOutOfTheShaft(Playthrough& play) {
+  play.bobo.Kick("/MetroCover/Slab");
+  play.WaitUntil(
+      "the slab to break", [&] { return !play.world.Get<engine::Collider>("/MetroCover/Slab").enabled(); }, 3);
+  play.bobo.JumpTo("/MetroRung");
+  play.bobo.JumpTo(engine::Vec2(79, 0));
+  play.bobo.WaitToLand();
+}
+
+float BaseWallX(Playthrough& play) { return play.world.Find("/BaseWall").transform().position().x; }
+
+void GoUpToTheVillageWithTheWaterHat(Playthrough& play) {
+  play.bobo.WalkTo(69);
+  WaitForStory(play, Story::backToMountain, 60);
+  play.bobo.WaitForControl();
+  play.bobo.Interact("/Door_InsideBase");
+  play.WaitUntil("the hall", [&] { return play.bobo.position().x < BaseWallX(play); });
+  play.bobo.WaitForControl();
+  RideTheLift(play, "/ToVillage", "02_VILLAGE");
+  ClimbOutOfTheShaft(play);
 }

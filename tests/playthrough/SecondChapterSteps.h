@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 class ExplosivePineCone;
 class Forest_BossRobot;
 class Playthrough;
 
 // Steps of the second chapter that more than one playthrough takes: the forest's story up to the metro card, the
-// fight with the forest's robot and the chase down the mountain.
+// fight with the forest's robot, the lifts to and from the base and the chase down the mountain.
 
 void WaitForStory(Playthrough& play, int index, float seconds = 120);
 
@@ -38,3 +41,12 @@ class Fighter {
 void GetSwallowed(Playthrough& play);
 /// Runs, rolls down the slope and runs on, out of the robot's reach to the zapper on the hill.
 void RunTheChase(Playthrough& play);
+
+/// The lift's fence, the ride and the scene change.
+void RideTheLift(Playthrough& play, const std::string& lift, std::string_view scene);
+/// Up from the lift at the foot of the village's shaft: the slab kicked from below, then out by the rung.
+void ClimbOutOfTheShaft(Playthrough& play);
+/// Where the base's door divides the hall from the rooms behind it.
+float BaseWallX(Playthrough& play);
+/// The wise one's gift on the way to the workshop, then up the village's lift and out of its shaft.
+void GoUpToTheVillageWithTheWaterHat(Playthrough& play);

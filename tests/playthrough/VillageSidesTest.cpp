@@ -7,11 +7,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "minigames/basket/BasketCourt.h"
 #include "npcs/Bird.h"
+#include "playthrough/SecondChapterSteps.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/HatSO.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
 #include "progress/story/QuestManager.h"
+#include "progress/story/Story.h"
 #include "services/util/VisibilityDetector.h"
 #include "support/Playthrough.h"
 
@@ -81,11 +83,11 @@ TEST(VillageSides, TheGiantBirdGetsHerChicksBackAcrossARestart) {
   for (const char* chick : {"/Pip", "/Nest/Peep"}) EXPECT_TRUE(play.world.Get<Bird>(chick).vd->isVisible) << chick;
 }
 
+// The can is the wise one's gift in the base, whose lift leads up the village's shaft.
 TEST(VillageSides, WateringTheBudRaisesAPlantToClimb) {
-  Playthrough play("garden", InTheVillage(428, 26));
-  play.bobo.WaitForControl();
-  // The can is a gift in the metro.
-  InventoryManager::S->Hat_Add(LoadAsset<HatSO>("hats/watering_can"));
+  Playthrough play("garden", {.scene = "04_METRO", .story = Story::seeWiseOne, .at = Vec2(56, 1.5f)});
+  GoUpToTheVillageWithTheWaterHat(play);
+  play.bobo.WalkTo(428, 120);
   play.bobo.Wear("hats/watering_can");
   play.bobo.Interact("/Garden/Bud");
   play.bobo.WatchUntil("the plant has grown", [] { return DataManager::Get("MOUNTAIN_GiantPlant", false); });

@@ -18,6 +18,7 @@
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -365,6 +366,19 @@ void Mine_MechanicalPlatforms::OnPhysicsStep() {
     Platform& p = platforms[i];
     p.rb->SetVelocity(Step(p.rb->position(), loop, p.indexTarget, speed, Time::step()));
   }
+}
+
+// The wagons' route.
+
+void Mine_WagonPath_Node::Describe(Type<Mine_WagonPath_Node>& type) { type.Field("Path", &Mine_WagonPath_Node::Path); }
+ENGINE_COMPONENT(Mine_WagonPath_Node);
+
+void Mine_WagonPath::Describe(Type<Mine_WagonPath>& type) { type.Field("Nodes", &Mine_WagonPath::Nodes); }
+ENGINE_COMPONENT(Mine_WagonPath);
+
+void Mine_WagonPath::OnAfterFrame() {
+  for (size_t i = 1; i < Nodes.size(); ++i)
+    DebugDraw::Line(Nodes[i - 1]->transform().position(), Nodes[i]->transform().position(), Color(0, 0, 0, 1));
 }
 
 // The worm's eyes.

@@ -181,6 +181,28 @@ class Mine_MechanicalPlatforms : public engine::Component {
   void OnPhysicsStep() override;
 };
 
+class Mine_WagonPath;
+
+/// A bend of a wagons' route.
+class Mine_WagonPath_Node : public engine::Component {
+ public:
+  static void Describe(engine::Type<Mine_WagonPath_Node>& type);
+
+  engine::Ref<Mine_WagonPath> Path;
+};
+
+/// The route that the wagons take out of sight, drawn among the debug lines for whoever lays out a level; the ride
+/// itself needs none of it.
+class Mine_WagonPath : public engine::Component {
+ public:
+  static void Describe(engine::Type<Mine_WagonPath>& type);
+
+  std::vector<engine::Ref<Mine_WagonPath_Node>> Nodes;
+
+ private:
+  void OnAfterFrame() override;
+};
+
 /// Eyes in a dark hole that open when a player comes by, blink a few times and close for good once he has gone.
 class Mine_WormsEyes : public engine::Component {
  public:

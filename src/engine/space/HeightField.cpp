@@ -48,6 +48,9 @@ void HeightField::OnCreate() {
       heights_[static_cast<size_t>(row * side + column)] = Lift(point);
     }
   }
+  const auto [lowest, highest] = std::ranges::minmax(heights_);
+  lowest_ = lowest;
+  highest_ = highest;
   BuildMesh();
   Space::Get().Add(*this);
 }
@@ -100,27 +103,46 @@ std::optional<float> HeightField::CastLocal(Vec3 origin, Vec3 direction, float l
   };
   // A ray that starts under the ground is inside it, and meets nothing.
   if (above(0) < 0) return std::nullopt;
+  const std::optional<std::pair<float, float>> span = SpanOver(origin, direction, length);
+  if (!span) return std::nullopt;
+  const auto [from, to] = *span;
+  // Coming in through the field's side under its surface.
+  if (above(from) <= 0) return from;
   const float step = CellSize() * castStep;
-  float from = 0;
-  while (from < length) {
-    const float to = std::min(from + step, length);
-    if (above(to) <= 0) {
-      float low = from, high = to;
-      for (int i = 0; i < refinements; ++i) {
-        const float middle = (low + high) / 2;
-        (above(middle) > 0 ? low : high) = middle;
-      }
-      return high;
+  for (float low = from; low < to; low += step) {
+    const float high = std::min(low + step, to);
+    if (above(high) > 0) continue;
+    float outside = low, inside = high;
+    for (int i = 0; i < refinements; ++i) {
+      const float middle = (outside + inside) / 2;
+      (above(middle) > 0 ? outside : inside) = middle;
     }
-    from = to;
+    return inside;
   }
   return std::nullopt;
+}
+
+std::optional<std::pair<float, float>> HeightField::SpanOver(Vec3 origin, Vec3 direction, float length) const {
+  float from = 0, to = length;
+  const auto within = [&](float start, float along, float low, float high) {
+    if (along == 0) return start >= low && start <= high;
+    const float first = (low - start) / along, second = (high - start) / along;
+    from = std::max(from, std::min(first, second));
+    to = std::min(to, std::max(first, second));
+    return true;
+  };
+  const Vec2 half = size / 2.f;
+  // Only over the grid, and between its lowest and highest points, can the ray meet the surface.
+  const bool crosses = within(origin.x, direction.x, -half.x, half.x) &&
+                       within(origin.z, direction.z, -half.y, half.y) &&
+                       within(origin.y, direction.y, lowest_, highest_);
+  if (!crosses || from > to) return std::nullopt;
+  return std::pair(from, to);
 }
 
 void HeightField::BuildMesh() {
   mesh_ = std::make_shared<Mesh>();
   mesh_->solid = true;
-  const auto [lowest, highest] = std::ranges::minmax(heights_);
   const Vec3 toLight = glm::normalize(light);
   const int side = cells + 1;
   const auto corner = [&](int column, int row) {
@@ -131,7 +153,7 @@ void HeightField::BuildMesh() {
     const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
     const float height = (a.y + b.y + c.y) / 3;
     const float lit = 1 - shade * (1 - std::max(0.f, glm::dot(normal * Sign(normal.y), toLight)));
-    const Color color = colors.Evaluate(InverseLerp(lowest, highest, height)) * Color{lit, lit, lit, 1};
+    const Color color = colors.Evaluate(InverseLerp(lowest_, highest_, height)) * Color{lit, lit, lit, 1};
     mesh_->AddTriangle(mesh_->AddVertex(a, color), mesh_->AddVertex(b, color), mesh_->AddVertex(c, color));
   };
   for (int row = 0; row < cells; ++row) {

@@ -55,9 +55,12 @@ class HeightField : public Component {
   void OnCreate() override;
   float Lift(Vec2 local) const;
   float CellSize() const { return size.x / static_cast<float>(cells); }
+  /// The part of a local ray that lies over the grid and between its lowest and highest points.
+  std::optional<std::pair<float, float>> SpanOver(Vec3 origin, Vec3 direction, float length) const;
   void BuildMesh();
 
   std::vector<float> heights_;  ///< (cells + 1)² of them, row by row along z.
+  float lowest_ = 0, highest_ = 0;
   AssetPtr<Mesh> mesh_;
 };
 

@@ -21,10 +21,13 @@ std::optional<SpaceHit> Space::Raycast(Vec3 origin, Vec3 direction, float distan
     const Transform& place = ground->transform();
     // The cast is made in the ground's own axes, where a unit along the ray may be longer or shorter.
     const Vec3 from = place.PointToLocal(origin);
-    const Vec3 towards = place.PointToLocal(origin + unit * std::min(distance, 1e6f)) - from;
-    const std::optional<float> along = ground->CastLocal(from, glm::normalize(towards), glm::length(towards));
+    const Vec3 perUnit = place.PointToLocal(origin + unit) - from;
+    // A field scaled to nothing along the ray has no surface to meet.
+    if (!(SqrLength(perUnit) > 0)) continue;
+    const float stretch = glm::length(perUnit);
+    const std::optional<float> along = ground->CastLocal(from, perUnit / stretch, distance * stretch);
     if (!along) continue;
-    const Vec3 local = from + glm::normalize(towards) * *along;
+    const Vec3 local = from + perUnit / stretch * *along;
     const Vec3 point = place.PointToWorld(local);
     const float reached = glm::length(point - origin);
     if (nearest && reached >= nearest->distance) continue;

@@ -29,8 +29,8 @@ class Space : public System {
  public:
   static Space& Get() { return System::Get<Space>(); }
 
-  /// The nearest ground on active objects of those layers along a ray, within `distance`. A ray that starts
-  /// inside the ground, or whose direction is zero or not finite, meets nothing.
+  /// The nearest ground on active objects of those layers along a ray, within `distance`, which may be `infinity`.
+  /// A ray that starts inside the ground, or whose direction is zero or not finite, meets nothing.
   static std::optional<SpaceHit> Raycast(Vec3 origin, Vec3 direction, float distance,
                                          LayerMask layers = LayerMask::All());
 

@@ -23,6 +23,7 @@ using Self = Event_Metro_ElectricPuzzle;
 namespace {
 
 constexpr int livingBaseTrack = 0, darkBaseTrack = 1;
+constexpr float walkSeconds = 8;  ///< Long enough to walk off the screen; a blocked walk gives up.
 
 WorldMusic_Manager& WorldMusic() { return *GameManager::SoundSystem->WorldMusic; }
 
@@ -135,13 +136,15 @@ Sequence Self::_TheCrewWalksOff() {
   NPC_Leader->BehaviorStart_Follow(NPC_Wise.get());
   NPC_Wise->BehaviorStart_Follow(NPC_Goofy.get());
   NPC_Goofy->WalkTo(Pos_FarAway, direction::left);
-  co_await OutOfSightOrArrived(NPC_Goofy);
-  co_await OutOfSight(NPC_Wise);
-  co_await OutOfSight(NPC_Leader);
+  co_await OutOfSightWithin(NPC_Goofy, walkSeconds);
+  co_await OutOfSightWithin(NPC_Wise, walkSeconds);
+  co_await OutOfSightWithin(NPC_Leader, walkSeconds);
 }
 
 Sequence Self::_ByTheTrain() {
-  if (!hasBeenSetup) PlaceTheValleyVillager();
+  // Even straight after the walls, when the party left him in the briefing room, far out of sight behind closed
+  // doors: his line is about the train, so he waits by it.
+  PlaceTheValleyVillager();
   const std::pair<Ref<Villager>, Ref<Transform>> places[] = {
       {NPC_Leader, Pos_Metro1}, {NPC_Wise, Pos_Metro2}, {NPC_Goofy, Pos_Metro3}};
   for (const auto& [villager, place] : places) {
@@ -166,6 +169,8 @@ void Self::OpenTheTrain() {
 }
 
 void Self::LaterVisits() {
+  // Whoever comes back by train finds the valley villager minding it, however the base was left.
+  if (!hasBeenSetup) PlaceTheValleyVillager();
   const bool afterTheEnd = MainStory_Manager::S->CurrentSegment() >= MainStory_Manager::afterFinale;
   if (!afterTheEnd) {
     NPC_Leader->Disable();

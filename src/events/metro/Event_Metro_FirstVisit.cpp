@@ -51,12 +51,6 @@ void Surprise(NPC& who, float height) {
   who.Act(expressionEnum::surprised, 0.5f);
 }
 
-/// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.
-WaitUntil ArrivalWithin(Ref<NPC> walker, float seconds) {
-  const float giveUp = Time::now() + seconds;
-  return WaitUntil([walker, giveUp] { return walker->onTarget || Time::now() >= giveUp; });
-}
-
 }  // namespace
 
 void Self::Describe(Type<Self>& type) {

@@ -48,24 +48,6 @@ constexpr float transitionSeconds = 1;
 constexpr float walkSeconds = 10;
 constexpr float shakeX = 0.075f, shakeY = 0.075f;
 
-/// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.
-WaitUntil ArrivalWithin(Ref<NPC> walker, float seconds) {
-  const float giveUp = Time::now() + seconds;
-  return WaitUntil([walker, giveUp] { return walker->onTarget || Time::now() >= giveUp; });
-}
-
-/// Until no part of it is in view, or it has had long enough to walk away.
-WaitUntil OutOfSightWithin(Ref<Villager> walker, float seconds) {
-  const float giveUp = Time::now() + seconds;
-  return WaitUntil([walker, giveUp] {
-    return !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()) || Time::now() >= giveUp;
-  });
-}
-
-WaitUntil NoTransition() {
-  return WaitUntil([] { return !TransitionModule::S->isPlaying; });
-}
-
 void TeleportAndWalk(NPC& who, Ref<Transform> where, direction facing = direction::none) {
   who.Teleport(where);
   who.WalkTo(where, facing);

@@ -41,19 +41,12 @@ using Self = Event_Metro_MissionMountain;
 namespace {
 
 constexpr int livingBaseTrack = 0, darkBaseTrack = 1;
-constexpr float panicRoom = 2;  ///< How far from their places the goofy one and the valley villager run about.
+constexpr float panicRoom = 2;    ///< How far from their places the goofy one and the valley villager run about.
+constexpr float walkSeconds = 8;  ///< Enough for any walk in the base; a blocked one gives up.
 const std::string lostChases = "MountainBoss_Attempts";
 
 BoboCamera& PlayerCamera() { return *LevelSpecific::S->BoboCam; }
 WorldMusic_Manager& WorldMusic() { return *GameManager::SoundSystem->WorldMusic; }
-WaitUntil NoTransition() {
-  return WaitUntil([] { return !TransitionModule::S->isPlaying; });
-}
-/// A walk off that the camera happens to keep in view ends on arrival, so that it can't hold the scene for ever.
-WaitUntil OutOfSightOrArrived(Ref<Villager> walker) {
-  return WaitUntil(
-      [walker] { return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()); });
-}
 
 }  // namespace
 
@@ -165,7 +158,7 @@ Sequence Self::_TheWaterHat() {
   bobo->BehaviorStart_StickTo(direction::right);
   bobo->LookIntenselyAt(NPC_Goofy);
   NPC_Wise->LookIntenselyAt(bobo);
-  co_await Arrival(NPC_Wise);
+  co_await ArrivalWithin(NPC_Wise, walkSeconds);
 
   co_await Say(NPC_Wise, "waterCanOffer", bobo);
   co_await InventoryManager::S->_AddHatWithAnimation(Hat_Water);
@@ -174,7 +167,7 @@ Sequence Self::_TheWaterHat() {
   bobo->BehaviorStart_StickTo(direction::right);
   NPC_Wise->WalkTo(Pos_Workshop, direction::right);
   NPC_Wise->LookIntenselyAt(Pos_Workshop);
-  co_await OutOfSightOrArrived(NPC_Wise);
+  co_await GoneOrArrivedWithin(NPC_Wise, walkSeconds);
 
   NPC_Wise->LookStopIntense();
   NPC_Wise->Teleport(Pos_Workshop);
@@ -212,7 +205,7 @@ Sequence Self::_BackFromALostChase() {
   co_await Say(NPC_Goofy, "mountainBossFailed", bobo, DialMove::Talker);
   NPC_Goofy->LookStopIntense();
   NPC_Goofy->WalkTo(Position_Computers, direction::right);
-  co_await OutOfSightOrArrived(NPC_Goofy);
+  co_await GoneOrArrivedWithin(NPC_Goofy, walkSeconds);
   SendGoofyToTheComputers();
   bobo->PlayerInput();
 }
@@ -442,7 +435,7 @@ Sequence Self::_ToTheElectricRoom() {
   BoboCamera_SinglePlayer::S->AddTarget(NPC_Leader->bodyTransform);
 
   for (const Ref<NPC> walker : std::initializer_list<Ref<NPC>>{NPC_Goofy, NPC_Wise, bobo, NPC_Leader}) {
-    co_await Arrival(walker);
+    co_await ArrivalWithin(walker, walkSeconds);
   }
   for (const Ref<Villager> villager : {NPC_Goofy, NPC_Wise, NPC_Leader}) {
     villager->BehaviorStart_StickTo(direction::right);
@@ -458,6 +451,7 @@ Sequence Self::_ToTheElectricRoom() {
   co_await Say(NPC_Wise, "celebMountain30", bobo);
 
   hasBeenSetup = true;
+  BoboCamera_SinglePlayer::S->ClearAdditionalTargets();
   BoboCamera_SinglePlayer::S->ResetToDefaultBobo();
   bobo->PlayerInput();
   bobo->LookStopAll();

@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "minigames/pipes/PipePuzzle_Piece.h"
+#include "services/debug/DebugX.h"
 #include "services/sound/SoundSystem.h"
 #include "world/switches/CapButtons.h"
 
@@ -72,33 +73,46 @@ void PipePuzzle_Manager::SetFill(float share) {
 }
 
 bool PipePuzzle_Manager::CalculatePath(int& partCount) {
-  if (!FirstPiece) return false;
-  PipePuzzle_Piece* piece = FirstPiece.get();
-  const PipePuzzle_Piece::PipePath* path = &piece->GetPathFrom(LauncherPosition);
-  if (!path->isAllowed) return false;
+  if (!LauncherIsOpen()) return false;
+  const Walk walk = WalkTheFlow(LinePositions);
+  ShowLine();
+  partCount = walk.pieces;
+  return walk.reachesEnd;
+}
 
-  LinePositions.clear();
+bool PipePuzzle_Manager::LauncherIsOpen() const {
+  return FirstPiece && FirstPiece->GetPathFrom(LauncherPosition).isAllowed;
+}
+
+PipePuzzle_Manager::Walk PipePuzzle_Manager::WalkTheFlow(std::vector<Vec3>& points) const {
+  const PipePuzzle_Piece* piece = FirstPiece.get();
+  const PipePuzzle_Piece::PipePath* path = &piece->GetPathFrom(LauncherPosition);
+  points.clear();
   int walked = 1;
   for (;; ++walked) {
     if (walked == maxWalkedPieces + 1) break;
     for (size_t i = walked == 1 ? 0 : 1; i < path->points.size(); ++i) {
-      LinePositions.push_back(WithZ(Vec2(path->points[i]->position()), flowDepth));
+      points.push_back(WithZ(Vec2(path->points[i]->position()), flowDepth));
     }
     const PipePuzzle_Direction exit = path->GetDesiredWorldNeighbor(piece->CurrentOrientation);
-    if (piece == LastPiece.get() && exit == EndDirection) {
-      ShowLine();
-      partCount = walked;
-      return true;
-    }
-    PipePuzzle_Piece* next = piece->GetPotentialNeighbor(exit);
+    if (piece == LastPiece.get() && exit == EndDirection) return {true, walked};
+    const PipePuzzle_Piece* next = piece->GetPotentialNeighbor(exit);
     if (!next) break;
     path = &next->GetPathFrom(GetOppositeDirection(exit));
     if (!path->isAllowed) break;
     piece = next;
   }
-  ShowLine();
-  partCount = walked;
-  return false;
+  return {false, walked};
+}
+
+void PipePuzzle_Manager::OnAfterFrame() {
+  if (!ShowDebug || !LauncherIsOpen()) return;
+  constexpr float arrowHead = 0.3f;
+  std::vector<Vec3> way;
+  WalkTheFlow(way);
+  for (size_t i = 1; i < way.size(); ++i) {
+    DebugX::DrawPointingArrow(Vec2(way[i - 1]), Vec2(way[i]), arrowHead, Color::white);
+  }
 }
 
 void PipePuzzle_Manager::ShowLine() { lineRenderer->points = LinePositions; }

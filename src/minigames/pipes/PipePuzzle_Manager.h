@@ -52,10 +52,20 @@ class PipePuzzle_Manager : public engine::Component {
   engine::AssetPtr<SFX_Object> SFX_Loop, SFX_OnSolve;
   bool ForceQuitPath = false;
   bool isDrawingPath = false;
-  bool ShowDebug = false;
+  bool ShowDebug = false;  ///< Debug lines along the flow's way, for laying a wall out in a workshop.
 
  private:
+  struct Walk {
+    bool reachesEnd = false;
+    int pieces = 0;
+  };
+
   void OnStart() override;
+  /// With `ShowDebug`, arrows along the way the flow would take now.
+  void OnAfterFrame() override;
+  bool LauncherIsOpen() const;
+  /// From a first piece open to the launcher, into `points`.
+  Walk WalkTheFlow(std::vector<engine::Vec3>& points) const;
   engine::Sequence _MakeItFlow();
   void SetFill(float share);
   void ShowLine();

@@ -1,10 +1,12 @@
 #include "areas/mine/Mine_Props.h"
+#include "areas/mine/Mine_Wagon.h"
 #include "characters/Arena.h"
 #include "core/persistence/DataManager.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "npcs/Villager.h"
 #include "world/props/Fuse.h"
 #include "world/switches/BaseButton.h"
 
@@ -77,6 +79,46 @@ TEST_F(MinePropsTest, APinRisesToItsTopAndTurnsBackWhenClosedOnTheWay) {
   EXPECT_EQ(pin().CurrentLerp, 1);
   EXPECT_NEAR(pin().rb->position().y, 20, 0.01f);
   EXPECT_NEAR(pin().lineRenderer->points[1].y, 20, 0.01f) << "the rope's end follows the pin";
+}
+
+constexpr const char* eyesAndWagons = R"(
+- {name: Eyes, prefab: mine/eyes, position: [3, 2, 4]}
+- name: Here
+  prefab: mine/wagon
+  position: [6, 0]
+  components: {Mine_Wagon: {linkedWagon: /There, pos_wagon_normal: Rest, pos_wagon_enRoute: Away}}
+  children: [{name: Rest, position: [0, 0]}, {name: Away, position: [-6, 0]}]
+- name: There
+  prefab: mine/wagon
+  position: [40, 0]
+  components: {Mine_Wagon: {linkedWagon: /Here, pos_wagon_normal: Rest, pos_wagon_enRoute: Away}}
+  children: [{name: Rest, position: [0, 0]}, {name: Away, position: [6, 0]}]
+- {name: Villager, prefab: forest/folk/scout, position: [9, 1.4]}
+)";
+
+TEST_F(MinePropsTest, EyesThatOpenForAPlayerCloseAtTheirNextBlinkOnceOffScreen) {
+  Build(eyesAndWagons);
+  auto& eyes = world.Get<Mine_WormsEyes>("/Eyes");
+  ASSERT_TRUE(eyes.enabled()) << "Bobo stands in their box from the start";
+  EXPECT_TRUE(eyes.rendo->enabled());
+  bobo->Teleport({80, 1.5f});
+  world.RunSeconds(0.5f);
+  ASSERT_FALSE(eyes.rendo->isVisible());
+  ASSERT_TRUE(world.RunUntil([&] { return !eyes.enabled(); }, 3.2f)) << "a blink is due within 3 s";
+  EXPECT_FALSE(eyes.rendo->enabled());
+}
+
+TEST_F(MinePropsTest, OnlyTheFirstPlayerRidesAWagon) {
+  Build(eyesAndWagons);
+  auto& wagon = world.Get<Mine_Wagon>("/Here");
+  wagon.Launch(&world.Get<Villager>("/Villager"), 0);
+  world.Run(30);
+  EXPECT_FALSE(wagon.isRiding);
+  wagon.Launch(bobo.get(), 0);
+  world.Run();
+  EXPECT_TRUE(wagon.isRiding);
+  ASSERT_TRUE(world.RunUntil([&] { return !wagon.isRiding; }, 10));
+  EXPECT_NEAR(position().x, 40, 1.5f) << "he gets out of the other wagon";
 }
 
 TEST(MineRing, PlatformsWrapRoundTheLoopEitherWay) {
