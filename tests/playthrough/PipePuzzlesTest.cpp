@@ -6,8 +6,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "minigames/pipes/PipePuzzle_Manager.h"
 #include "minigames/pipes/PipePuzzle_Piece.h"
+#include "progress/story/Story.h"
 #include "support/PipeWalls.h"
 #include "support/Playthrough.h"
+#include "world/mechanisms/SwipeDoor.h"
 #include "world/switches/CapButtons.h"
 
 namespace {
@@ -66,6 +68,25 @@ INSTANTIATE_TEST_SUITE_P(Metro, PipePuzzles, testing::ValuesIn(All()),
 }  // namespace
 
 namespace {
+
+// A player who comes back to the test button from the door he came in by is still in the room, on its floor, when
+// that door shuts behind the solved wall.
+TEST(PipeRooms, KeepThePlayerInsideAsTheDoorBehindASolvedWallShuts) {
+  const Wall& wall = All().front();
+  Playthrough play("pipes_door_behind",
+                   {.scene = "04_METRO", .story = Story::restorePower, .at = engine::Vec2(wall.start, 1.5f)});
+  for (const auto& [button, times] : wall.kicks) {
+    for (int i = 0; i < times; ++i) KickButton(play, wall, button);
+  }
+  const SwipeDoor& door = play.world.Get<SwipeDoor>("/SwipeDoor1");
+  const float doorway = door.transform().position().x;
+  play.bobo.WalkTo(doorway);
+  SendTheFlow(play, wall);
+  play.WaitUntil("the door behind to shut", [&] { return !door.isOpen(); }, 10);
+  play.Wait(3);
+  EXPECT_GT(play.bobo.position().x, doorway + 0.5f) << "shut out of the room";
+  EXPECT_LT(play.bobo.position().y, 3) << "lifted by the door";
+}
 
 // The last door stays shut after a load, so the way over it must lead both ways.
 TEST(PipeRooms, TheLastRoomAndThePlatformAreJoinedOverTheLastDoor) {
