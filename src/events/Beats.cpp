@@ -63,6 +63,13 @@ WaitUntil OutOfSightWithin(Ref<TwoLeggedNPC> walker, float seconds) {
   });
 }
 
+WaitUntil GoneOrArrivedWithin(Ref<TwoLeggedNPC> walker, float seconds) {
+  const float giveUp = Time::now() + seconds;
+  return WaitUntil([walker, giveUp] {
+    return walker->onTarget || !LevelSpecific::S->BoboCam->IsVisible(walker->BoundsWithLegs()) || Time::now() >= giveUp;
+  });
+}
+
 WaitUntil NoTransition() {
   return WaitUntil([] { return !TransitionModule::S->isPlaying; });
 }

@@ -34,6 +34,8 @@ engine::WaitUntil InPlayersHands(engine::Ref<NPC> body);
 engine::WaitUntil OutOfSight(engine::Ref<TwoLeggedNPC> character);
 /// Until no part of it is in view, or it has had long enough to walk away.
 engine::WaitUntil OutOfSightWithin(engine::Ref<TwoLeggedNPC> walker, float seconds);
+/// The same, or until it has got where it was walking: a short walk that stays in view ends there.
+engine::WaitUntil GoneOrArrivedWithin(engine::Ref<TwoLeggedNPC> walker, float seconds);
 /// Until no screen transition plays.
 engine::WaitUntil NoTransition();
 /// A kick can miss or be refused, so it tries again until `counter` has moved.

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/SceneSO.h"
+#include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "events/metro/Event_Metro_FirstVisit.h"
@@ -130,6 +131,18 @@ TEST(MetroBase, EveryoneAboutTheBaseHasALineAtEveryIndex) {
     }
     EXPECT_GE(present, 2) << story;
   }
+}
+
+TEST(MetroBase, TheHallsAirWheelStartsAndStopsFromEitherButton) {
+  Playthrough play("metro_air_wheel", {.scene = "04_METRO", .story = Story::forestBoss, .at = Vec2(20, 1.5f)});
+  const Body& wheel = play.world.Get<Body>("/AirWheel/Wheel");
+  const auto turning = [&] { return std::abs(wheel.angularVelocity()) > 1; };
+  play.bobo.WaitForControl(5);
+  EXPECT_FALSE(turning());
+  play.bobo.Kick("/AirWheel/WestButton");
+  play.WaitUntil("the wheel to turn", turning, 5);
+  play.bobo.Kick("/AirWheel/EastButton");
+  play.WaitUntil("the wheel to stop", [&] { return !turning(); }, 10);
 }
 
 // Guards who can't get out of sight must not keep the player waiting for ever.

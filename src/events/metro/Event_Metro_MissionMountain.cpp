@@ -167,7 +167,7 @@ Sequence Self::_TheWaterHat() {
   bobo->BehaviorStart_StickTo(direction::right);
   NPC_Wise->WalkTo(Pos_Workshop, direction::right);
   NPC_Wise->LookIntenselyAt(Pos_Workshop);
-  co_await OutOfSightWithin(NPC_Wise, walkSeconds);
+  co_await GoneOrArrivedWithin(NPC_Wise, walkSeconds);
 
   NPC_Wise->LookStopIntense();
   NPC_Wise->Teleport(Pos_Workshop);
@@ -205,7 +205,7 @@ Sequence Self::_BackFromALostChase() {
   co_await Say(NPC_Goofy, "mountainBossFailed", bobo, DialMove::Talker);
   NPC_Goofy->LookStopIntense();
   NPC_Goofy->WalkTo(Position_Computers, direction::right);
-  co_await OutOfSightWithin(NPC_Goofy, walkSeconds);
+  co_await GoneOrArrivedWithin(NPC_Goofy, walkSeconds);
   SendGoofyToTheComputers();
   bobo->PlayerInput();
 }
