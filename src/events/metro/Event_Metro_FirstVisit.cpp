@@ -153,10 +153,7 @@ Sequence Self::_TheGuards() {
   second->BehaviorStart_Follow(third.get());
   first->BehaviorStart_Follow(second.get());
   for (const Ref<Villager> guard : {first, second, third}) guard->LookIntenselyAt(Pos_ToTheDoor);
-  const float giveUp = Time::now() + leaveSeconds;
-  co_await WaitUntil([first, giveUp] {
-    return !LevelSpecific::S->BoboCam->IsVisible(first->BoundsWithLegs()) || Time::now() >= giveUp;
-  });
+  co_await OutOfSightWithin(first, leaveSeconds);
 }
 
 Sequence Self::_ZoomOnTheFace(Ref<Villager> who) {
