@@ -139,6 +139,30 @@ TEST(MetroElectricPuzzle, AWallSolvedOutOfOrderWaitsForTheOneBefore) {
   EXPECT_TRUE(world.Get<SwipeDoor>("/SwipeDoor3").isOpen());
 }
 
+// Off the train from the lake the rooms' doors are shut for good: the staff's door leads round them into the base and
+// up to the lifts, and back to the train.
+TEST(MetroElectricPuzzle, AfterThePowerTheServiceDoorJoinsTheBaseAndTheTrain) {
+  Playthrough play("metro_service_door", {.scene = "04_METRO", .story = Story::lakeShore, .at = Vec2(203, 1.5f)});
+  play.bobo.Interact("/ServiceDoor_Platform/Usable");
+  play.WaitUntil("the way into the base", [&] { return play.bobo.position().x < 100; }, 10);
+  play.bobo.WaitForControl(10);
+  play.bobo.Interact("/Door_InsideBase/Usable");
+  play.WaitUntil("the hall", [&] { return play.bobo.position().x < 44; }, 10);
+  play.bobo.WaitForControl(10);
+  play.bobo.WalkTo(-4);
+  EXPECT_GT(play.bobo.position().y, 8) << "up on the lifts' landing";
+
+  play.bobo.Interact("/Door_Hall/Usable");
+  play.WaitUntil("the briefing room", [&] { return play.bobo.position().x > 44; }, 30);
+  play.bobo.WaitForControl(10);
+  play.bobo.Interact("/ServiceDoor_Base/Usable");
+  play.WaitUntil("the way onto the platform", [&] { return play.bobo.position().x > 172; }, 10);
+  play.bobo.WaitForControl(10);
+  EXPECT_FALSE(IsOpen(play, 2));
+  EXPECT_FALSE(IsOpen(play, 3));
+  play.bobo.Interact("/Train/Usable");
+}
+
 struct Visit {
   int index;
   bool leaderAndWise, goofy, valleyVillager, trainOpen, dark;
