@@ -2,8 +2,8 @@
 
 #include "characters/face/NewMouth.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Body3D.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/space/Body3D.h"
 #include "minigames/kart/BoboKart_Bird.h"
 #include "minigames/kart/BoboKart_Keeper.h"
 #include "minigames/kart/BoboKart_Popup.h"

@@ -187,6 +187,21 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
 
 namespace {
 
+// Once the slab is broken and the story has left the mountain behind, the shaft stays open and its lift leads down.
+TEST(ChapterTwo, TheVillagesLiftTakesThePlayerUpAndBackDown) {
+  Playthrough play("village_lift_both_ways",
+                   {.scene = "04_METRO", .story = Story::reachLake, .at = engine::Vec2(-4, 10.5f)});
+  RideTheLift(play, "/ToVillage", "02_VILLAGE");
+  ClimbOutOfTheShaft(play);
+  play.bobo.WalkTo(80);
+  play.bobo.Hold("Horizontal", 1);
+  play.WaitUntil("a fall down the shaft", [&] { return play.bobo.position().y < -3; }, 5);
+  play.bobo.Hold("Horizontal", 0);
+  play.bobo.WaitToLand();
+  RideTheLift(play, "/MetroLift", "04_METRO");
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromVillage").transform().position().x, 1);
+}
+
 TEST(ChapterTwo, UpFromTheBaseTheVillagesSlabBreaksFromBelowAndTheRungLeadsOut) {
   Playthrough play("village_from_the_base",
                    {.scene = "02_VILLAGE", .story = Story::backToMountain, .at = engine::Vec2(83.2f, -7.5f)});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/space/Body3D.h"
+#include "engine/physics/Body3D.h"
 #include "minigames/kart/BoboKart_Bird.h"
 #include "minigames/kart/BoboKart_Popup.h"
 #include "progress/story/Story.h"
@@ -56,6 +56,13 @@ TEST(KartPlaythrough, TheToyInTheBasesWorkshopDrivesRoundItsLandscapeAndThePause
   play.WaitForScene("04_METRO");
   EXPECT_NEAR(play.bobo.position().x, 69.5f, 1);
   play.bobo.WalkTo("/KartToy");
+
+  // The base is no place to leave from.
+  menu.Pause();
+  menu.Select("Resume");
+  EXPECT_FALSE(play.world.Find("/Menu/Main/Card/Leave").active());
+  menu.Press("Resume");
+  play.bobo.WaitForControl();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "minigames/dig/BopDug_Bobo.h"
 #include "minigames/dig/BopDug_Manager.h"
 #include "npcs/Villager.h"
+#include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
 #include "progress/story/Story.h"
@@ -160,6 +161,29 @@ TEST(Lake, TheWormsFerryThePlayerToTheRobotOnlyOnAYes) {
   play.bobo.TalkTo("/WormsBeforeBoss/Worms", {0});
   play.WaitUntil("the raft to rise", [&] { return play.bobo.position().y > 3; }, 8);
   play.WaitForScene("05_BOSS", 20);
+}
+
+// The beach's toys: the fountain's jet lifts the player to the coins above it, and the dry basin of the cascade, with
+// a coin at its bottom, has a step to climb out by.
+TEST(Lake, TheFountainLiftsThePlayerToItsCoinsAndTheBasinLetsHimOut) {
+  Playthrough play("lake_beach", {.scene = lake, .story = Story::mineGate, .at = Vec2(178.5f, 1.5f)});
+  play.bobo.WaitForControl(10);
+  const int before = CoinsManager::S->CurrentCredit;
+  play.bobo.Kick("/FountainButton");
+  play.bobo.WalkTo(181);
+  play.WaitUntil("the jet's top", [&] { return play.bobo.position().y > 8; }, 10);
+  play.bobo.Jump();
+  play.bobo.WaitToLand();
+  EXPECT_GE(CoinsManager::S->CurrentCredit, before + 1);
+
+  play.bobo.Kick("/FountainButton");
+  play.WaitUntil("the jet to go down", [&] { return play.bobo.position().y < 3; }, 10);
+  play.bobo.WalkTo(168);
+  play.bobo.WaitToLand();
+  EXPECT_LT(play.bobo.position().y, -2) << "down in the dry basin";
+  EXPECT_GE(CoinsManager::S->CurrentCredit, before + 2);
+  play.bobo.JumpTo({173, -2.6f});
+  play.bobo.JumpTo({176, 0});
 }
 
 class LakeFromIndex : public testing::TestWithParam<int> {};

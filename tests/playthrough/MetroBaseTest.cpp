@@ -10,6 +10,7 @@
 #include "core/LevelSpecific.h"
 #include "core/SceneSO.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "events/metro/Event_Metro_FirstVisit.h"
@@ -61,6 +62,12 @@ TEST(MetroBase, TheGuardsLetThePlayerInAndTheCrewShowsHimRound) {
   play.bobo.WalkUntil(1, "the guards to stop him", [&] { return !play.bobo.hasControl(); });
   play.WaitUntil("the first guard to speak", [&] { return DialogueManager::S->isPlaying(); }, 5);
   Shoot(play, "21_guards");
+  play.bobo.WatchUntil("the close look at the third guard", [&] {
+    if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    return LevelSpecific::S->BoboCam->camComp->orthographicSize <= Event_Metro_FirstVisit::zoomSize;
+  });
+  play.Wait(0.5f);
+  Shoot(play, "21_zoom");
   ReadUntilControl(play);
   EXPECT_EQ(CurrentStoryIndex(), Story::visitBase);
   play.Step();
@@ -130,6 +137,18 @@ TEST(MetroBase, EveryoneAboutTheBaseHasALineAtEveryIndex) {
       EXPECT_TRUE(villager.dialogueModule->segment().has_value()) << who << " has nothing to say at " << story;
     }
     EXPECT_GE(present, 2) << story;
+  }
+}
+
+TEST(MetroBase, TheLiftsOnTheLandingRiseToTheForestAndTheVillage) {
+  const std::pair<const char*, const char*> lifts[] = {{"/ToForest", "03_FOREST"}, {"/ToVillage", "02_VILLAGE"}};
+  for (const auto& [lift, scene] : lifts) {
+    Playthrough play(std::string("metro_lift_") + scene, Base(Story::forestBoss));
+    play.bobo.WaitForControl(5);
+    play.bobo.Interact(lift);
+    play.WaitForScene(scene, 20);
+    play.bobo.WaitForControl(20);
+    EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
   }
 }
 

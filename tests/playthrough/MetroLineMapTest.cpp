@@ -59,6 +59,32 @@ TEST_F(MetroLineMap, WrapsRoundFromOneEndOfTheLineToTheOther) {
   play.bobo.WaitForControl(3);
 }
 
+// A held stick steps once a quarter of a second; let go and pushed again, it steps at once.
+TEST_F(MetroLineMap, StepsOnceAQuarterOfASecondWhileTheStickIsHeld) {
+  Playthrough play("metro_map_hold", platform);
+  OpenMap(play);
+  int steps = 0;
+  const auto countSteps = [&](float seconds) {
+    for (int frame = 0; frame < engine::CeilToInt(seconds / engine::Time::frameLength); ++frame) {
+      const int before = map(play).CurrentlySelected;
+      play.Step();
+      steps += map(play).CurrentlySelected != before;
+    }
+  };
+  play.bobo.Hold("UI_Horizontal", 1);
+  countSteps(0.6f);
+  EXPECT_EQ(steps, 3) << "at 0, 0.25 and 0.5 s";
+  play.bobo.Hold("UI_Horizontal", 0);
+  play.Step(2);
+  steps = 0;
+  play.bobo.Hold("UI_Horizontal", 1);
+  countSteps(0.1f);
+  EXPECT_EQ(steps, 1);
+  play.bobo.Hold("UI_Horizontal", 0);
+  play.bobo.Tap("UI_Cancel");
+  play.bobo.WaitForControl(3);
+}
+
 // West uses the train, East backs out, the stick scrolls and South goes.
 TEST_F(MetroLineMap, IsReadWithAControllerToo) {
   Playthrough play("metro_map_pad", platform);

@@ -185,3 +185,13 @@ TEST(Mine, AQuitInTheDetonatorRoomContinuesAtTheRopeLiftsFootAndTheDetonatorCanB
   PastTheGates(play);
   play.bobo.WatchUntil("the mother's talk", [] { return StoryIndex() == Story::motherWorm; }, 240);
 }
+
+// A load at the gate's step sets the mine up once: the rope lift then stays at its foot when the party gets there.
+TEST(Mine, ContinuedAtTheFirstGateTheRideEndsAtTheLiftsFoot) {
+  Playthrough play("mine_gate", {.scene = "05_MINE", .story = Story::mineGate});
+  PastTheRockFall(play);
+  DownTheRopeLift(play);
+  play.Wait(2);
+  EXPECT_NEAR(play.world.Find("/Upper/RopeLift/Platform").transform().position().y, -30, 0.1f);
+  EXPECT_NEAR(Event(play).npc_leader->bodyTransform->position().y, -28.6f, 1) << "nobody is sent back up";
+}

@@ -83,6 +83,7 @@ void Lake_Boss_Worms::OnStart() {
 
 void Lake_Boss_Worms::OnPhysicsStep() {
   if (!verticalSin) return;
+  // A velocity rather than a move: whoever stands on the raft follows its velocity, and so rides along.
   const Vec2 bobbing{0, sinOffset * std::sin(Time::now() * sinSpeed + randomOffset * 30)};
   rb->SetVelocity((targetPosition + bobbing - rb->position()) / Time::step());
 }

@@ -36,7 +36,7 @@ constexpr int robotLines = 23;
 constexpr float surpriseHop = 1;
 constexpr float surpriseSeconds = 0.5f;
 
-MainStory_Manager& Story_() { return *MainStory_Manager::S; }
+MainStory_Manager& TheStory() { return *MainStory_Manager::S; }
 
 }  // namespace
 
@@ -86,22 +86,22 @@ void Self::Validate(Problems& problems) const {
 // Each beat falls into the next once it has moved the story on, so a scene loaded at 30 plays to the mine's door.
 Sequence Self::EventsCoroutine() {
   hasBeenSetup = false;
-  if (Story_().IsCurrent(Story::reachLake)) {
+  if (TheStory().IsCurrent(Story::reachLake)) {
     co_await _Arrival();
-    Story_().StartNewSegment(Story::lakeShore);
+    TheStory().StartNewSegment(Story::lakeShore);
     hasBeenSetup = true;
   }
-  if (Story_().IsCurrent(Story::lakeShore)) {
+  if (TheStory().IsCurrent(Story::lakeShore)) {
     if (!hasBeenSetup) SetupAtTheLookout();
     co_await _TheRobot();
-    Story_().StartNewSegment(Story::digKey);
+    TheStory().StartNewSegment(Story::digKey);
     group = nullptr;
   }
-  if (Story_().IsCurrent(Story::digKey)) {
+  if (TheStory().IsCurrent(Story::digKey)) {
     if (!hasBeenSetup) co_await _SetupBeforeTheDig();
     co_await _TheDig();
     bobo->PlayerInput();
-    Story_().StartNewSegment(Story::enterMine);
+    TheStory().StartNewSegment(Story::enterMine);
     GameManager::SoundSystem->WorldMusic->Resume(0);
   }
   ArrangeForTheMine();
@@ -251,7 +251,7 @@ Sequence Self::_BackFromTheDig() {
 }
 
 void Self::ArrangeForTheMine() {
-  const int index = Story_().CurrentSegment();
+  const int index = TheStory().CurrentSegment();
   if (index > Story::digKey) object_trophy->SetActive(true);
   if (index == Story::enterMine) {
     if (!hasBeenSetup) {

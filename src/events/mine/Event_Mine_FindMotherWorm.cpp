@@ -215,6 +215,7 @@ Sequence Self::EventsCoroutine() {
     if (!hasBeenSetup) {
       CommonSetup();
       co_await WaitWhile([] { return TransitionModule::S->isPlaying; });
+      hasBeenSetup = true;  // or the next block would set the mine up a second time
     }
     co_await _TheRockFall();
     co_await _TheFirstGate();
@@ -224,7 +225,10 @@ Sequence Self::EventsCoroutine() {
     co_await _TheLiftsFoot();
   }
   if (story->CurrentSegment() == Story::wormTown) {
-    if (!hasBeenSetup) SetupAtTheLiftsFoot();
+    if (!hasBeenSetup) {
+      SetupAtTheLiftsFoot();
+      hasBeenSetup = true;
+    }
     co_await _TheDetonatorRoom();
     co_await _TheBarrelGate();
     co_await _TheLastPuzzle();
@@ -635,6 +639,7 @@ Sequence Self::_ErniesRequest() {
     npc_leader->Teleport(Ref<Transform>(&wanderBounds_leader->transform()), true, true);
     npc_wise->Teleport(Ref<Transform>(&wanderBounds_wise->transform()), true, true);
     npc_clumsy->Teleport(Ref<Transform>(&wanderBounds_clumsy->transform()), true, true);
+    hasBeenSetup = true;
   }
   ernie->object().SetActive(true);
   for (const Ref<Worm> worm : randomWorms) worm->LookStopIntense();
@@ -682,7 +687,10 @@ void Self::TeleportToAfterErnie() {
 }
 
 Sequence Self::_ErniesLift() {
-  if (!hasBeenSetup) ernie->object().SetActive(true);
+  if (!hasBeenSetup) {
+    ernie->object().SetActive(true);
+    hasBeenSetup = true;
+  }
   TeleportToAfterErnie();
   if (BoboCamera_SinglePlayer::S) BoboCamera_SinglePlayer::S->AddTarget(ernie->bodyTransform);
   co_await WaitUntil([this] { return button_ernieElevator->isOn; });
@@ -730,6 +738,7 @@ Sequence Self::_TheFarewell() {
     TeleportToAfterErnie();
     ShowWaitingErnie();
     RemoveQuestErnie();
+    hasBeenSetup = true;
   }
   OfferLine(*worm_mother, dial_ernie_endReminder_Mother);
   OfferLine(*ernie_afterQuest, dial_ernie_endReminder_Ernie);

@@ -3,8 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "engine/physics/TriggerSphere.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/space/TriggerSphere.h"
 #include "services/util/VisibilityDetector.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include "core/PlayerManager.h"
 #include "engine/content/Type.h"
-#include "engine/space/Body3D.h"
-#include "engine/space/Space.h"
+#include "engine/physics/Body3D.h"
+#include "engine/physics/Space.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "minigames/kart/BoboKart_Keeper.h"
 
 #include "engine/content/Type.h"
-#include "engine/space/Body3D.h"
+#include "engine/physics/Body3D.h"
 
 using namespace engine;
 

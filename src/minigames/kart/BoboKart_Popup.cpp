@@ -2,7 +2,7 @@
 
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
-#include "engine/space/TriggerSphere.h"
+#include "engine/physics/TriggerSphere.h"
 
 using namespace engine;
 using State = BoboKart_Popup::PopupState;

@@ -1,9 +1,9 @@
-#include "engine/space/HeightField.h"
+#include "engine/physics/HeightField.h"
 
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "engine/physics/Space.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/space/Space.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/space/Body3D.h"
+#include "engine/physics/Body3D.h"
 
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Physics.h"
-#include "engine/space/Space.h"
+#include "engine/physics/Space.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/space/TriggerSphere.h"
+#include "engine/physics/TriggerSphere.h"
 
 #include "engine/content/Problems.h"
 #include "engine/content/Type.h"
-#include "engine/space/Space.h"
+#include "engine/physics/Space.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/space/Space.h"
+#include "engine/physics/Space.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/physics/Body3D.h"
+#include "engine/physics/HeightField.h"
 #include "engine/physics/Physics.h"
-#include "engine/space/Body3D.h"
-#include "engine/space/HeightField.h"
-#include "engine/space/TriggerSphere.h"
+#include "engine/physics/TriggerSphere.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/space/Space.h"
+#include "engine/physics/Space.h"
 
 #include "engine/content/Type.h"
-#include "engine/space/Body3D.h"
-#include "engine/space/HeightField.h"
-#include "engine/space/TriggerSphere.h"
+#include "engine/physics/Body3D.h"
+#include "engine/physics/HeightField.h"
+#include "engine/physics/TriggerSphere.h"
 #include "support/TestWorld.h"
 
 namespace {
