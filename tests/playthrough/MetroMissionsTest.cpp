@@ -53,7 +53,7 @@ TEST(MetroMountainMission, ThePartyEndsInTheDarkByTheElectricRoom) {
   EXPECT_TRUE(play.world.Get<Metro_ChampagneBottle>(mission + "/Stools_Celebration/Champagne").isDone);
   EXPECT_FALSE(play.world.Find(mission + "/Wrapper_Cache").active());
   EXPECT_TRUE(play.world.Find(mission + "/Wrapper_Debris").active());
-  EXPECT_TRUE(play.world.Find(mission + "/Wrapper_Debris/Darkness").active());
+  EXPECT_TRUE(play.world.Find(mission + "/Wrapper_Debris/Blackout").active());
   EXPECT_FALSE(play.world.Get<MeshRenderer>(mission + "/AlertLights/Lamp1/Glow").enabled());
   EXPECT_FALSE(LevelSpecific::S->BoboCam->isLongShaking);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/SwipeDoor1").transform().position().x, 12);
@@ -112,7 +112,7 @@ TEST(MetroElectricPuzzle, EachWallLightsItsLampAndOpensTheNextDoor) {
   play.bobo.WalkTo(176);
   play.bobo.WaitForControl(60);
   EXPECT_EQ(CurrentStoryIndex(), Story::reachLake);
-  EXPECT_FALSE(play.world.Find(mission + "/Wrapper_Debris/Darkness").active()) << "the power is back";
+  EXPECT_FALSE(play.world.Find(mission + "/Wrapper_Debris/Blackout").active()) << "the power is back";
   EXPECT_TRUE(Train(play).isEnabled);
   EXPECT_NEAR(play.world.Find("/NPC_Goofy").transform().position().x,
               play.world.Find("/Pos_Metro3").transform().position().x, 1.5f);
@@ -190,7 +190,7 @@ TEST_P(MetroLaterVisits, PlaceTheCrewForTheStory) {
         << "by the train";
   }
   EXPECT_EQ(world.Get<ActionModule>("/Train/Usable").isEnabled, visit.trainOpen);
-  EXPECT_EQ(world.Find(mission + "/Wrapper_Debris/Darkness").active(), visit.dark) << "dark until the power is back";
+  EXPECT_EQ(world.Find(mission + "/Wrapper_Debris/Blackout").active(), visit.dark) << "dark until the power is back";
   EXPECT_TRUE(world.Get<SwipeDoor>("/SwipeDoor1").isOpen());
   EXPECT_FALSE(world.Get<SwipeDoor>("/SwipeDoor2").isOpen());
   if (visit.leaderLine) {
