@@ -152,6 +152,9 @@ TEST(LakeBoss, IsWonByDodgingTheWaterAndClimbingToTheStrawThreeTimes) {
   EXPECT_NEAR(boss.targetAttempt_Duration, firstStep * Lake_Boss_Manager::quickening * Lake_Boss_Manager::quickening,
               1e-5f);
   EXPECT_FALSE(boss.robot->rb->object().active()) << "the robot blew up";
+  EXPECT_NEAR(boss.robot->rb->position().x, boss.pos_inLake->position().x, 0.5f)
+      << "where it drank, not back at its post";
+  EXPECT_EQ(boss.straw->rb->type(), BodyType::Dynamic) << "the straw was flung away and left so";
   play.bobo.ReadDialogue();
   play.WaitForScene("05_LAKE", 30);
   EXPECT_EQ(CurrentStoryIndex(), Story::escapeCell);

@@ -140,6 +140,18 @@ TEST(MetroBase, EveryoneAboutTheBaseHasALineAtEveryIndex) {
   }
 }
 
+TEST(MetroBase, TheLiftsOnTheLandingRiseToTheForestAndTheVillage) {
+  const std::pair<const char*, const char*> lifts[] = {{"/ToForest", "03_FOREST"}, {"/ToVillage", "02_VILLAGE"}};
+  for (const auto& [lift, scene] : lifts) {
+    Playthrough play(std::string("metro_lift_") + scene, Base(Story::forestBoss));
+    play.bobo.WaitForControl(5);
+    play.bobo.Interact(lift);
+    play.WaitForScene(scene, 20);
+    play.bobo.WaitForControl(20);
+    EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
+  }
+}
+
 TEST(MetroBase, TheHallsAirWheelStartsAndStopsFromEitherButton) {
   Playthrough play("metro_air_wheel", {.scene = "04_METRO", .story = Story::forestBoss, .at = Vec2(20, 1.5f)});
   const Body& wheel = play.world.Get<Body>("/AirWheel/Wheel");

@@ -35,9 +35,14 @@ constexpr const char* welcomeLines[] = {"welcome1", "welcome2", "welcome3", "wel
 constexpr const char* visitLines[] = {"visit1",  "visit2",  "visit3",  "visit4",  "visit5",  "visit6",  "visit7",
                                       "visit8",  "visit9",  "visit10", "visit11", "visit12", "visit13", "visit16",
                                       "visit17", "visit18", "visit19", "visit20", "visit21", "visit22", "visit23"};
-constexpr const char* tourTalk[][2] = {{"1", "visit11"}, {"3", "visit12"}, {"1", "visit13"}, {"2", "visit16"},
-                                       {"1", "visit17"}, {"3", "visit18"}, {"2", "visit19"}, {"1", "visit20"},
-                                       {"2", "visit21"}, {"3", "visit22"}, {"1", "visit23"}};
+/// Who of the three guides says which line of the tour's end, in order.
+struct TourLine {
+  int guide;
+  const char* line;
+};
+constexpr TourLine tourTalk[] = {{1, "visit11"}, {3, "visit12"}, {1, "visit13"}, {2, "visit16"},
+                                 {1, "visit17"}, {3, "visit18"}, {2, "visit19"}, {1, "visit20"},
+                                 {2, "visit21"}, {3, "visit22"}, {1, "visit23"}};
 constexpr float transitionSeconds = 1;
 /// The longest that a walk of the tour may take before the story goes on without it.
 constexpr float walkSeconds = 12;
@@ -105,35 +110,47 @@ Sequence Self::EventsCoroutine() {
 }
 
 Sequence Self::_TheGuards() {
-  const Ref<Villager> first = Welcome_Villager1, second = Welcome_Villager2, third = Welcome_Villager3;
-  const Ref<NPC> player = bobo;
-  co_await Trigger_FirstEncounter->WaitUntilInside(player);
+  co_await Trigger_FirstEncounter->WaitUntilInside(Ref<NPC>(bobo));
+  co_await _TheStop();
+  co_await _ACloserLook();
+  co_await _TheQuarrel();
+  co_await _BackOnWatch();
+}
 
-  bobo->LookIntenselyAt(Ref<NPC>(first));
-  co_await Say(first, "welcome1", player, DialMove::Listener);
+Sequence Self::_TheStop() {
+  const Ref<NPC> player = bobo;
+  bobo->LookIntenselyAt(Ref<NPC>(Welcome_Villager1));
+  co_await Say(Welcome_Villager1, "welcome1", player, DialMove::Listener);
   bobo->WalkTo(Pos_WelcomeBobo, direction::right);
   co_await ArrivalWithin(player, walkSeconds);
-  co_await Say(first, "welcome2", player);
+  co_await Say(Welcome_Villager1, "welcome2", player);
+}
 
-  for (const Ref<Villager> guard : {first, second}) {
+// The third guard has a good look at the stranger's face, nose to nose.
+Sequence Self::_ACloserLook() {
+  const Ref<Villager> third = Welcome_Villager3;
+  for (const Ref<Villager> guard : {Welcome_Villager1, Welcome_Villager2}) {
     guard->BehaviorStart_StickToWithOrientation(third->bodyTransform);
     guard->LookIntenselyAt(Ref<NPC>(third));
     Surprise(*guard, 2);
   }
   Surprise(*bobo, 2);
-  co_await Say(third, "welcome3", player);
+  co_await Say(third, "welcome3", bobo);
 
   third->LookStopIntense();
   co_await _ZoomOnTheFace(third);
   third->bodyRb->SetType(BodyType::Kinematic);
   third->dialogueModule->CustomOffset = Vec3(-0.5f, -1.5f, 0);
-  co_await Say(third, "welcome4", player, DialMove::NoneAndNoDirection);
+  co_await Say(third, "welcome4", bobo, DialMove::NoneAndNoDirection);
   third->dialogueModule->CustomOffset = Vec3(0);
   PlayerCamera().DisableManualMode();
   co_await Yields::WaitFor2Secs;
-
   third->bodyRb->SetType(BodyType::Dynamic);
-  third->LookIntenselyAt(player);
+}
+
+Sequence Self::_TheQuarrel() {
+  const Ref<Villager> first = Welcome_Villager1, second = Welcome_Villager2, third = Welcome_Villager3;
+  third->LookIntenselyAt(Ref<NPC>(bobo));
   co_await Say(second, "welcome5", third);
   co_await Say(first, "welcome6", third);
   co_await Say(third, "welcome7", first);
@@ -142,13 +159,17 @@ Sequence Self::_TheGuards() {
   co_await Say(first, "welcome10", second);
 
   first->BehaviorStart_StickToWithOrientation(bobo->bodyTransform);
-  co_await Say(first, "welcome11", player);
+  co_await Say(first, "welcome11", bobo);
   second->BehaviorStart_StickToWithOrientation(first->bodyTransform);
   second->LookIntenselyAt(Ref<NPC>(first));
   Surprise(*second, 1);
   Surprise(*third, 1);
-  co_await Say(first, "welcome12", player);
+  co_await Say(first, "welcome12", bobo);
+}
 
+// In single file to the base door, and out of sight.
+Sequence Self::_BackOnWatch() {
+  const Ref<Villager> first = Welcome_Villager1, second = Welcome_Villager2, third = Welcome_Villager3;
   third->WalkTo(Pos_ToTheDoor, direction::right);
   second->BehaviorStart_Follow(third.get());
   first->BehaviorStart_Follow(second.get());
@@ -177,15 +198,20 @@ Sequence Self::_ZoomOnTheFace(Ref<Villager> who) {
 }
 
 Sequence Self::_TheVisit() {
-  const Ref<Villager> first = Villager1, second = Villager2, third = Villager3;
-  const Ref<NPC> player = bobo;
-  for (const Ref<Villager> guide : {first, second, third}) guide->LookIntenselyAt(player);
-  co_await Trigger_StartVisit->WaitUntilInside(player);
-
+  for (const Ref<Villager> guide : {Villager1, Villager2, Villager3}) guide->LookIntenselyAt(Ref<NPC>(bobo));
+  co_await Trigger_StartVisit->WaitUntilInside(Ref<NPC>(bobo));
   Door_InsideBase->actionModule->Disable();
   bobo->BehaviorStart_StickTo(direction::none);
   co_await WaitUntil([] { return !TransitionModule::S->isClosed && !TransitionModule::S->isPlaying; });
   bobo->BehaviorStart_StickTo(direction::none);
+  co_await _TheWelcome();
+  co_await _TheTour();
+}
+
+// Just inside the door: the goofy one's joke, and the others' sighs.
+Sequence Self::_TheWelcome() {
+  const Ref<Villager> first = Villager1, second = Villager2, third = Villager3;
+  const Ref<NPC> player = bobo;
   co_await Say(first, "visit1", player);
 
   for (const Ref<NPC> who : {player, Ref<NPC>(second), Ref<NPC>(first)}) Surprise(*who, 1);
@@ -210,21 +236,22 @@ Sequence Self::_TheVisit() {
   bobo->LookIntenselyAt(Ref<NPC>(first));
   co_await Say(first, "visit6", player);
   co_await Say(second, "visit7", player);
+}
 
+// The briefing room, where the door opens again, then the stairs, from where the rest of the base is pointed out.
+Sequence Self::_TheTour() {
+  const Ref<Villager> guides[] = {Villager1, Villager2, Villager3};
   co_await _WalkTogether(Pos_BriefingRoom);
   LineUp();
   Door_InsideBase->actionModule->Enable();
-  co_await Say(first, "visit8", player);
-  co_await Say(second, "visit9", player);
-  co_await Say(first, "visit10", player);
+  co_await Say(Villager1, "visit8", bobo);
+  co_await Say(Villager2, "visit9", bobo);
+  co_await Say(Villager1, "visit10", bobo);
 
   co_await NextFrame;
   co_await _WalkTogether(Pos_NearStairs);
   LineUp();
-  for (const auto& [guide, line] : tourTalk) {
-    const Ref<Villager> talker = guide[0] == '1' ? first : guide[0] == '2' ? second : third;
-    co_await Say(talker, line, player);
-  }
+  for (const TourLine& said : tourTalk) co_await Say(guides[said.guide - 1], said.line, bobo);
 }
 
 Sequence Self::_WalkTogether(Ref<Transform> where) {

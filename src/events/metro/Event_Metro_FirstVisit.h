@@ -40,8 +40,14 @@ class Event_Metro_FirstVisit : public Bobolulu::Event::EventScript {
   engine::Sequence EventsCoroutine() override;
 
   engine::Sequence _TheGuards();
+  engine::Sequence _TheStop();
+  engine::Sequence _ACloserLook();
   engine::Sequence _ZoomOnTheFace(engine::Ref<Villager> who);
+  engine::Sequence _TheQuarrel();
+  engine::Sequence _BackOnWatch();
   engine::Sequence _TheVisit();
+  engine::Sequence _TheWelcome();
+  engine::Sequence _TheTour();
   engine::Sequence _WalkTogether(engine::Ref<engine::Transform> where);
   void LineUp();
   engine::Sequence _ToTheMission();
