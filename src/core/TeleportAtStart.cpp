@@ -9,6 +9,7 @@
 #include "core/TransitionModule.h"
 #include "core/persistence/Slot.h"
 #include "engine/content/Type.h"
+#include "progress/story/StoryCodec.h"
 #include "world/House.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "core/TransitionType.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "progress/story/Story.h"
 
 class House;
 class SceneSO;
@@ -17,7 +18,7 @@ struct TeleportPoint {
   struct Point {
     static void Describe(engine::Type<Point>& type);
 
-    int MainStoryIndex = 0;  ///< The first story step at which it is used.
+    Story::Index MainStoryIndex = Story::wake;  ///< The first story step at which it is used.
     engine::Ref<engine::Transform> teleportationPoint;
     bool forceGround = true;
     direction startDirection = direction::right;  ///< `none` keeps the side.

@@ -52,13 +52,18 @@ void TheLookoutAndTheDig(Playthrough& play) {
   EXPECT_TRUE(InventoryManager::S->Object_CheckForTypePossession(LoadAsset<Inventory_Object>("objects/cabin_key")));
 }
 
-/// Into the cabin with its key, and down in the lift.
+/// Into the cabin with its key, down in the lift, and through the mine's first talk: the worm at the lift's foot
+/// greets the party, and the player walks on. Its last key press is in the mine, so that the replay ends there too.
 void DownTheMine(Playthrough& play) {
   play.bobo.Interact("/Cabin/Door");
   play.WaitUntil("the cabin's room", [&] { return play.bobo.position().y < -90; }, 5);
   play.bobo.WaitForControl(5);
   play.bobo.Kick("/Cabin/Inside/Elevator/Button");
   play.WaitForScene("05_MINE", 20);
+  play.bobo.WatchUntil("the greeting at the lift's foot", [] { return CurrentStoryIndex() == Story::mineGate; }, 60);
+  play.bobo.WaitForControl(10);
+  const float foot = play.bobo.position().x;
+  play.bobo.WalkUntil(1, "a step into the mine", [&] { return play.bobo.position().x > foot + 2; });
 }
 
 TEST(Lake, FromTheTrainThroughTheDigToTheMine) {

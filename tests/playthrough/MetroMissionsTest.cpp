@@ -53,6 +53,7 @@ TEST(MetroMountainMission, ThePartyEndsInTheDarkByTheElectricRoom) {
   EXPECT_TRUE(play.world.Get<Metro_ChampagneBottle>(mission + "/Stools_Celebration/Champagne").isDone);
   EXPECT_FALSE(play.world.Find(mission + "/Wrapper_Cache").active());
   EXPECT_TRUE(play.world.Find(mission + "/Wrapper_Debris").active());
+  EXPECT_TRUE(play.world.Find(mission + "/Wrapper_Debris/Blackout").active());
   EXPECT_FALSE(play.world.Get<MeshRenderer>(mission + "/AlertLights/Lamp1/Glow").enabled());
   EXPECT_FALSE(LevelSpecific::S->BoboCam->isLongShaking);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/SwipeDoor1").transform().position().x, 12);
@@ -111,6 +112,7 @@ TEST(MetroElectricPuzzle, EachWallLightsItsLampAndOpensTheNextDoor) {
   play.bobo.WalkTo(176);
   play.bobo.WaitForControl(60);
   EXPECT_EQ(CurrentStoryIndex(), Story::reachLake);
+  EXPECT_FALSE(play.world.Find(mission + "/Wrapper_Debris/Blackout").active()) << "the power is back";
   EXPECT_TRUE(Train(play).isEnabled);
   EXPECT_NEAR(play.world.Find("/NPC_Goofy").transform().position().x,
               play.world.Find("/Pos_Metro3").transform().position().x, 1.5f);
@@ -137,9 +139,33 @@ TEST(MetroElectricPuzzle, AWallSolvedOutOfOrderWaitsForTheOneBefore) {
   EXPECT_TRUE(world.Get<SwipeDoor>("/SwipeDoor3").isOpen());
 }
 
+// Off the train from the lake the rooms' doors are shut for good: the staff's door leads round them into the base and
+// up to the lifts, and back to the train.
+TEST(MetroElectricPuzzle, AfterThePowerTheServiceDoorJoinsTheBaseAndTheTrain) {
+  Playthrough play("metro_service_door", {.scene = "04_METRO", .story = Story::lakeShore, .at = Vec2(203, 1.5f)});
+  play.bobo.Interact("/ServiceDoor_Platform/Usable");
+  play.WaitUntil("the way into the base", [&] { return play.bobo.position().x < 100; }, 10);
+  play.bobo.WaitForControl(10);
+  play.bobo.Interact("/Door_InsideBase/Usable");
+  play.WaitUntil("the hall", [&] { return play.bobo.position().x < 44; }, 10);
+  play.bobo.WaitForControl(10);
+  play.bobo.WalkTo(-4);
+  EXPECT_GT(play.bobo.position().y, 8) << "up on the lifts' landing";
+
+  play.bobo.Interact("/Door_Hall/Usable");
+  play.WaitUntil("the briefing room", [&] { return play.bobo.position().x > 44; }, 30);
+  play.bobo.WaitForControl(10);
+  play.bobo.Interact("/ServiceDoor_Base/Usable");
+  play.WaitUntil("the way onto the platform", [&] { return play.bobo.position().x > 172; }, 10);
+  play.bobo.WaitForControl(10);
+  EXPECT_FALSE(IsOpen(play, 2));
+  EXPECT_FALSE(IsOpen(play, 3));
+  play.bobo.Interact("/Train/Usable");
+}
+
 struct Visit {
   int index;
-  bool leaderAndWise, goofy, valleyVillager, trainOpen;
+  bool leaderAndWise, goofy, valleyVillager, trainOpen, dark;
   const char* leaderLine;
 };
 
@@ -164,6 +190,7 @@ TEST_P(MetroLaterVisits, PlaceTheCrewForTheStory) {
         << "by the train";
   }
   EXPECT_EQ(world.Get<ActionModule>("/Train/Usable").isEnabled, visit.trainOpen);
+  EXPECT_EQ(world.Find(mission + "/Wrapper_Debris/Blackout").active(), visit.dark) << "dark until the power is back";
   EXPECT_TRUE(world.Get<SwipeDoor>("/SwipeDoor1").isOpen());
   EXPECT_FALSE(world.Get<SwipeDoor>("/SwipeDoor2").isOpen());
   if (visit.leaderLine) {
@@ -175,11 +202,11 @@ TEST_P(MetroLaterVisits, PlaceTheCrewForTheStory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Metro, MetroLaterVisits,
-                         testing::Values(Visit{Story::restorePower, true, true, true, false, "electricReminder2"},
-                                         Visit{Story::reachLake, true, true, true, true, "beforeMetro1"},
-                                         Visit{Story::lakeShore, false, false, true, true, nullptr},
-                                         Visit{Story::finale, false, false, true, true, nullptr},
-                                         Visit{Story::free, true, false, false, true, "afterEnd1"}),
+                         testing::Values(Visit{Story::restorePower, true, true, true, false, true, "electricReminder2"},
+                                         Visit{Story::reachLake, true, true, true, true, false, "beforeMetro1"},
+                                         Visit{Story::lakeShore, false, false, true, true, false, nullptr},
+                                         Visit{Story::finale, false, false, true, true, false, nullptr},
+                                         Visit{Story::free, true, false, false, true, false, "afterEnd1"}),
                          [](const testing::TestParamInfo<Visit>& info) {
                            return std::string(Story::Name(info.param.index));
                          });

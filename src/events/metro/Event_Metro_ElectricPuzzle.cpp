@@ -142,9 +142,7 @@ Sequence Self::_TheCrewWalksOff() {
 }
 
 Sequence Self::_ByTheTrain() {
-  // Even straight after the walls, when the party left him in the briefing room, far out of sight behind closed
-  // doors: his line is about the train, so he waits by it.
-  PlaceTheValleyVillager();
+  if (!hasBeenSetup) PlaceTheValleyVillager();
   const std::pair<Ref<Villager>, Ref<Transform>> places[] = {
       {NPC_Leader, Pos_Metro1}, {NPC_Wise, Pos_Metro2}, {NPC_Goofy, Pos_Metro3}};
   for (const auto& [villager, place] : places) {
@@ -171,7 +169,7 @@ void Self::OpenTheTrain() {
 void Self::LaterVisits() {
   // Whoever comes back by train finds the valley villager minding it, however the base was left.
   if (!hasBeenSetup) PlaceTheValleyVillager();
-  const bool afterTheEnd = MainStory_Manager::S->CurrentSegment() >= MainStory_Manager::afterFinale;
+  const bool afterTheEnd = MainStory_Manager::S->CurrentSegment() >= Story::free;
   if (!afterTheEnd) {
     NPC_Leader->Disable();
     NPC_Wise->Disable();

@@ -44,6 +44,8 @@ constexpr int livingBaseTrack = 0, darkBaseTrack = 1;
 constexpr float panicRoom = 2;    ///< How far from their places the goofy one and the valley villager run about.
 constexpr float walkSeconds = 8;  ///< Enough for any walk in the base; a blocked one gives up.
 const std::string lostChases = "MountainBoss_Attempts";
+/// The party's faces change without a jolt; only the worm makes everyone start.
+constexpr bool withoutBodyFX = false;
 
 BoboCamera& PlayerCamera() { return *LevelSpecific::S->BoboCam; }
 WorldMusic_Manager& WorldMusic() { return *GameManager::SoundSystem->WorldMusic; }
@@ -259,7 +261,7 @@ void Self::PlaceForTheParty() {
   NPC_FromValley->LookIntenselyAt(bobo);
   NPC_Goofy->LookIntenselyAt(NPC_Wise);
   NPC_Wise->LookIntenselyAt(NPC_Goofy);
-  for (const Ref<Villager> dancer : {NPC_Leader, NPC_FromValley}) dancer->Act(expressionEnum::happy);
+  for (const Ref<Villager> dancer : {NPC_Leader, NPC_FromValley}) dancer->Act(expressionEnum::happy, 0, withoutBodyFX);
   for (const Ref<Villager> dancer : {NPC_Leader, NPC_FromValley, NPC_Goofy}) dancer->Dance(true);
 }
 
@@ -289,7 +291,7 @@ Sequence Self::_TheBottle() {
 
 Sequence Self::_RedAlert() {
   for (const Ref<Villager> startled : {NPC_Leader, NPC_Goofy, NPC_FromValley}) {
-    startled->Act(expressionEnum::surprised);
+    startled->Act(expressionEnum::surprised, 0, withoutBodyFX);
   }
   NPC_Wise->Act(expressionEnum::none);
   bobo->Act(expressionEnum::surprised, 1);

@@ -1,7 +1,5 @@
 #include "minigames/dance/RhythmGameManager.h"
 
-#include <fmt/format.h>
-
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/face/Expression.h"
@@ -28,19 +26,12 @@ namespace {
 constexpr double startDelay = 1;
 /// The dancers stop this many seconds of game time after the last beat.
 constexpr float stopAfterLastBeat = 0.6f;
-constexpr int wrongPose = 5;
-constexpr float comboScale = 1.5f, comboDisplay = 1;
+constexpr float comboScale = 1.5f;
 constexpr float screenshakeDuration = 0.5f, screenshakeOffset = 1;
 /// At the song's tempo the dancers' clips play at their own speed.
 constexpr float clipTempo = 120;
-
-const char* PoseTrigger(int input) {
-  static constexpr std::array triggers{"Pose1", "Pose2", "Pose3", "Pose4", "WrongPose"};
-  return input >= 1 && input <= wrongPose ? triggers[input - 1] : nullptr;
-}
-
-/// Closer presses throw more stars.
-int StarsFor(float closeness) { return closeness <= 0.3f ? 5 : closeness <= 0.8f ? 4 : 3; }
+using Rhythm::PoseTrigger;
+using Rhythm::wrongPose;
 
 }  // namespace
 
@@ -52,38 +43,17 @@ void RhythmGameManager::InputGroup::Describe(Type<InputGroup>& type) {
       .Required("Button_4", &InputGroup::Button_4);
 }
 
-int RhythmGameManager::InputGroup::PressedPose() const {
-  if (GetInput1Down()) return 1;
-  if (GetInput2Down()) return 2;
-  if (GetInput3Down()) return 3;
-  if (GetInput4Down()) return 4;
-  return 0;
-}
+int RhythmGameManager::InputGroup::PressedPose() const { return Rhythm::PressedPose(*this, PlayerID); }
 
 void RhythmGameManager::Describe(Type<RhythmGameManager>& type) {
   using Self = RhythmGameManager;
-  type.Required("Song", &Self::Song)
-      .Required("audioSource", &Self::audioSource)
-      .Field("Rumble_Good", &Self::Rumble_Good)
-      .Field("Rumble_Bad", &Self::Rumble_Bad)
+  type.Base<Rhythm::Stage>()
       .Required("KeyboardInputs", &Self::KeyboardInputs)
       .Required("GamepadInputs", &Self::GamepadInputs)
-      .Required("BoboAnimator", &Self::BoboAnimator)
       .Field("OpponentAnimator", &Self::OpponentAnimator)
-      .Required("BoboFace", &Self::BoboFace)
-      .Required("cam", &Self::cam)
-      .Required("camBounds", &Self::camBounds)
-      .Required("starParticles", &Self::starParticles)
-      .Required("Sprite_Missed", &Self::Sprite_Missed)
       .Field("SFX_Hit", &Self::SFX_Hit)
       .Field("SFX_Miss", &Self::SFX_Miss)
       .Field("EnableGhostBobo", &Self::EnableGhostBobo)
-      .Required("UI_StripRect", &Self::UI_StripRect)
-      .Field("UI_SpeedMultiplier", &Self::UI_SpeedMultiplier)
-      .Required("complimentText", &Self::complimentText)
-      .Field("scoreText", &Self::scoreText)
-      .Required("UI_InputsPool", &Self::UI_InputsPool)
-      .Field("Speakers", &Self::Speakers)
       .Field("opponentAccuracy", &Self::opponentAccuracy)
       .Action("StartMusic", &Self::StartMusic)
       .Action("DebugPlayTrack", &Self::DebugPlayTrack);
@@ -97,30 +67,24 @@ void RhythmGameManager::OnStart() {
   CalculateUI();
   ResetAllSprites();
   cam->InstantBounds(&*camBounds);
-  for (const Ref<Forest_BigSpeaker>& speaker : Speakers) OnBeatEvent.Add(&*speaker, &Forest_BigSpeaker::Punch);
+  SubscribeSpeakers();
 }
 
 void RhythmGameManager::StartMusic() {
-  if (scoreText) scoreText->text.clear();
   ResetAllSprites();
-  audioSource->clip = Song->clip;
   opponentChances = Rhythm::OpponentChances(static_cast<int>(Song->beats.size()), opponentAccuracy);
-  shouldStopDancing = isDoneWithBeats = false;
+  Rewind();
+  shouldStopDancing = false;
   timeOnLastBeat = std::numeric_limits<float>::infinity();
-  lastAssignedBeatIndex = ComingBeatIndex = 0;
   lane_.LastBeatValidated = -1;
-  LastQuarter = -1;
   Score_TotalCorrect = Score_TotalWrong = Score_TotalInput = 0;
-  lastTime = -Song->quarterTime;
   ComboCount = 0;
   for (const Ref<Animator>& dancer : {BoboAnimator, OpponentAnimator}) {
     if (!dancer) continue;
     dancer->speed = static_cast<float>(Song->BPM) / clipTempo;
     dancer->SetTrigger("StartDancing");
   }
-  trackStartTime = Mixer::clock() + startDelay;
-  audioSource->PlayScheduled(trackStartTime);
-  isPlaying = true;
+  Schedule(startDelay);
 }
 
 void RhythmGameManager::OnUpdate() {
@@ -159,18 +123,8 @@ void RhythmGameManager::PlayFrame() {
 }
 
 void RhythmGameManager::OnGamePaused(bool isPaused) {
-  if (isPaused && isPlaying && !heldByPause_) {
-    audioSource->Pause();
-    pausedAtClock_ = Mixer::clock();
-    heldByPause_ = true;
-  } else if (!isPaused && heldByPause_) {
-    audioSource->Resume();
-    trackStartTime += Mixer::clock() - pausedAtClock_;
-    heldByPause_ = false;
-  }
+  pauseHold_.OnGamePaused(isPaused, isPlaying, *audioSource, trackStartTime);
 }
-
-double RhythmGameManager::GetTrackTime() const { return Rhythm::TrackTime(trackStartTime, audioSource->pitch); }
 
 void RhythmGameManager::OnMusicEnded() {
   isPlaying = false;
@@ -217,8 +171,7 @@ void RhythmGameManager::JudgeInput(int input, double timePressed) {
   }
   lane_.LastBeatValidated = lane_.ActiveSprites[hit]->beatIndex;
   RemoveSprite(hit);
-  const float closeness = tolerance > 0 ? Clamp01(static_cast<float>(difference) / static_cast<float>(tolerance)) : 0;
-  Congratulate(closeness, input);
+  Congratulate(Rhythm::Closeness(difference, tolerance), input);
   GameManager::SoundSystem->PlayW_SFX(SFX_Hit, 1);
 }
 
@@ -228,12 +181,8 @@ void RhythmGameManager::Congratulate(float difference, int input) {
   ++Score_TotalInput;
   ++ComboCount;
   PlayerManager::S->GetPlayer(0).Vibrate_OneShot(Rumble_Good, static_cast<float>(Song->eighthTime * 0.25));
-  starParticles->Emit(StarsFor(difference));
-  if (ComboCount <= 1) return;
-  ComboText.clear();
-  fmt::format_to(std::back_inserter(ComboText), "x{}", ComboCount);
-  complimentText->SetText(ComboText);
-  complimentText->Punch(Vec3(comboScale), comboDisplay, false);
+  starParticles->Emit(Rhythm::StarsFor(difference));
+  Rhythm::ShowCombo(*complimentText, ComboText, ComboCount);
 }
 
 void RhythmGameManager::WrongInput() {
@@ -280,10 +229,8 @@ void RhythmGameManager::OnQuarterBeat() {
 }
 
 void RhythmGameManager::CheckForSpriteAssignment(double CurrentTime) {
-  if (lastAssignedBeatIndex >= static_cast<int>(Song->beats.size())) return;
-  const RhythmGameSong::Beat& beat = Song->beats[lastAssignedBeatIndex];
-  if (beat.time > CurrentTime + Rhythm::leadMeasures * Song->measureTime) return;
-  if (!beat.LaunchFreestyle) {
+  if (!Rhythm::MarkerDue(*Song, lastAssignedBeatIndex, CurrentTime)) return;
+  if (!Song->beats[lastAssignedBeatIndex].LaunchFreestyle) {
     // A pool too small for the song leaves a beat without a marker rather than take one off the strip.
     if (RhythmGame_UIInput* marker = GetAvailableSprite()) SetupSprite(*marker, lastAssignedBeatIndex);
   }
@@ -303,8 +250,6 @@ void RhythmGameManager::ResetAllSprites() {
   Rhythm::FreeAllSprites(UI_InputsPool, UI_Bound);
   lane_.ActiveSprites.clear();
 }
-
-void RhythmGameManager::CalculateUI() { UI_Bound = UI_StripRect->size().x * 0.5f + 100; }
 
 void RhythmGameManager::OnControllerTypeChanged(int /*PlayerID*/) {
   CurrentControllerType = PlayerManager::S->GetPlayer(0).CurrentControllerType();
@@ -328,51 +273,17 @@ void RhythmGameManager::RefreshAllActiveSprites() {
 }
 
 AssetPtr<Sprite> RhythmGameManager::GetSprite(RhythmGameSong::InputType input) const {
-  switch (input) {
-    case RhythmGameSong::InputType::POSE_1:
-      return Sprite_Button1;
-    case RhythmGameSong::InputType::POSE_2:
-      return Sprite_Button2;
-    case RhythmGameSong::InputType::POSE_3:
-      return Sprite_Button3;
-    case RhythmGameSong::InputType::POSE_4:
-      return Sprite_Button4;
-    case RhythmGameSong::InputType::NONE:
-      break;
-  }
-  return nullptr;
+  return Rhythm::GlyphOf({Sprite_Button1, Sprite_Button2, Sprite_Button3, Sprite_Button4}, static_cast<int>(input));
 }
 
 int RhythmGameManager::GetPlayerInputToPose() const {
   return (CurrentControllerType == ControllerType::Keyboard ? KeyboardInputs : GamepadInputs).PressedPose();
 }
 
-namespace {
-
-const InputStruct* ButtonOf(const RhythmGameManager::InputGroup& group, RhythmGameSong::InputType input) {
-  switch (input) {
-    case RhythmGameSong::InputType::POSE_1:
-      return &group.Button_1;
-    case RhythmGameSong::InputType::POSE_2:
-      return &group.Button_2;
-    case RhythmGameSong::InputType::POSE_3:
-      return &group.Button_3;
-    case RhythmGameSong::InputType::POSE_4:
-      return &group.Button_4;
-    case RhythmGameSong::InputType::NONE:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 std::optional<InputStruct> RhythmGameManager::GetControllerInput_KEYBOARD(const RhythmGameSong::Beat& beat) const {
-  const InputStruct* button = ButtonOf(KeyboardInputs, beat.input);
-  return button ? std::optional(*button) : std::nullopt;
+  return Rhythm::KeyboardButton(KeyboardInputs, beat.input);
 }
 
 InputWorld RhythmGameManager::GetControllerInput_GAMEPAD(const RhythmGameSong::Beat& beat) const {
-  const InputStruct* button = ButtonOf(GamepadInputs, beat.input);
-  return button ? button->Input : InputWorld::Action;
+  return Rhythm::PadButton(GamepadInputs, beat.input);
 }

@@ -11,27 +11,12 @@
 #include "minigames/dance/RhythmGameSong.h"
 #include "services/input/InputStruct.h"
 
-namespace engine {
-class Animator;
-class AudioSource;
-class Box;
-class ParticleSystem;
-class Sprite;
-class Text;
-}  // namespace engine
-class BoboCamera;
-class CamBounds;
-class Forest_BigSpeaker;
-class NewFace;
-class RhythmGame_UIInput;
-class RhythmGame_UIText;
-class RumbleAsset;
 class SFX_Object;
 
 /// The dance game for one player: a song plays, markers scroll to the judging line, and the player strikes the pose of
 /// each as it arrives, while an opponent strikes a set share of them by itself. Its time is the song's, not the
 /// frame's.
-class RhythmGameManager : public engine::Component {
+class RhythmGameManager : public engine::Component, public Rhythm::Stage {
  public:
   /// The four pose buttons of one kind of controller.
   struct InputGroup {
@@ -75,15 +60,11 @@ class RhythmGameManager : public engine::Component {
   void OnQuarterBeat();
   void CheckForSpriteAssignment(double CurrentTime);
   void UpdateSprites(double CurrentTime);
-  /// Seconds into the song, at its pitch.
-  double GetTrackTime() const;
 
-  RhythmGame_UIInput* GetAvailableSprite() const { return Rhythm::GetAvailableSprite(UI_InputsPool); }
   void SetupSprite(RhythmGame_UIInput& UIInput, int BeatIndex);
   void RemoveSprite(int ActiveInputIndex) { lane_.RemoveSprite(ActiveInputIndex, UI_Bound); }
   void ResetAllSprites();
   void ShakeAllActiveSprites() { lane_.ShakeAll(); }
-  void CalculateUI();
 
   void OnControllerTypeChanged(int PlayerID);
   void SetupSpritesImage();
@@ -97,41 +78,16 @@ class RhythmGameManager : public engine::Component {
   const std::vector<engine::Ref<RhythmGame_UIInput>>& ActiveSprites() const { return lane_.ActiveSprites; }
   int LastBeatValidated() const { return lane_.LastBeatValidated; }
 
-  engine::AssetPtr<RhythmGameSong> Song;
-  engine::Ref<engine::AudioSource> audioSource;
-  bool isPlaying = false;
-  double trackStartTime = 0;
-  double lastTime = 0;
-  int ComingBeatIndex = 0;
-  bool isDoneWithBeats = false;
   int Score_TotalCorrect = 0, Score_TotalWrong = 0, Score_TotalInput = 0;
-  bool isFreestyling = false;
-  engine::AssetPtr<RumbleAsset> Rumble_Good, Rumble_Bad;
   InputGroup KeyboardInputs, GamepadInputs;
   engine::ControllerType CurrentControllerType = engine::ControllerType::Keyboard;
-  engine::Ref<engine::Animator> BoboAnimator, OpponentAnimator;
-  engine::Ref<NewFace> BoboFace;
-  engine::Ref<BoboCamera> cam;
-  engine::Ref<CamBounds> camBounds;
-  engine::Ref<engine::ParticleSystem> starParticles;
-  engine::AssetPtr<engine::Sprite> Sprite_Missed;
+  engine::Ref<engine::Animator> OpponentAnimator;
   engine::AssetPtr<engine::Sprite> Sprite_Button1, Sprite_Button2, Sprite_Button3, Sprite_Button4;
   engine::AssetPtr<SFX_Object> SFX_Hit, SFX_Miss;
   bool EnableGhostBobo = false;
-  engine::Ref<engine::Box> UI_StripRect;
-  float UI_SpeedMultiplier = 100;
-  float UI_Bound = 0;
-  engine::Ref<RhythmGame_UIText> complimentText;
-  engine::Ref<engine::Text> scoreText;
-  std::vector<engine::Ref<RhythmGame_UIInput>> UI_InputsPool;
-  engine::Signal<float> OnBeatEvent;
-  std::vector<engine::Ref<Forest_BigSpeaker>> Speakers;
-  std::string ComboText;  ///< The combo's text, written again in place at each hit.
   int ComboCount = 0;
-  double LastQuarter = -1;
   bool shouldStopDancing = false;
   float timeOnLastBeat = 0;
-  int lastAssignedBeatIndex = 0;
   std::vector<bool> opponentChances;
   float opponentAccuracy = 0.6f;
 
@@ -145,6 +101,5 @@ class RhythmGameManager : public engine::Component {
   void ForEachDancer(const char* trigger) const;
 
   Rhythm::MarkerLane lane_;
-  double pausedAtClock_ = 0;
-  bool heldByPause_ = false;
+  Rhythm::PauseHold pauseHold_;
 };

@@ -3,7 +3,9 @@
 #include "engine/content/Type.h"
 #include "events/EventScript.h"
 #include "events/EventTrigger.h"
+#include "progress/dialogue/DialogueSetter_MainStory.h"
 #include "progress/story/MainStory_Manager.h"
+#include "progress/story/Story.h"
 #include "ui/hud/NotificationUI.h"
 
 using namespace engine;
@@ -74,6 +76,25 @@ TEST_F(MainStory, AnEventRunsOnceUnlessItCanRestart) {
   event.CanRestart = true;
   event.StartEvent();
   EXPECT_EQ(event.runs, 2);
+}
+
+// Content names a story step as the code does; a number still reads. The first and the last names catch an offset.
+TEST_F(MainStory, ContentNamesItsStepsAsTheCodeDoes) {
+  Build(R"(- name: Talker
+  components:
+    DialogueSetter_MainStory:
+      dialogues:
+        - {when: wake, dialSeg: &line {ID: angry, dialType: Common}}
+        - {when: 33, dialSeg: *line}
+        - {when: lakeBoss, dialSeg: *line}
+        - {when: free, dialSeg: *line}
+)");
+  const std::vector<MainStory_Dialogue>& entries = world.Get<DialogueSetter_MainStory>("/Talker").dialogues;
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].when, Story::wake);
+  EXPECT_EQ(entries[1].when, Story::enterMine);
+  EXPECT_EQ(entries[2].when, Story::lakeBoss);
+  EXPECT_EQ(entries[3].when, Story::free);
 }
 
 }  // namespace
