@@ -67,4 +67,22 @@ TEST(Beach, PlaysAtEveryPointOfTheStoryAfterTheTrainRuns) {
   }
 }
 
+// Neither the rock pool nor the sea is a trap: a swimmer gets out onto the sand again.
+TEST(Beach, ASwimmerClimbsBackOutOfTheWater) {
+  struct Swim {
+    const char* name;
+    Vec2 from;
+    float to;
+  };
+  for (const Swim swim :
+       {Swim{"beach_out_of_the_pool", Vec2(84, -1), 76}, Swim{"beach_out_of_the_sea", Vec2(140, 0), 100}}) {
+    SCOPED_TRACE(swim.name);
+    Playthrough play(swim.name, {.scene = beach, .story = Story::lakeBoss, .at = swim.from});
+    play.bobo.WaitForControl(20);
+    play.bobo.WalkTo(swim.to, 40);
+    EXPECT_NEAR(play.bobo.position().x, swim.to, 1.5f);
+    EXPECT_GT(play.bobo.position().y, 0) << "on the sand";
+  }
+}
+
 }  // namespace
