@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PauseManager.h"
 #include "core/PlayerManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Asset.h"
@@ -90,6 +91,21 @@ TEST_F(CoopDance, EachPlayersPoseIsReadOnTheirOwnController) {
   }
 }
 
+TEST_F(CoopDance, WithTwoControllersEachPlayerPosesWithTheirOwnPadsButtons) {
+  PlayerManager::S->GetPlayer(bobo).RefreshActiveControllerInfo(nullptr);  // no keyboard: a controller
+  PlayerManager::S->OnControllerChangedForPlayer(bobo);
+  ASSERT_EQ(game.CurrentControllerType(bobo), ControllerType::Joystick);
+  for (const auto& [action, player, boboPose, luluPose] :
+       {std::tuple{"Jump", bobo, 3, 0}, std::tuple{"Dialogue", lulu, 0, 2}}) {
+    play.Hold(action, 1, player);
+    play.world.Run();
+    EXPECT_EQ(game.GetPlayerInputToPose(bobo), boboPose) << action;
+    EXPECT_EQ(game.GetPlayerInputToPose(lulu), luluPose) << action;
+    play.Hold(action, 0, player);
+    play.world.Run();
+  }
+}
+
 TEST_F(CoopDance, AControllerChangeRedrawsOnlyThatPlayersMarkers) {
   for (int beat = 0; beat < 4; ++beat) game.CheckForSpriteAssignment(game.Song->beats[beat].time);
   // Bobo's markers wear a sign that only a redraw of his row would take away.
@@ -112,8 +128,10 @@ TEST_F(CoopDance, AControllerChangeRedrawsOnlyThatPlayersMarkers) {
   }
 }
 
-TEST_F(CoopDance, EveryBeatOfTheSongGetsAMarkerInBothRowsAndThePoolEndsFree) {
+TEST_F(CoopDance, BothDanceAndEveryBeatGetsAMarkerInBothRowsAndThePoolEndsFree) {
   std::array<std::set<int>, COOP_RhythmGameManager::players> marked;
+  play.Step();
+  for (const Animator* dancer : {&*game.BoboAnimator, &*game.LuluAnimator}) EXPECT_EQ(dancer->state(), "dance");
   while (game.isPlaying) {
     for (int player : {bobo, lulu}) {
       for (const Ref<RhythmGame_UIInput>& marker : game.ActiveSprites(player)) marked[player].insert(marker->beatIndex);
@@ -122,7 +140,21 @@ TEST_F(CoopDance, EveryBeatOfTheSongGetsAMarkerInBothRowsAndThePoolEndsFree) {
   }
   for (int player : {bobo, lulu}) EXPECT_EQ(static_cast<int>(marked[player].size()), game.Song->BeatsCount) << player;
   for (const Ref<RhythmGame_UIInput>& marker : game.UI_InputsPool) EXPECT_FALSE(marker->isActive);
+  play.Step();
+  for (const Animator* dancer : {&*game.BoboAnimator, &*game.LuluAnimator}) EXPECT_EQ(dancer->state(), "idle");
   EXPECT_FALSE(play.world.hasFaults());
+}
+
+TEST_F(CoopDance, TheSpeakersKeepTheBeatPastTheLastPoseToTheSongsEnd) {
+  int pulses = 0, afterTheLastPose = 0;
+  game.OnBeatEvent.Add([&] {
+    ++pulses;
+    if (game.isDoneWithBeats) ++afterTheLastPose;
+  });
+  while (game.isPlaying) play.Step();
+  // The last pose is three quarters before the song's end, which is judged a tenth of a second early.
+  EXPECT_NEAR(pulses, game.Song->length / game.Song->quarterTime, 1.5);
+  EXPECT_EQ(afterTheLastPose, 2);
 }
 
 TEST_F(CoopDance, APauseHoldsTheSongAndJudgesNeitherPlayer) {
