@@ -25,6 +25,12 @@ void Steer(Playthrough& play, std::string_view axis, float value, std::string_vi
   play.bobo.Hold(axis, 0);
 }
 
+/// Both coins of a pair picked up, soon after their spot is reached.
+void WaitForCoins(Playthrough& play, std::string_view what, std::string_view first, std::string_view second) {
+  const auto collected = [&](std::string_view path) { return play.world.Get<Collectible>(path).Collected; };
+  play.WaitUntil(what, [&] { return collected(first) && collected(second); }, 5);
+}
+
 TEST(MetroStore, TheCraneWorkedFromItsCabLiftsTheCrateDownAsTheStepToTheShelfsCoins) {
   Playthrough play("metro_store", BaseAt(24));
   play.bobo.WalkTo(22.5f);
@@ -55,13 +61,7 @@ TEST(MetroStore, TheCraneWorkedFromItsCabLiftsTheCrateDownAsTheStepToTheShelfsCo
   play.bobo.WalkTo(crateX + 1.6f);
   play.bobo.JumpTo(Vec2(crateX, 1.2f));
   play.bobo.JumpTo("/Store/HighShelf");
-  play.WaitUntil(
-      "the shelf's coins",
-      [&] {
-        return play.world.Get<Collectible>("/Store/StoreCoin1").Collected &&
-               play.world.Get<Collectible>("/Store/StoreCoin2").Collected;
-      },
-      5);
+  WaitForCoins(play, "the shelf's coins", "/Store/StoreCoin1", "/Store/StoreCoin2");
 }
 
 TEST(MetroStore, TheLiftSlabCarriesBoboUpToTheLookoutOverTheBriefingRoom) {
@@ -72,13 +72,7 @@ TEST(MetroStore, TheLiftSlabCarriesBoboUpToTheLookoutOverTheBriefingRoom) {
   play.bobo.WatchUntil("the slab at the lookout", [&] { return X(play, "/LookoutLift/Platform") < 50.9f; }, 15);
   EXPECT_GT(play.bobo.position().y, 10.5f) << "he rode it up";
   play.bobo.WalkTo(Vec2(46.5f, 9.8f));
-  play.WaitUntil(
-      "the lookout's coins",
-      [&] {
-        return play.world.Get<Collectible>("/LookoutCoin1").Collected &&
-               play.world.Get<Collectible>("/LookoutCoin2").Collected;
-      },
-      5);
+  WaitForCoins(play, "the lookout's coins", "/LookoutCoin1", "/LookoutCoin2");
 }
 
 }  // namespace
