@@ -7,6 +7,7 @@
 #include "progress/inventory/Collectible.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
+#include "world/carriers/MechanicalClaw.h"
 
 using namespace engine;
 
@@ -35,7 +36,9 @@ TEST(MetroStore, TheCraneWorkedFromItsCabLiftsTheCrateDownAsTheStepToTheShelfsCo
   Playthrough play("metro_store", BaseAt(24));
   play.bobo.WalkTo(22.5f);
   EXPECT_NEAR(X(play, "/Store/Crane/Carriage"), 12.4f, 0.05f) << "the crane answers only from its cab";
-  play.bobo.JumpTo(Vec2(19.6f, 0));
+  play.bobo.JumpTo(Vec2(19, 2.6f));
+  play.Wait(0.5f);
+  ASSERT_TRUE(play.world.Get<MechanicalClaw>("/Store/Crane").enabled()) << "the cab hands the crane the controls";
 
   Body& crate = play.world.Get<Body>("/Store/Crate");
   const float onRack = crate.position().y;
