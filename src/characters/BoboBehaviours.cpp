@@ -84,10 +84,8 @@ bool Bobo::HeadForTarget() {
 }
 
 Collider* Bobo::ObstacleAhead(float tilt, float length) const {
-  RayHit hit;
-  CastFromBody(Rotated(right2, tilt) * static_cast<float>(velocityDirection), length,
-               GameManager::Common->AvoidanceLayer, hit);
-  return hit.collider.get();
+  return SolidFromBody(Rotated(right2, tilt) * static_cast<float>(velocityDirection), length,
+                       GameManager::Common->AvoidanceLayer);
 }
 
 Collider* Bobo::ObstacleAheadAndBelow(float length) const {

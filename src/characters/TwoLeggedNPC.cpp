@@ -110,6 +110,12 @@ bool TwoLeggedNPC::CastFromBody(Vec2 heading, float length, LayerMask layers, Ra
   return CastPastSelf(bodyCollider->bounds().center(), heading, length, layers, hit);
 }
 
+Collider* TwoLeggedNPC::SolidFromBody(Vec2 heading, float length, LayerMask layers) const {
+  for (const RayHit& found : Physics::RaycastAll(bodyCollider->bounds().center(), heading, length, layers))
+    if (!found.collider->isTrigger() && !IsOwn(*found.collider)) return found.collider.get();
+  return nullptr;
+}
+
 bool TwoLeggedNPC::ProbeGround(float length, LayerMask layers) {
   return CastFromBody(-up2, length, Underfoot(layers), bodyRay);
 }

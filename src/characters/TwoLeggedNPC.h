@@ -32,6 +32,8 @@ class TwoLeggedNPC : public NPC {
                     engine::RayHit& hit) const;
   /// The same from the body's centre.
   bool CastFromBody(engine::Vec2 heading, float length, engine::LayerMask layers, engine::RayHit& hit) const;
+  /// The first solid thing from the body's centre that is no part of this body: a trigger bars nobody's way.
+  engine::Collider* SolidFromBody(engine::Vec2 heading, float length, engine::LayerMask layers) const;
   /// Something other than this body covers the point.
   bool IsObstructed(engine::Vec2 point, engine::LayerMask layers) const;
   /// Without the characters that a walking body passes through: it may land on one, but doesn't trip over it.

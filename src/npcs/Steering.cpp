@@ -48,7 +48,11 @@ void Steering::HopOverObstacles(NPC& npc, float& nextStallHop, HopRule rule) {
 Collider* Steering::ObstacleAhead(const NPC& npc, int side, float length, bool tiltedDown) {
   const float tilt = side == 1 ? NPC::rayAvoidanceAngleRight : NPC::rayAvoidanceAngleLeft;
   const Vec2 heading = Rotated(right2, tiltedDown ? tilt : 0) * static_cast<float>(side);
-  return CastFromBody(npc, heading, length, GameManager::Common->AvoidanceLayer).collider.get();
+  // A trigger, such as the ear of a worm in its hole, bars nobody's way: hopping over it looks like a stumble.
+  for (const RayHit& hit :
+       Physics::RaycastAll(npc.bodyCollider->bounds().center(), heading, length, GameManager::Common->AvoidanceLayer))
+    if (!hit.collider->isTrigger() && !hit.collider->transform().IsUnder(npc.transform())) return hit.collider.get();
+  return nullptr;
 }
 
 RayHit Steering::CastFromBody(const NPC& npc, Vec2 heading, float length, LayerMask layers) {

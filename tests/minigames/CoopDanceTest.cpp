@@ -90,6 +90,21 @@ TEST_F(CoopDance, EachPlayersPoseIsReadOnTheirOwnController) {
   }
 }
 
+TEST_F(CoopDance, WithTwoControllersEachPlayerPosesWithTheirOwnPadsButtons) {
+  PlayerManager::S->GetPlayer(bobo).RefreshActiveControllerInfo(nullptr);  // no keyboard: a controller
+  PlayerManager::S->OnControllerChangedForPlayer(bobo);
+  ASSERT_EQ(game.CurrentControllerType(bobo), ControllerType::Joystick);
+  for (const auto& [action, player, boboPose, luluPose] :
+       {std::tuple{"Jump", bobo, 3, 0}, std::tuple{"Dialogue", lulu, 0, 2}}) {
+    play.Hold(action, 1, player);
+    play.world.Run();
+    EXPECT_EQ(game.GetPlayerInputToPose(bobo), boboPose) << action;
+    EXPECT_EQ(game.GetPlayerInputToPose(lulu), luluPose) << action;
+    play.Hold(action, 0, player);
+    play.world.Run();
+  }
+}
+
 TEST_F(CoopDance, AControllerChangeRedrawsOnlyThatPlayersMarkers) {
   for (int beat = 0; beat < 4; ++beat) game.CheckForSpriteAssignment(game.Song->beats[beat].time);
   // Bobo's markers wear a sign that only a redraw of his row would take away.

@@ -35,6 +35,27 @@ TEST_F(VillagerTest, HopsOverWhatIsInTheWayAndHoldsItsSpotWhenKicked) {
   EXPECT_EQ(villager.currentMovementState, State::Walk);
 }
 
+// A worm's ear is a trigger at the height of a walker's body: only something solid is worth a hop.
+TEST_F(VillagerTest, WalkersPassAWormWithoutHoppingOverIt) {
+  constexpr const char* worm = "- {name: Worm, prefab: npcs/worm, position: [9, 0]}\n";
+  Villager& villager = Place(4, worm);
+  bool hopped = false;
+  villager.WalkTo(Vec2(15, 0), direction::none);
+  ASSERT_TRUE(world.RunUntil([&] {
+    hopped |= villager.currentMovementState == State::Jump;
+    return villager.onTarget;
+  }));
+  EXPECT_FALSE(hopped) << "the villager";
+
+  Build(worm);
+  bobo->WalkTo(Vec2(15, 0));
+  ASSERT_TRUE(world.RunUntil([&] {
+    hopped |= state() == State::Jump;
+    return bobo->onTarget;
+  }));
+  EXPECT_FALSE(hopped) << "Bobo, walked by the story";
+}
+
 TEST_F(VillagerTest, IsOnTargetOnlyAtTheLastOfSeveralNodes) {
   Villager& villager = Place(4, "- {name: A, position: [10, 1]}\n- {name: B, position: [-6, 1]}\n");
   villager.MultiWalkTo({&world.Find("/A").transform(), &world.Find("/B").transform()});

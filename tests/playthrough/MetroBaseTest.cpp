@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "characters/Bobo.h"
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CamBounds.h"
 #include "characters/interaction/ActionModule.h"
@@ -74,16 +76,34 @@ TEST(MetroBase, TheGuardsLetThePlayerInAndTheCrewShowsHimRound) {
   EXPECT_FALSE(Exists(play, "/Events/FirstVisit/Welcome_Villager1")) << "the guards have gone in";
 
   play.bobo.Interact("/Door_Hall");
-  play.WaitUntil("the tour to begin", [&] { return DialogueManager::S->isPlaying(); }, 10);
+  play.bobo.WaitForControl(5);
+  play.bobo.WalkUntil(1, "the tour to begin", [&] { return DialogueManager::S->isPlaying(); }, 10);
   EXPECT_FALSE(play.world.Get<ActionModule>("/Door_InsideBase/Usable").isEnabled) << "nobody leaves mid-tour";
   Shoot(play, "22_tour");
+  // Whoever walks in the line keeps his feet on the floor: there is nothing in the rooms to hop over.
+  float highestWalker = 0;
+  const auto noteTheWalkers = [&] {
+    for (const NPC* walker :
+         {static_cast<const NPC*>(&play.bobo.body()), static_cast<const NPC*>(&play.world.Get<Villager>("/NPC_Wise"))})
+      if (walker->behaviourState == NPC::behaviourEnum::Follow)
+        highestWalker = std::max(highestWalker, walker->bodyRb->position().y);
+  };
   play.bobo.WatchUntil("the group to reach the briefing room", [&] {
     if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    noteTheWalkers();
     return play.world.Get<ActionModule>("/Door_InsideBase/Usable").isEnabled;
   });
   EXPECT_NEAR(play.bobo.position().x, X(play, "/Events/FirstVisit/Pos_BriefingRoom"), 6);
+  EXPECT_LT(X(play, "/NPC_Wise"), play.bobo.position().x) << "the wise one walks at the back";
+  EXPECT_LT(play.bobo.position().x, X(play, "/NPC_Leader"));
+  EXPECT_LT(X(play, "/NPC_Leader"), X(play, "/NPC_Goofy")) << "behind the goofy one, who leads";
   Shoot(play, "22_briefing_room");
-  ReadUntilControl(play);
+  play.bobo.WatchUntil("the tour to end", [&] {
+    if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    noteTheWalkers();
+    return play.bobo.hasControl() && !DialogueManager::S->isPlaying();
+  });
+  EXPECT_LT(highestWalker, 2.5f);
 
   EXPECT_EQ(CurrentStoryIndex(), Story::forestBoss);
   EXPECT_TRUE(Shown(play, "/Briefing/ForestPlan"));

@@ -114,18 +114,18 @@ TEST_F(MetroLineMap, IsReadWithAControllerToo) {
   play.WaitForScene("03_FOREST", 20);
 }
 
-// Both stations show the same line, open on themselves, and offer the other one.
-TEST(StationLineMaps, OpenOnTheirOwnStationAndOfferTheOther) {
+// Every station shows the same line, opens on itself, and offers the next one along.
+TEST(StationLineMaps, OpenOnTheirOwnStationAndOfferTheNext) {
   struct Station {
     const char* scene;
     int here;
   };
-  for (const Station station : {Station{"04_METRO", 0}, Station{"05_LAKE", 1}}) {
+  for (const Station station : {Station{"04_METRO", 0}, Station{"05_LAKE", 1}, Station{"07_BEACH", 2}}) {
     TestWorld world;
     world.Load(station.scene);
     world.Run();
     UI_MetroSelection& map = world.Get<UI_MetroSelection>("/Train");
-    ASSERT_EQ(map.points.size(), 2u) << "the base, then the lake";
+    ASSERT_EQ(map.points.size(), 3u) << "the base, the lake, then the beach";
     map.SetFirstSelected();
     EXPECT_EQ(map.CurrentlySelected, station.here) << station.scene;
     EXPECT_FALSE(map.canBeConfirmed) << station.scene;

@@ -46,13 +46,11 @@ constexpr TourLine tourTalk[] = {{1, "visit11"}, {3, "visit12"}, {1, "visit13"},
 constexpr float transitionSeconds = 1;
 /// The longest that a walk of the tour may take before the story goes on without it.
 constexpr float walkSeconds = 12;
-/// Between two walkers of the tour.
-constexpr float fileSpacing = 2.2f;
 
 BoboCamera& PlayerCamera() { return *LevelSpecific::S->BoboCam; }
 
 void Surprise(NPC& who, float height) {
-  who.Jump(height, true);
+  who.Jump(height);
   who.Act(expressionEnum::surprised, 0.5f);
 }
 
@@ -241,6 +239,7 @@ Sequence Self::_TheWelcome() {
 // The briefing room, where the door opens again, then the stairs, from where the rest of the base is pointed out.
 Sequence Self::_TheTour() {
   const Ref<Villager> guides[] = {Villager1, Villager2, Villager3};
+  EveryoneLooksAt(Pos_BriefingRoom);
   co_await _WalkTogether(Pos_BriefingRoom);
   LineUp();
   Door_InsideBase->actionModule->Enable();
@@ -248,25 +247,28 @@ Sequence Self::_TheTour() {
   co_await Say(Villager2, "visit9", bobo);
   co_await Say(Villager1, "visit10", bobo);
 
+  EveryoneLooksAt(Pos_NearStairs);
   co_await NextFrame;
   co_await _WalkTogether(Pos_NearStairs);
   LineUp();
   for (const TourLine& said : tourTalk) co_await Say(guides[said.guide - 1], said.line, bobo);
 }
 
-Sequence Self::_WalkTogether(Ref<Transform> where) {
-  const Ref<Villager> first = Villager1, second = Villager2, third = Villager3;
+void Self::EveryoneLooksAt(Ref<Transform> where) {
   bobo->LookIntenselyAt(where);
-  for (const Ref<Villager> guide : {first, second, third}) guide->LookIntenselyAt(where);
-  // In single file behind the third guide: each walks to his own place in the line, so that nobody waits on a
-  // follower who has lost the one in front.
-  const Vec2 head = where->position2();
-  third->WalkTo(head, direction::right);
-  first->WalkTo(head - Vec2(fileSpacing, 0), direction::right);
-  bobo->WalkTo(head - Vec2(2 * fileSpacing, 0), direction::right);
-  second->WalkTo(head - Vec2(3 * fileSpacing, 0), direction::right);
-  co_await ArrivalWithin(third, walkSeconds);
-  co_await ArrivalWithin(second, walkSeconds);
+  for (const Ref<Villager> guide : {Villager1, Villager2, Villager3}) guide->LookIntenselyAt(where);
+}
+
+// The goofy one leads, the leader keeps behind him, Bobo behind the leader and the wise one at the back; they stand in
+// that order already, so that nobody has to pass anybody on the way.
+Sequence Self::_WalkTogether(Ref<Transform> where) {
+  Villager3->WalkTo(where, direction::right);
+  Villager1->BehaviorStart_Follow(Villager3.get());
+  bobo->BehaviorStart_Follow(Villager1.get());
+  Villager2->BehaviorStart_Follow(bobo.get());
+  co_await ArrivalWithin(Villager3, walkSeconds);
+  co_await ArrivalWithin(Villager2, walkSeconds);
+  // The one in front may stop first: let the line close up before it turns round.
   co_await ArrivalWithin(bobo, walkSeconds);
 }
 

@@ -48,6 +48,7 @@ class Event_Metro_FirstVisit : public Bobolulu::Event::EventScript {
   engine::Sequence _TheVisit();
   engine::Sequence _TheWelcome();
   engine::Sequence _TheTour();
+  void EveryoneLooksAt(engine::Ref<engine::Transform> where);
   engine::Sequence _WalkTogether(engine::Ref<engine::Transform> where);
   void LineUp();
   engine::Sequence _ToTheMission();

@@ -207,7 +207,7 @@ Sequence Self::EventsCoroutine() {
   hasBeenSetup = false;
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
   const int index = story->CurrentSegment();
-  if (index <= Story::enterMine) {
+  if (index == Story::enterMine) {
     CommonSetup();
     co_await _TheEntranceWorm();
   }
@@ -563,8 +563,6 @@ Sequence Self::_TheMotherRises() {
   worm_mother->LookIntenselyAt(Ref<NPC>(bobo));
   co_await Yields::WaitForASec;
 }
-
-Sequence Self::_MotherSays(const char* line, Ref<NPC> listener) { co_await Say(worm_mother, line, listener); }
 
 Sequence Self::_VillagerToMother(Ref<Villager> talker, const char* line) {
   worm_mother->LookIntenselyAt(Ref<NPC>(talker));

@@ -147,7 +147,6 @@ class Event_Mine_FindMotherWorm : public Bobolulu::Event::EventScript {
   void IdleLines(const char* leader, const char* wise, const char* clumsy);
   void AllLookAt(engine::Ref<NPC> target, const Group& who);
   void AllFace(engine::Ref<NPC> target, const Group& who);
-  engine::Sequence _MotherSays(const char* line, engine::Ref<NPC> listener);
   engine::Sequence _VillagerToMother(engine::Ref<Villager> talker, const char* line);
   void ShowWaitingErnie();
   void RemoveQuestErnie();

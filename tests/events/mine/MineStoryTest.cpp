@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/StartPoint.h"
 #include "areas/mine/Mine_Props.h"
 #include "characters/Bobo.h"
@@ -21,6 +23,7 @@ struct Loaded {
   bool partyBelow;  ///< The three are in the lower gallery.
   bool motherUp;
   bool barrier, trophy, partyGone, water;
+  bool wormAloft;  ///< The blown-up worm floats upright on its leash.
 };
 
 class MineStoryTest : public testing::TestWithParam<Loaded> {};
@@ -40,20 +43,24 @@ TEST_P(MineStoryTest, TheMineIsRebuiltForTheStory) {
   EXPECT_EQ(event.object_trophyErnie->active(), expected.trophy);
   EXPECT_EQ(!event.npc_leader->object().active(), expected.partyGone);
   EXPECT_EQ(event.wrapper_water->active(), expected.water);
+  const Transform& worm = *event.worm_inflatable->bodyTransform;
+  EXPECT_EQ(worm.position().y > -28.8f && std::abs(std::remainder(worm.angle(), 360.f)) < 10, expected.wormAloft)
+      << worm.position().y << " " << worm.angle();
   EXPECT_LE(MainStory_Manager::S->CurrentSegment(), std::max(expected.story, static_cast<int>(Story::mineGate)))
       << "nothing advances by itself";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachIndex, MineStoryTest,
-                         testing::Values(Loaded{Story::enterMine, false, false, false, false, false, false, false},
-                                         Loaded{Story::mineGate, false, false, false, false, false, false, false},
-                                         Loaded{Story::wormTown, true, true, false, false, false, false, false},
-                                         Loaded{Story::motherWorm, true, true, true, false, false, false, false},
-                                         Loaded{Story::helpErnie, true, true, true, true, false, false, false},
-                                         Loaded{Story::backToMother, true, true, true, true, true, false, false},
-                                         Loaded{Story::lakeBoss, true, false, true, true, true, true, false},
-                                         Loaded{Story::escapeCell, true, false, true, true, true, false, false},
-                                         Loaded{Story::free, true, false, true, true, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    EachIndex, MineStoryTest,
+    testing::Values(Loaded{Story::enterMine, false, false, false, false, false, false, false, false},
+                    Loaded{Story::mineGate, false, false, false, false, false, false, false, false},
+                    Loaded{Story::wormTown, true, true, false, false, false, false, false, false},
+                    Loaded{Story::motherWorm, true, true, true, false, false, false, false, false},
+                    Loaded{Story::helpErnie, true, true, true, true, false, false, false, false},
+                    Loaded{Story::backToMother, true, true, true, true, true, false, false, false},
+                    Loaded{Story::lakeBoss, true, false, true, true, true, true, false, true},
+                    Loaded{Story::escapeCell, true, false, true, true, true, false, false, false},
+                    Loaded{Story::free, true, false, true, true, true, true, true, true}));
 
 }  // namespace
 
