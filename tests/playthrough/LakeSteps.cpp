@@ -153,6 +153,15 @@ void OutByTheWormsShaft(Playthrough& play) {
   StepOut(play, -1);
 }
 
+void ThroughTheMine(Playthrough& play) {
+  PastTheRockFall(play);
+  DownTheRopeLift(play);
+  ThroughTheDetonatorRoom(play);
+  PastTheGates(play);
+  HelpErnie(play);
+  OutByTheWormsShaft(play);
+}
+
 void StepOut(Playthrough& play, int side) {
   play.bobo.WaitForControl(10);
   const float from = play.bobo.position().x;

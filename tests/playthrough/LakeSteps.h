@@ -34,3 +34,5 @@ void PastTheGates(Playthrough& play);
 void HelpErnie(Playthrough& play);
 /// Up the worms' shaft and out on the lake's beach, where the worms wait to ride to the robot.
 void OutByTheWormsShaft(Playthrough& play);
+/// The whole mine, from the first talk at the cabin's lift to the beach: all of the above in turn.
+void ThroughTheMine(Playthrough& play);

@@ -27,12 +27,7 @@ TEST(Lake, IsPlayedFromTheTrainThroughTheDigAndTheMineToTheWormsOnTheBeach) {
   ToTheShore(play);
   TheLookoutAndTheDig(play);
   DownTheMine(play);
-  PastTheRockFall(play);
-  DownTheRopeLift(play);
-  ThroughTheDetonatorRoom(play);
-  PastTheGates(play);
-  HelpErnie(play);
-  OutByTheWormsShaft(play);
+  ThroughTheMine(play);
   EXPECT_TRUE(play.world.Find("/WormsBeforeBoss").active()) << "the ride to the robot waits";
 }
 

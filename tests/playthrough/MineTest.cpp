@@ -6,6 +6,7 @@
 #include "events/mine/Event_Mine_FindMotherWorm.h"
 #include "events/mine/Mine_ComputerRoom.h"
 #include "npcs/Villager.h"
+#include "npcs/Worm.h"
 #include "playthrough/LakeSteps.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/inventory/Collectible.h"
@@ -18,12 +19,7 @@
 
 TEST(Mine, IsCrossedFromTheCabinsLiftToTheWayOut) {
   Playthrough play("mine", {.scene = "05_MINE", .story = Story::enterMine});
-  PastTheRockFall(play);
-  DownTheRopeLift(play);
-  ThroughTheDetonatorRoom(play);
-  PastTheGates(play);
-  HelpErnie(play);
-  OutByTheWormsShaft(play);
+  ThroughTheMine(play);
 }
 
 TEST(Mine, TheComputerRoomsWormGivesOneCartridgeAndACrateOpensHisCubby) {
