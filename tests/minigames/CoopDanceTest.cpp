@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PauseManager.h"
 #include "core/PlayerManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Asset.h"
@@ -127,8 +128,10 @@ TEST_F(CoopDance, AControllerChangeRedrawsOnlyThatPlayersMarkers) {
   }
 }
 
-TEST_F(CoopDance, EveryBeatOfTheSongGetsAMarkerInBothRowsAndThePoolEndsFree) {
+TEST_F(CoopDance, BothDanceAndEveryBeatGetsAMarkerInBothRowsAndThePoolEndsFree) {
   std::array<std::set<int>, COOP_RhythmGameManager::players> marked;
+  play.Step();
+  for (const Animator* dancer : {&*game.BoboAnimator, &*game.LuluAnimator}) EXPECT_EQ(dancer->state(), "dance");
   while (game.isPlaying) {
     for (int player : {bobo, lulu}) {
       for (const Ref<RhythmGame_UIInput>& marker : game.ActiveSprites(player)) marked[player].insert(marker->beatIndex);
@@ -137,7 +140,21 @@ TEST_F(CoopDance, EveryBeatOfTheSongGetsAMarkerInBothRowsAndThePoolEndsFree) {
   }
   for (int player : {bobo, lulu}) EXPECT_EQ(static_cast<int>(marked[player].size()), game.Song->BeatsCount) << player;
   for (const Ref<RhythmGame_UIInput>& marker : game.UI_InputsPool) EXPECT_FALSE(marker->isActive);
+  play.Step();
+  for (const Animator* dancer : {&*game.BoboAnimator, &*game.LuluAnimator}) EXPECT_EQ(dancer->state(), "idle");
   EXPECT_FALSE(play.world.hasFaults());
+}
+
+TEST_F(CoopDance, TheSpeakersKeepTheBeatPastTheLastPoseToTheSongsEnd) {
+  int pulses = 0, afterTheLastPose = 0;
+  game.OnBeatEvent.Add([&] {
+    ++pulses;
+    if (game.isDoneWithBeats) ++afterTheLastPose;
+  });
+  while (game.isPlaying) play.Step();
+  // The last pose is three quarters before the song's end, which is judged a tenth of a second early.
+  EXPECT_NEAR(pulses, game.Song->length / game.Song->quarterTime, 1.5);
+  EXPECT_EQ(afterTheLastPose, 2);
 }
 
 TEST_F(CoopDance, APauseHoldsTheSongAndJudgesNeitherPlayer) {

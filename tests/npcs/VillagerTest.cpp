@@ -48,6 +48,7 @@ TEST_F(VillagerTest, WalkersPassAWormWithoutHoppingOverIt) {
   EXPECT_FALSE(hopped) << "the villager";
 
   Build(worm);
+  hopped = false;
   bobo->WalkTo(Vec2(15, 0));
   ASSERT_TRUE(world.RunUntil([&] {
     hopped |= state() == State::Jump;

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The workshop's line leads from the workshop itself to the forest, since the lake is not a scene yet.
+// The workshop's line runs from the workshop itself to the forest in the lake's place, then to the beach.
 const StartPoint platform{.scene = "workshop/metro_puzzles", .at = engine::Vec2(196, 1.5f)};
 
 class MetroLineMap : public testing::Test {
@@ -51,7 +51,7 @@ TEST_F(MetroLineMap, WrapsRoundFromOneEndOfTheLineToTheOther) {
   OpenMap(play);
   play.bobo.Tap("UI_Horizontal", -1);
   play.Wait(0.3f);
-  EXPECT_EQ(map(play).CurrentlySelected, 1);
+  EXPECT_EQ(map(play).CurrentlySelected, 2) << "the far end of the line";
   play.bobo.Tap("UI_Horizontal", 1);
   play.Wait(0.3f);
   EXPECT_EQ(map(play).CurrentlySelected, 0);
