@@ -9,6 +9,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "playthrough/LakeSteps.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
@@ -159,6 +160,7 @@ TEST(LakeBoss, IsWonByDodgingTheWaterAndClimbingToTheStrawThreeTimes) {
   play.bobo.ReadDialogue();
   play.WaitForScene("05_LAKE", 30);
   EXPECT_EQ(CurrentStoryIndex(), Story::escapeCell);
+  StepOut(play, -1);
 }
 
 TEST(LakeBoss, IsLostThenTriedAgainFromTheStartThenLostAndLeft) {
@@ -181,6 +183,7 @@ TEST(LakeBoss, IsLostThenTriedAgainFromTheStartThenLostAndLeft) {
   EXPECT_TRUE(DataManager::Get(unsaved, false)) << "leaving did not save the game";
   EXPECT_EQ(CurrentStoryIndex(), Story::lakeBoss);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromBoss").transform().position().x, 2);
+  StepOut(play, -1);
 }
 
 }  // namespace
