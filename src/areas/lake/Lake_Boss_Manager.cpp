@@ -344,7 +344,8 @@ Sequence Self::_SprayUntilDoneOrHit(Lake_Boss_Worms& aimed) {
   }
 }
 
-Sequence Self::_ThrowAlongTheJet() { co_await OutOfSight(bobo); }
+// Thrown straight down, the player can leave a foot on the raft and a leg in view: the panel comes all the same.
+Sequence Self::_ThrowAlongTheJet() { co_await OutOfSightWithin(bobo, 2); }
 
 // ---- The volley
 

@@ -134,6 +134,20 @@ TEST_F(LakeBossFight, MissedAttacksDrinkTheLakeDryAndAFallIntoItWhileTheRobotDri
   EXPECT_EQ(boss().bossProgression, 0);
 }
 
+TEST_F(LakeBossFight, APlayerWhoStandsStillUnderTheJetIsWashedDownAndAskedToTryAgain) {
+  // Read at a player's pace, the talk ends with the aim on the middle raft. Thrown straight down, the player can
+  // leave a foot on the raft and so a leg in view for as long as he falls.
+  world.Run(29);
+  for (int tap = 0; tap < 6; ++tap) {
+    world.Hold("Dialogue");
+    world.Run(3);
+    world.Hold("Dialogue", 0);
+    world.Run(57);
+  }
+  ASSERT_TRUE(world.RunUntil([this] { return boss().isDead; }, 30));
+  EXPECT_TRUE(world.RunUntil([this] { return world.First<RetryPanel>().isAsking(); }, 8));
+}
+
 TEST_F(LakeBossFight, ABallThrowsThePlayerAlongItsFlightAndThePanelPrefersLeavingToTryingAgain) {
   Lake_Boss_Waterball& ball = *boss().waterballs.front();
   ball.rb->SetVelocity({-9, -12});
