@@ -118,6 +118,17 @@ TEST_F(Dig, ACrateUnderSandIsUncoveredAndSoundedButNotEntered) {
   EXPECT_GE(digs.size(), 1u);
 }
 
+TEST_F(Dig, AStepThatEndsAgainstACrateRestsThoughTheStickIsStillHeld) {
+  const Vec2i start = cell();
+  game().tilemap_treasures->SetTile(start + Vec2i(0, -2), game().tile_wall);
+  world.Hold("Vertical", -1);
+  world.RunSeconds(3 * game().refreshRate);
+  EXPECT_EQ(cell(), start + Vec2i(0, -1));
+  EXPECT_FALSE(game().isInCycle);
+  EXPECT_FALSE(game().bobo->isWalking) << "it would tread on the spot";
+  world.Hold("Vertical", 0);
+}
+
 TEST_F(Dig, ARockStopsTheDiggerInSilence) {
   const Vec2i start = cell();
   game().tilemap_colliders->SetTile(below(), LoadAsset<Tile>("tiles/dig/rock"));

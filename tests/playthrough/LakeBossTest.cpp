@@ -5,9 +5,11 @@
 #include "areas/lake/LakeBoss_Parts.h"
 #include "areas/lake/Lake_Boss_Manager.h"
 #include "characters/Bobo.h"
+#include "core/persistence/DataManager.h"
 #include "engine/physics/Body.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "playthrough/LakeSteps.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
@@ -158,22 +160,30 @@ TEST(LakeBoss, IsWonByDodgingTheWaterAndClimbingToTheStrawThreeTimes) {
   play.bobo.ReadDialogue();
   play.WaitForScene("05_LAKE", 30);
   EXPECT_EQ(CurrentStoryIndex(), Story::escapeCell);
+  StepOut(play, -1);
 }
 
 TEST(LakeBoss, IsLostThenTriedAgainFromTheStartThenLostAndLeft) {
+  // Something the slot would keep only if it were saved: trying again must drop it, leaving must keep it.
+  constexpr auto unsaved = "LakeBossTest_Unsaved";
   Playthrough play("lake_boss_lost", atTheFight);
   RaftHopper(play).StandStillUntilWashedAway();
   EXPECT_EQ(CurrentStoryIndex(), Story::lakeBoss);
+  DataManager::Set(unsaved, true);
   play.bobo.Tap("Action");
   play.WaitForScene("05_BOSS");
   EXPECT_EQ(play.world.First<Lake_Boss_Manager>().bossProgression, 0);
   EXPECT_FALSE(play.world.First<Lake_Boss_Manager>().isDead);
+  EXPECT_FALSE(DataManager::Get(unsaved, false)) << "trying again saved the game";
 
   RaftHopper(play).StandStillUntilWashedAway();
+  DataManager::Set(unsaved, true);
   play.bobo.Tap("Dialogue");
   play.WaitForScene("05_LAKE");
+  EXPECT_TRUE(DataManager::Get(unsaved, false)) << "leaving did not save the game";
   EXPECT_EQ(CurrentStoryIndex(), Story::lakeBoss);
   EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromBoss").transform().position().x, 2);
+  StepOut(play, -1);
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 #include "characters/Bobo.h"
 #include "core/GameManager.h"
 #include "engine/physics/Body.h"
-#include "events/EventTrigger.h"
 #include "events/lake/Event_Lake_BeforeMine.h"
-#include "minigames/dig/BopDug_Bobo.h"
-#include "minigames/dig/BopDug_Manager.h"
 #include "npcs/Villager.h"
+#include "playthrough/LakeSteps.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
@@ -24,59 +22,19 @@ namespace {
 
 constexpr const char* lake = "05_LAKE";
 
-const Event_Lake_BeforeMine& Arrival(Playthrough& play) {
-  return play.world.Get<Event_Lake_BeforeMine>("/Events/Arrival");
-}
-
-bool DigIsOn(Playthrough& play) { return play.world.First<BopDug_Manager>().bobo->enabled(); }
-
-/// Off the train, along the sand to the shore, reading what the three say.
-void ToTheShore(Playthrough& play) {
-  play.bobo.WaitForControl(30);
-  play.bobo.WalkUntil(1, "the shore",
-                      [&] { return Arrival(play).trigger_lake->IsInside(Ref<NPC>(&play.bobo.body())); });
-  play.bobo.WaitForControl(60);
-  EXPECT_EQ(CurrentStoryIndex(), Story::lakeShore);
-  EXPECT_FALSE(Arrival(play).Villager_Wise->canTalk()) << "their reminders are only for the way";
-}
-
-/// On to the lookout, through the robot and the worm in the cone, and down through the sand to the key.
-void TheLookoutAndTheDig(Playthrough& play) {
-  play.bobo.WalkUntil(1, "the lookout",
-                      [&] { return Arrival(play).trigger_robot->IsInside(Ref<NPC>(&play.bobo.body())); });
-  play.bobo.WatchUntil("the dig", [&] { return DigIsOn(play); }, 180);
-  EXPECT_EQ(CurrentStoryIndex(), Story::digKey);
-  DigToTheKey(play);
-  play.bobo.WaitForControl(60);
-  EXPECT_EQ(CurrentStoryIndex(), Story::enterMine);
-  EXPECT_TRUE(InventoryManager::S->Object_CheckForTypePossession(LoadAsset<Inventory_Object>("objects/cabin_key")));
-}
-
-/// Into the cabin with its key, down in the lift, and through the mine's first talk: the worm at the lift's foot
-/// greets the party, and the player walks on. Its last key press is in the mine, so that the replay ends there too.
-void DownTheMine(Playthrough& play) {
-  play.bobo.Interact("/Cabin/Door");
-  play.WaitUntil("the cabin's room", [&] { return play.bobo.position().y < -90; }, 5);
-  play.bobo.WaitForControl(5);
-  play.bobo.Kick("/Cabin/Inside/Elevator/Button");
-  play.WaitForScene("05_MINE", 20);
-  play.bobo.WatchUntil("the greeting at the lift's foot", [] { return CurrentStoryIndex() == Story::mineGate; }, 60);
-  play.bobo.WaitForControl(10);
-  const float foot = play.bobo.position().x;
-  play.bobo.WalkUntil(1, "a step into the mine", [&] { return play.bobo.position().x > foot + 2; });
-}
-
-TEST(Lake, FromTheTrainThroughTheDigToTheMine) {
-  Playthrough play("lake_arrival", {.scene = lake, .story = Story::reachLake});
+TEST(Lake, IsPlayedFromTheTrainThroughTheDigAndTheMineToTheWormsOnTheBeach) {
+  Playthrough play("lake", {.scene = lake, .story = Story::reachLake});
   ToTheShore(play);
   TheLookoutAndTheDig(play);
   DownTheMine(play);
+  ThroughTheMine(play);
+  EXPECT_TRUE(play.world.Find("/WormsBeforeBoss").active()) << "the ride to the robot waits";
 }
 
 TEST(Lake, LoadedAtTheLookoutTheThreeWaitThereAndTalk) {
   Playthrough play("lake_lookout", {.scene = lake, .story = Story::lakeShore, .at = Vec2(90, 1.5f)});
   play.Wait(1);
-  EXPECT_TRUE(Arrival(play).Villager_Wise->canTalk());
+  EXPECT_TRUE(LakeArrival(play).Villager_Wise->canTalk());
   play.bobo.TalkTo("/Events/Arrival/Wise");
   EXPECT_EQ(CurrentStoryIndex(), Story::lakeShore);
   TheLookoutAndTheDig(play);
@@ -198,7 +156,7 @@ TEST_P(LakeFromIndex, IsSetUpForTheStoryAndCanBeWalkedAlong) {
   const int index = GetParam();
   Playthrough play(fmt::format("lake_{}", index), {.scene = lake, .story = index});
   play.Wait(2);
-  const Event_Lake_BeforeMine& event = Arrival(play);
+  const Event_Lake_BeforeMine& event = LakeArrival(play);
   EXPECT_EQ(event.object_trophy->active(), index > Story::digKey);
   EXPECT_EQ(event.Villager_Leader->object().active(), index <= Story::enterMine);
   EXPECT_EQ(event.wrapper_wormsBeforeBoss->active(), index == Story::lakeBoss);

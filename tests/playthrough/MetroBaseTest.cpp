@@ -226,7 +226,15 @@ TEST(MetroBase, AWonFightIsCelebratedAndTheBaseTurnsToTheMountain) {
     return play.world.Get<Villager>("/NPC_FromValley").isTalking;
   });
   Shoot(play, "24_newcomer");
-  ReadUntilControl(play);
+  // Whoever he talks to sees him: he never stands inside the wise one.
+  float closest = 100;
+  play.bobo.WatchUntil("the party to end", [&] {
+    if (DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    if (play.world.Get<Villager>("/NPC_FromValley").isTalking)
+      closest = std::min(closest, std::abs(X(play, "/NPC_FromValley") - X(play, "/NPC_Wise")));
+    return play.bobo.hasControl() && !DialogueManager::S->isPlaying();
+  });
+  EXPECT_GT(closest, 1.5f);
   EXPECT_EQ(CurrentStoryIndex(), Story::seeWiseOne);
   EXPECT_TRUE(Shown(play, "/Briefing/MountainPlan"));
   EXPECT_TRUE(play.world.Find("/Wrapper_WorkshopMountainBoss").active());

@@ -417,6 +417,20 @@ TEST(Render, APerspectiveCameraDrawsWhereItSaysThingsAre) {
   EXPECT_FALSE(world.Get<MeshRenderer>("/Behind").isVisible());
 }
 
+TEST(Render, InAViewInDepthWhatStandsOnASolidGroundIsPaintedOverIt) {
+  TestWorld world({.drawing = true});
+  // The ground's middle is nearer the eye than the card that stands on its far side, so far to near alone would
+  // paint the ground over the card.
+  world.LoadText(R"(
+- {name: Eye, position: [0, 6, -14], rotation: [15, 0, 0], components: {Camera: {orthographic: false, background: '#00f'}}}
+- {name: Ground, components: {HeightField: {size: 32, cells: 4, colors: [[0, '#0f0'], [1, '#0f0']], shade: 0}}}
+- {name: Card, position: [0, 1, 9], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+)");
+  world.Run();
+  const Vec3 onScreen = world.First<Camera>().WorldToScreen({0, 1, 9});
+  EXPECT_EQ(Texture::ToPixel(Graphics::Capture().GetPixel(XY(onScreen))), Texture::Pixel(255, 0, 0, 255));
+}
+
 TEST(Render, EveryShaderCompiles) {
   TestWorld world({.drawing = true});
   RenderTexture target({4, 4});
