@@ -1,6 +1,3 @@
-#include <fmt/format.h>
-
-#include "engine/canvas/Text.h"
 #include "minigames/dance/COOP_RhythmGameManager.h"
 #include "support/DancePilot.h"
 #include "support/MenuPilot.h"
@@ -22,7 +19,6 @@ TEST(CoopDancePlaythrough, BoboAndLuluDanceFromTheTitlesListAndLeaveByThePauseMe
   EXPECT_EQ(game.GetFinalScore(0), 100);
   EXPECT_EQ(game.Score_TotalCorrect(1), (game.Song->BeatsCount + 1) / 2);
   EXPECT_EQ(game.Score_TotalWrong(1), 0);
-  EXPECT_EQ(game.scoreText->text, fmt::format("100%     {}%", game.GetFinalScore(1)));
 
   play.Wait(1);
   menu.Pause();

@@ -1,6 +1,5 @@
 #include "minigames/dance/COOP_RhythmGameManager.h"
 
-#include <fmt/format.h>
 #include <cmath>
 
 #include "characters/Bobo.h"
@@ -153,7 +152,6 @@ void COOP_RhythmGameManager::OnMusicEnded() {
   complimentText->ForceDisappear();
   // The last markers would stand still on the strip once nothing moves them.
   for (Dancer& dancer : dancers_) dancer.lane.Clear(UI_Bound);
-  DisplayScore();
   for (const Ref<Bobo>& body : Bodies()) body->PlayerInput();
 }
 
@@ -166,10 +164,7 @@ int COOP_RhythmGameManager::RoundedScore(int correct, int input, int beatsCount)
   return static_cast<int>(std::nearbyint(Rhythm::ScoreShare(correct, input, beatsCount) * 100.f));
 }
 
-void COOP_RhythmGameManager::DisplayScore() {
-  if (!scoreText) return;
-  scoreText->text = fmt::format("{}%     {}%", GetFinalScore(0), GetFinalScore(1));
-}
+void COOP_RhythmGameManager::DisplayScore() {}
 
 void COOP_RhythmGameManager::JudgeInput(int PlayerID, int input, double timePressed) {
   Dancer& dancer = dancers_.at(PlayerID);

@@ -44,7 +44,7 @@ class COOP_RhythmGameManager : public engine::Component, public Rhythm::Stage {
   int GetFinalScore(int PlayerID = 0) const;
   /// The share of poses struck times the share of good presses, in hundredths to the nearest, halves to even.
   static int RoundedScore(int correct, int input, int beatsCount);
-  /// Both players' scores, on the board.
+  /// Kept for a score board; nothing writes one yet.
   void DisplayScore();
 
   void JudgeInput(int PlayerID, int input, double timePressed);
