@@ -31,24 +31,12 @@ YYYYYYYYYYYYYYsY
 YYYsYYYYYYYYYYYY
 """
 DEEP = SAND.replace('Y', 'S').replace('s', 'd').replace('y', 's')
+# The top row of the field: three rows of turf over the sand's pattern.
 GRASS = """
 gggggggggggggggg
 gGgggGgggggGgggg
 GGGGGGGGGGGGGGGG
-YYYYYYYYYYYYYYYY
-YYYsYYYYYYYYYsYY
-YYYYYYYYyYYYYYYY
-YYYYYYYYYYYYYYYY
-YsYYYYYYYYYsYYYY
-YYYYYyYYYYYYYYYY
-YYYYYYYYYYYYYYsY
-YYYYYYYYsYYYYYYY
-YYsYYYYYYYYYYYYY
-YYYYYYYYYYYYyYYY
-YYYYYsYYYYYYYYYY
-YYYYYYYYYYYsYYYY
-YyYYYYYYYYYYYYYY
-"""
+""" + "\n".join(SAND.strip().split("\n")[:13]) + "\n"
 ROCK = """
 ................
 .....kkkkkk.....

@@ -81,9 +81,7 @@ TEST_P(ForestFromIndex, IsSetUpForTheStoryAndCanBeWalkedThrough) {
   EXPECT_EQ(play.world.Find("/Clearing/Trunks").active(), index >= Story::forestBoss);
   if (index < Story::findClub) {
     // The rescue takes him over on the way; he walks on regardless.
-    play.bobo.Hold("Horizontal", 1);
-    play.Wait(30);
-    play.bobo.Hold("Horizontal", 0);
+    play.bobo.Nudge(1, 30);
     return;
   }
   play.bobo.WalkTo(205);

@@ -164,9 +164,7 @@ TEST_P(LakeFromIndex, IsSetUpForTheStoryAndCanBeWalkedAlong) {
   EXPECT_EQ(play.world.Find("/Events/AfterEnd/Picnic").active(), index > Story::warehouse);
   if (index < Story::enterMine) {
     // The arrival takes him over on the way; he walks on regardless, and reads what is said.
-    play.bobo.Hold("Horizontal", 1);
-    play.Wait(30);
-    play.bobo.Hold("Horizontal", 0);
+    play.bobo.Nudge(1, 30);
     return;
   }
   play.bobo.WalkTo(188);

@@ -162,6 +162,12 @@ void Pilot::Tap(std::string_view action, float value) {
   play_.Step();
 }
 
+void Pilot::Nudge(int side, float seconds) {
+  Hold("Horizontal", float(side));
+  play_.Wait(seconds);
+  Hold("Horizontal", 0);
+}
+
 void Pilot::PressJump() {
   if (play_.frame() == jumpedInFrame_ + 1) return;  // The button has to come up in between.
   jumpedInFrame_ = play_.frame();

@@ -80,6 +80,8 @@ class Pilot {
   void Hold(std::string_view action, float value = 1);
   /// Two frames: down, then up.
   void Tap(std::string_view action, float value = 1);
+  /// Holds the stick that way for so long, whether or not the player steers: for a story that takes him over.
+  void Nudge(int side, float seconds);
 
   Bobo& body() const;
   engine::Vec2 position() const;
