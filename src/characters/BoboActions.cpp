@@ -29,7 +29,7 @@ void Bobo::ActInAir() {
 }
 
 void Bobo::Kick(KickModule* kickM) {
-  if (!isKicking) legSystem->StartSequence(legSystem->_Kick(kickM ? kickM : FindKickableObject()));
+  if (!isKicking()) legSystem->StartSequence(legSystem->_Kick(kickM ? kickM : FindKickableObject()));
 }
 
 KickModule* Bobo::FindKickableObject() const { return kickDetector->GetBestKick(); }

@@ -106,7 +106,7 @@ void Bobo::MultiPathUpdate() {
   } else if (targetPos.y >= bodyRb->position().y - 6) {
     AdvancePath();
   }
-  if (canKick && !legSystem->isKicking) KickOnTheWay();
+  if (canKick && !legSystem->isKicking()) KickOnTheWay();
 }
 
 void Bobo::JumpOverPathObstacle() {

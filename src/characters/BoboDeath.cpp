@@ -21,7 +21,8 @@ void Bobo::Ragdoll() {
   legSystem->Ragdoll();
   MoveStart_Custom(currentMovementState);
   bodyRb->SetType(BodyType::Dynamic);
-  isWalking = isKicking = false;
+  legSystem->KillKick();
+  isWalking = false;
   meshTransform->SetLocalScale(Vec3(1));
   VisualSleep_WakeUp();
 }

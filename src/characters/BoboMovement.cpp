@@ -131,13 +131,13 @@ void Bobo::StandOnGround() {
 }
 
 void Bobo::ReadGroundButtons() {
-  if (buttonAction && !isKicking) {
+  if (buttonAction && !isKicking()) {
     if (!TryAction()) Kick();
   } else if (WantsToSwitchRoll()) {
     SwitchRoll(!isRolling);
   } else if (buttonJump) {
     Jump(jumpPower);
-  } else if (buttonDialogue && !isKicking) {
+  } else if (buttonDialogue && !isKicking()) {
     actionDetector->ScanForDialogue(this, false, false) ? actionDetector->LaunchDialogue() : Dab();
   }
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr int ribbonVertexCount = 12;
 }
 
+bool Leg::isKicking() const { return legSystem && legSystem->kickingLeg() == this; }
+
 void Leg::Describe(Type<Leg>& type) {
   type.Order(Order::Modules)
       .Required("legSystem", &Leg::legSystem)

@@ -39,8 +39,10 @@ class Leg : public engine::Component {
   void SetFootParent(engine::Transform* parent);
   /// Points the toes to the side -1 or 1.
   void Flip(int side);
+  /// Whether this leg's kick is under way; its leg system keeps that.
+  bool isKicking() const;
   /// Neither kicking nor holding on to something.
-  bool isFree() const { return !isKicking && !isUsedForAction; }
+  bool isFree() const { return !isKicking() && !isUsedForAction; }
 
   // Poses off the ground. Each drives the foot to its place within one physics step.
 
@@ -77,7 +79,6 @@ class Leg : public engine::Component {
 
   int orientation = 0;  ///< The side the toes point to; 0 until first set.
   bool isTuckedIn = false;
-  bool isKicking = false;
   bool isWalking = false;
   bool isUsedForAction = false;
   bool isOnGround = false;

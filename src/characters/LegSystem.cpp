@@ -133,7 +133,7 @@ void LegSystem::SetCycleWhenFall(bool shouldCycle) {
 
 void LegSystem::Flip(int side) {
   for (const Ref<Leg> leg : legs) {
-    if (!leg->isKicking) leg->Flip(side);
+    if (!leg->isKicking()) leg->Flip(side);
   }
 }
 

@@ -109,7 +109,6 @@ class LegSystem : public engine::Component {
 
   bool ShouldBendKnees = false;
   bool isWalking = false;
-  bool isKicking = false;
   bool isTuckedIn = false;
   bool TuckIn_Done = true;
   bool isSurprised = false;
@@ -121,7 +120,12 @@ class LegSystem : public engine::Component {
   int wl_legIndex = 0;
   wl_States wl_currentState = wl_States::NONE;
 
+  /// Whether a kick is under way. The kicking leg is the only record of it: the body and the legs ask here.
+  bool isKicking() const { return kickingLeg_ != nullptr; }
+  const Leg* kickingLeg() const { return kickingLeg_; }
+
  private:
+  Leg* kickingLeg_ = nullptr;
   /// One swing of one foot.
   struct Step {
     float duration = 0;

@@ -185,7 +185,7 @@ class Kick {
 Sequence LegSystem::_Kick(Ref<KickModule> kickM) {
   Leg* leg = ChooseLeg(*this, kickM);
   if (!leg) co_return;
-  isKicking = leg->isKicking = npc->isKicking = true;
+  kickingLeg_ = leg;
   Kick kick(*this, *leg, kickM);
   co_await kick._WindUp();
   co_await kick._Strike();
@@ -195,19 +195,19 @@ Sequence LegSystem::_Kick(Ref<KickModule> kickM) {
 
 void LegSystem::EndKick(Leg& leg) {
   leg.SetBodytype(isTuckedIn ? leg.footRb->type() : BodyType::Dynamic);
-  isKicking = leg.isKicking = npc->isKicking = false;
+  kickingLeg_ = nullptr;
   ForceKillKick = false;
   if (!isTuckedIn) leg.knee_maxBend = 1;
 }
 
 void LegSystem::KillKick() {
-  if (isKicking) ForceKillKick = true;
+  if (isKicking()) ForceKillKick = true;
 }
 
 void LegSystem::OnDisabled() {
   // Hiding the body stops its sequences, and a kick cut short would leave it unable to kick ever again.
   if (object().active()) return;
   for (const Ref<Leg> leg : legs) {
-    if (leg && leg->isKicking) EndKick(*leg);
+    if (leg && leg->isKicking()) EndKick(*leg);
   }
 }

@@ -155,7 +155,7 @@ void LegSystem::BeginSwing(Leg& leg, Vec2 foothold) {
 }
 
 bool LegSystem::wl_Update_Animation(Leg& leg) {
-  if (wl_ShouldShutDown() || npc->hasTeleported || leg.isKicking || leg.isTuckedIn || ForceKillWalk) return false;
+  if (wl_ShouldShutDown() || npc->hasTeleported || leg.isKicking() || leg.isTuckedIn || ForceKillWalk) return false;
   step_.fullyDone = step_.time >= step_.duration;
   const float progress = step_.fullyDone ? 1 : step_.time / step_.duration;
 

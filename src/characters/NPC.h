@@ -93,6 +93,8 @@ class NPC : public engine::Component {
   virtual void Kick(KickModule* /*target*/ = nullptr) {}
   virtual void OnKicked(NPC* kicker, engine::Vec2 kickPosition, engine::Vec2 kickDirection);
   virtual void Ragdoll() {}
+  /// A kick under way; only a body with legs kicks, and its legs keep that.
+  virtual bool isKicking() const { return false; }
   virtual void Sleep_GoToSleep() { isSleeping = true; }
   virtual void Sleep_WakeUp() { isSleeping = false; }
   virtual void Teleport(engine::Vec2 /*position*/, bool /*forceGround*/ = true, bool /*setTargetPos*/ = true) {}
@@ -257,7 +259,6 @@ class NPC : public engine::Component {
   bool isDabbing = false;
   bool isAngry = false;
   bool isWalking = false;
-  bool isKicking = false;
   bool isSleeping = false;
   bool hasAlreadyTalked = false;
 

@@ -20,6 +20,8 @@ constexpr int teleportAttempts = 4;
 constexpr float teleportGroundReach = 20;
 }  // namespace
 
+bool TwoLeggedNPC::isKicking() const { return legSystem && legSystem->isKicking(); }
+
 void TwoLeggedNPC::Describe(Type<TwoLeggedNPC>& type) {
   type.Base<NPC>()
       .Required("legSystem", &TwoLeggedNPC::legSystem)

@@ -61,6 +61,7 @@ class TwoLeggedNPC : public NPC {
   void Set_BodyHeight(float newHeight) { height = newHeight; }
   float Get_DefaultBodyHeight() const { return default_height; }
   void Reset_BodyHeight() { height = default_height; }
+  bool isKicking() const override;
 
   // Tuning.
   engine::Ref<LegSystem> legSystem;

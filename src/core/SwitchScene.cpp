@@ -12,6 +12,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "progress/story/StoryCodec.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include "core/TransitionType.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "progress/story/Story.h"
 
 class Bobo;
 class SceneSO;
@@ -20,7 +21,7 @@ class SwitchScene : public engine::Component {
   engine::AssetPtr<SceneSO> NextScene;
   ::TransitionType TransitionType = ::TransitionType::CIRCLE;
   bool FollowMainStory = false;  ///< It stays shut before story step `MainStoryIndex`.
-  int MainStoryIndex = 0;
+  Story::Index MainStoryIndex = Story::wake;
 
  private:
   void OnCreate() override { SetEnabled(false); }

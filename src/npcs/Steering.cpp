@@ -76,7 +76,7 @@ void Steering::FallAsleep(NPC& npc) {
   npc.isSleeping = true;
   npc.currentMovementState = NPC::movementEnum::Sleep;
   npc.behaviourState = NPC::behaviourEnum::Sleep;
-  npc.isWalking = npc.isKicking = npc.isDabbing = false;
+  npc.isWalking = npc.isDabbing = false;
   npc.FX_KillShake();
   npc.bodyRb->SetType(BodyType::Kinematic);
   npc.bodyRb->SetSimulated(false);

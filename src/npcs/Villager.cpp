@@ -211,7 +211,7 @@ void Villager::Ragdoll() {
   currentMovementState = movementEnum::None;
   MovementUpdate = nullptr;
   bodyRb->SetType(BodyType::Dynamic);
-  isWalking = isKicking = false;
+  isWalking = false;
 }
 
 // Kicking.

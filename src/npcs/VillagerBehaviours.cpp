@@ -45,7 +45,7 @@ bool Villager::AI_CheckForJump(const Collider* noNeedToAvoid) const {
 }
 
 void Villager::KickWhatIsAtFoot() {
-  if (legSystem->isKicking || !canKick) return;
+  if (legSystem->isKicking() || !canKick) return;
   const Rect bounds = bodyBounds();
   const float side = static_cast<float>(lastAxisHorizontal);
   const Vec2 from(bounds.center().x + bounds.extents().x * side, bounds.min.y);
@@ -113,7 +113,7 @@ void Villager::RandomUpdate() {
   if (Time::now() <= nextWanderRefresh) return;
   nextWanderRefresh = NextWhim();
   const int draw = Random().Range(0, 20);
-  if (draw == 1 && !isKicking) buttonAction = true;
+  if (draw == 1 && !isKicking()) buttonAction = true;
   if (draw == 0 && currentMovementState == movementEnum::Walk) buttonJump = true;
 }
 
@@ -160,7 +160,7 @@ void Villager::WanderUpdate() {
 }
 
 bool Villager::CheckForKick() {
-  if (currentMovementState != movementEnum::Walk || WhatToKick.empty() || legSystem->isKicking) return false;
+  if (currentMovementState != movementEnum::Walk || WhatToKick.empty() || legSystem->isKicking()) return false;
   const Collider* seen = GetRandomKickRayResult();
   if (!seen) return false;
   const Ref<Body> body = seen->body();
@@ -211,7 +211,7 @@ void Villager::PursuitUpdate() {
   const Vec2 offset = AITarget->bodyRb->position() - bodyRb->position();
   const float berth = AITarget->bodyBounds().extents().x + 0.2f + bodyBounds().extents().x;
   if (std::abs(offset.x) > 0.1f) axisHorizontal = Clamp(offset.x - Sign(offset.x) * berth, -1, 1);
-  if (!legSystem->isKicking && glm::length(offset) < 5) Kick(AITarget->kickModule.get());
+  if (!legSystem->isKicking() && glm::length(offset) < 5) Kick(AITarget->kickModule.get());
 
   const Vec3 jitter{Random().Range(-0.1f, 0.1f), Random().Range(-0.1f, 0.1f), 0};
   meshTransform->SetLocalPosition(Lerp(meshTransform->localPosition(), jitter, 25 * Time::step()));

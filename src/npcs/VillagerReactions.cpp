@@ -65,7 +65,7 @@ Sequence Villager::_Chase(Ref<NPC> npc) {
   for (const float start = Time::now(); Time::now() < start + chaseSeconds; co_await NextFrame) {
     const float x = npc->bodyRb->position().x;
     Steering::Towards(*this, x);
-    if (!legSystem->isKicking && std::abs(x - bodyRb->position().x) < 4.5f) Kick(npc->kickModule.get());
+    if (!legSystem->isKicking() && std::abs(x - bodyRb->position().x) < 4.5f) Kick(npc->kickModule.get());
   }
   FX_KillShake();
 }

@@ -41,7 +41,7 @@ class InteractionTest : public Arena {
   /// The leg of the kick under way, or -1.
   int KickingLeg() const {
     for (const int leg : {0, 1})
-      if (bobo->legSystem->legs[leg]->isKicking) return leg;
+      if (bobo->legSystem->legs[leg]->isKicking()) return leg;
     return -1;
   }
 
@@ -81,14 +81,14 @@ TEST_F(InteractionTest, TheActionButtonTogglesATargetAndKicksWithoutOne) {
   for (const bool on : {true, false}) {
     world.Tap("Action");
     EXPECT_EQ(lamp.isOn, on);
-    EXPECT_FALSE(bobo->isKicking);
+    EXPECT_FALSE(bobo->isKicking());
   }
 
   lamp.Disable();
   EXPECT_FALSE(bobo->GetPassiveLookTarget());
   world.Tap("Action");
   EXPECT_FALSE(lamp.isOn);
-  EXPECT_TRUE(bobo->isKicking);
+  EXPECT_TRUE(bobo->isKicking());
 
   lamp.Enable();
   EXPECT_TRUE(world.RunUntil([&] { return bobo->actionDetector->CanItBeActivated(); }, 1));
@@ -121,7 +121,7 @@ TEST_F(InteractionTest, AKickLandsOnceOnWhatIsAheadInReachAndInSight) {
     Build(objects);
     const float ballX = world.Get<Body>("/Ball").position().x;
     world.Tap("Action");
-    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 0.7f));
+    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking(); }, 0.7f));
     EXPECT_EQ(Kickable("/Ball").kickedCount, kicks) << objects;
     EXPECT_EQ(world.Get<Body>("/Ball").position().x > ballX + 1, kicks == 1) << objects;
     world.RunSeconds(1.5f);
@@ -150,7 +150,7 @@ TEST_F(InteractionTest, AWalkerKicksWithTheLegOnTheSideOfWhatHisKickCanLandOn) {
     ASSERT_TRUE(world.RunUntil(
         [&] {
           leg = std::max(leg, KickingLeg());
-          return !bobo->isKicking;
+          return !bobo->isKicking();
         },
         1));
     EXPECT_EQ(Kickable("/Post").kickedCount, 1);
@@ -181,7 +181,7 @@ TEST_F(InteractionTest, InTheAirAKickTakesWhatHeFacesBeforeWhatIsNearer) {
     world.Run(2);
     ASSERT_EQ(state(), State::Fall);
     world.Tap("Action");
-    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 1));
+    ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking(); }, 1));
     for (const std::string post : {"Back", "Front"}) {
       if (engine::Scenes::Find("/" + post)) EXPECT_EQ(Kickable("/" + post).kickedCount, post == kicked) << post;
     }
@@ -194,16 +194,16 @@ TEST_F(InteractionTest, RolledUpHeDoesNotKickAndRollingUpCutsAKickShort) {
   world.Hold("Roll");
   ASSERT_TRUE(world.RunUntil([&] { return bobo->isRolling; }, 0.5f));
   world.Tap("Action");
-  EXPECT_FALSE(world.RunUntil([&] { return bobo->isKicking; }, 0.5f));
+  EXPECT_FALSE(world.RunUntil([&] { return bobo->isKicking(); }, 0.5f));
   world.Hold("Roll", 0);
   ASSERT_TRUE(Reaches(State::Walk));
   world.RunSeconds(1);
 
   world.Tap("Action");
   world.Run(4);  // The foot is on its way up to the hip.
-  ASSERT_TRUE(bobo->isKicking);
+  ASSERT_TRUE(bobo->isKicking());
   world.Hold("Roll");
-  EXPECT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 0.1f));
+  EXPECT_TRUE(world.RunUntil([&] { return !bobo->isKicking(); }, 0.1f));
   world.RunSeconds(0.5f);
   EXPECT_EQ(ball.kickedCount, 0);
 
@@ -211,7 +211,7 @@ TEST_F(InteractionTest, RolledUpHeDoesNotKickAndRollingUpCutsAKickShort) {
   ASSERT_TRUE(Reaches(State::Walk));
   world.RunSeconds(1);
   world.Tap("Action");
-  ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking; }, 1));
+  ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking(); }, 1));
   EXPECT_EQ(ball.kickedCount, 1);
 }
 
@@ -235,7 +235,7 @@ TEST_F(InteractionTest, AKickCutShortDoesNotStopTheNextOne) {
     interrupt();
     world.Run(3);
     bobo->Enable();
-    EXPECT_FALSE(bobo->isKicking);
+    EXPECT_FALSE(bobo->isKicking());
   }
   world.Tap("Action");
   EXPECT_TRUE(world.RunUntil([&] { return foot(1).x > position().x + 3.5f; }, 0.4f));
@@ -282,3 +282,15 @@ TEST_F(InteractionTest, APullHookSwitchesOnUnderHisWeightAndOnlyAReusableOneRetu
 }
 
 }  // namespace
+
+TEST_F(InteractionTest, ARagdollCutsAKickShortAndTheBodyAndItsLegsAgreeThatItEnded) {
+  Build(Ball("Ball", 2));
+  world.Tap("Action");
+  world.Run(4);  // The foot is on its way up to the hip.
+  ASSERT_NE(KickingLeg(), -1);
+  bobo->Ragdoll();
+  world.Tap("Action");  // A tap while ragdolled must not start a kick on the other leg beside the first.
+  ASSERT_TRUE(world.RunUntil([&] { return !bobo->isKicking(); }, 0.1f));
+  EXPECT_EQ(KickingLeg(), -1);
+  EXPECT_TRUE(bobo->legSystem->legs[0]->isFree() && bobo->legSystem->legs[1]->isFree());
+}

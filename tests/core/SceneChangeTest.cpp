@@ -31,7 +31,7 @@ constexpr const char* meadow = R"(
 - name: Exit
   prefab: core/exit
   position: [6, 0]
-  components: {SwitchScene: {NextScene: workshop/yard, FollowMainStory: true, MainStoryIndex: 5}}
+  components: {SwitchScene: {NextScene: workshop/yard, FollowMainStory: true, MainStoryIndex: meetPainter}}
 )";
 
 constexpr const char* yard = R"(
@@ -47,8 +47,8 @@ constexpr const char* yard = R"(
       tpPoints:
         - Scenes: workshop/meadow
           Points:
-            - {teleportationPoint: Early, MainStoryIndex: 5, startDirection: left, inHouse: /Hut}
-            - {teleportationPoint: Late, MainStoryIndex: 9}
+            - {teleportationPoint: Early, MainStoryIndex: meetPainter, startDirection: left, inHouse: /Hut}
+            - {teleportationPoint: Late, MainStoryIndex: scarecrow}
       frog_tpPoints: [{Scenes: workshop/meadow, Points: Pond}]
   children:
     - {name: Early, position: [20, 1.5]}

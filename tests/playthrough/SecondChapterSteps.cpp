@@ -179,7 +179,7 @@ void Fighter::PlayOneFrame() {
   const float gap = goal - x;
   play_.bobo.Hold("Horizontal", std::abs(gap) < 0.3f ? 0.f : gap > 0 ? 1.f : -1.f);
   const bool kickable = ConeIsFlying() && play_.bobo.body().FindKickableObject() == cone().km.get();
-  if (kickable && !play_.bobo.body().isKicking && play_.frame() > lastKick_ + 10) {
+  if (kickable && !play_.bobo.body().isKicking() && play_.frame() > lastKick_ + 10) {
     play_.bobo.Hold("Action", 1);
     lastKick_ = play_.frame();
   } else {

@@ -348,12 +348,12 @@ void Pilot::Kick(const Spot& kickable, float seconds) {
   const auto landed = [&] { return !module || module->kickedCount > kicksBefore; };
   const auto inReach = [&] {
     const bool near = module && glm::distance(module->GetPotentialKickPoint(*body().bodyCollider), position()) < 2.6f;
-    return !module || (near && !body().isKicking && body().FindKickableObject() == module.get());
+    return !module || (near && !body().isKicking() && body().FindKickableObject() == module.get());
   };
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (!Approach(kickable, inReach, seconds)) return;
     Tap("Action");
-    if (!Drive("kick", 2, [&] { return landed() || !body().isKicking; }, [] {}) || landed()) return;
+    if (!Drive("kick", 2, [&] { return landed() || !body().isKicking(); }, [] {}) || landed()) return;
   }
   play_.Fail("kept missing " + kickable.name());
 }
@@ -369,7 +369,7 @@ void Pilot::Interact(const Spot& usable, float seconds) {
   ActionModule& module = ModuleOf(usable, false);
   const auto offered = [&] {
     const ActionDetector& detector = *body().actionDetector;
-    return !body().isKicking && detector.ActionTarget.get() == &module && detector.GetClosestAction() == &module;
+    return !body().isKicking() && detector.ActionTarget.get() == &module && detector.GetClosestAction() == &module;
   };
   if (Approach(module.object(), offered, seconds)) Tap("Action");
 }
@@ -377,7 +377,7 @@ void Pilot::Interact(const Spot& usable, float seconds) {
 void Pilot::TalkTo(const Spot& talker, std::vector<int> answers) {
   ActionModule& module = ModuleOf(talker, true);
   const auto offered = [&] {
-    return isOnFoot() && !body().isKicking && body().actionDetector->GetClosestDialogue() == &module;
+    return isOnFoot() && !body().isKicking() && body().actionDetector->GetClosestDialogue() == &module;
   };
   if (!Approach(module.object(), offered, 60)) return;
   Tap("Dialogue");

@@ -211,7 +211,7 @@ TEST_F(Switches, AButtonLandsAKickFromBoboStandingInItsCap) {
         [&] {
           for (const int leg : {0, 1})
             reach = std::max(reach, (foot(leg).x - position().x) * static_cast<float>(facing));
-          return !bobo->isKicking;
+          return !bobo->isKicking();
         },
         1));
     EXPECT_EQ(heard, "+");

@@ -58,8 +58,9 @@
 namespace Story {
 
 #define BOBOLULU_STORY_ENUMERATOR(identifier, name) identifier,
-/// Plain ints on purpose: the story manager, saves and content speak of indices as numbers.
-enum Index : int { BOBOLULU_STORY_INDICES(BOBOLULU_STORY_ENUMERATOR) count };
+/// `newSlot` is a slot that has not begun the story. Plain ints on purpose: the story manager, saves and content speak
+/// of indices as numbers.
+enum Index : int { newSlot = -1, BOBOLULU_STORY_INDICES(BOBOLULU_STORY_ENUMERATOR) count };
 #undef BOBOLULU_STORY_ENUMERATOR
 
 /// The name that content/data/main_story.yaml gives the index; empty outside the story.

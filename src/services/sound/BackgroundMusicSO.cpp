@@ -1,6 +1,7 @@
 #include "services/sound/BackgroundMusicSO.h"
 
 #include "engine/content/Type.h"
+#include "progress/story/StoryCodec.h"
 
 using namespace engine;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "progress/story/Story.h"
 
 /// A scene's music: up to five layers, and which of them sound as the story goes on. Its folder is audio/music/.
 class BackgroundMusicSO : public engine::Asset {
@@ -23,7 +24,7 @@ class BackgroundMusicSO : public engine::Asset {
   struct MusicTrack_PlaySettings {
     static void Describe(engine::Type<MusicTrack_PlaySettings>& type);
 
-    int When = 0;  ///< The story segment from which these apply.
+    Story::Index When = Story::wake;  ///< The story segment from which these apply.
     std::array<bool, layerCount> ShouldPlay{true};
     float fadeDuration = 5;
   };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "characters/Arena.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Type.h"
@@ -78,14 +80,14 @@ TEST_F(MainStory, AnEventRunsOnceUnlessItCanRestart) {
   EXPECT_EQ(event.runs, 2);
 }
 
-// Content names a story step as the code does; a number still reads. The first and the last names catch an offset.
+// Content names a story step as the code does. The first and the last names catch an offset.
 TEST_F(MainStory, ContentNamesItsStepsAsTheCodeDoes) {
   Build(R"(- name: Talker
   components:
     DialogueSetter_MainStory:
       dialogues:
         - {when: wake, dialSeg: &line {ID: angry, dialType: Common}}
-        - {when: 33, dialSeg: *line}
+        - {when: enterMine, dialSeg: *line}
         - {when: lakeBoss, dialSeg: *line}
         - {when: free, dialSeg: *line}
 )");
@@ -95,6 +97,12 @@ TEST_F(MainStory, ContentNamesItsStepsAsTheCodeDoes) {
   EXPECT_EQ(entries[1].when, Story::enterMine);
   EXPECT_EQ(entries[2].when, Story::lakeBoss);
   EXPECT_EQ(entries[3].when, Story::free);
+}
+
+// A number would be a second copy of the table, out of step as soon as a step is put in between.
+TEST_F(MainStory, ContentThatNumbersAStepIsRefused) {
+  Build("- {name: Talker, components: {DialogueSetter_MainStory: {dialogues: [{when: 33, dialSeg: {ID: angry, dialType: Common}}]}}}\n");
+  EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::HasSubstr("rather than its number 33")));
 }
 
 }  // namespace

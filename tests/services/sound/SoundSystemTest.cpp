@@ -17,9 +17,9 @@ constexpr char music[] = R"(
 type: BackgroundMusicSO
 Tracks: [world/wind, {Track: world/wind, Volume: 0.5}, {Track: world/wind, ShouldBeInSync: false}]
 Settings:
-  - {When: 5, ShouldPlay: [true, false, false, false, false], fadeDuration: 1}
-  - {When: 10, ShouldPlay: [true, true, false, false, false], fadeDuration: 1}
-  - {When: 25, ShouldPlay: [false, false, true, false, false]}
+  - {When: meetPainter, ShouldPlay: [true, false, false, false, false], fadeDuration: 1}
+  - {When: seeRobot, ShouldPlay: [true, true, false, false, false], fadeDuration: 1}
+  - {When: seeWiseOne, ShouldPlay: [false, false, true, false, false]}
 )";
 
 class SoundSystemTest : public testing::Test {
