@@ -262,7 +262,7 @@ void Robot::EndBeam() {
 // game is paused: it would otherwise sweep on behind the pause menu, and a kill then would undo the pause's frozen
 // time.
 Sequence Robot::_Beam() {
-  Vec2 aim = Player().bodyTransform->position2() - transform_laser->position2();
+  Vec2 aim = aimAtCharge_;
   FireBeam();
   const SoundSystem::Player loop = Sounds().PlayW_LoopingSFX(SFX_LaserLoop, transform_laserEnd);
   for (float timer = 0; timer < laserDuration; timer += Time::step()) {
