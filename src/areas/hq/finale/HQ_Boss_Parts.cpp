@@ -227,9 +227,11 @@ Sequence Robot::_TurnHeadToPlayer(Quat from, float duration) {
   transform_laser->SetRotation(GetAngle(*Player().bodyTransform, *transform_laser));
 }
 
+// The beam will start where the player stood at the end of the charge: the swelling that follows is his warning.
 Sequence Robot::_Charge() {
   co_await Over(chargeDuration,
                 [this](float) { transform_laser->SetRotation(GetAngle(*Player().bodyTransform, *transform_laser)); });
+  aimAtCharge_ = Player().bodyTransform->position2() - transform_laser->position2();
 }
 
 Sequence Robot::_Grow() {
