@@ -34,7 +34,12 @@ void PlayInRealTime(engine::Engine& game, const engine::Callback<bool()>& runFra
     for (; owed >= frameLength; owed -= frameLength) {
       if (!runFrame()) return;
     }
-    game.onDraw.Raise(static_cast<float>(owed / frameLength));
-    std::this_thread::sleep_until(now + ShortestPicture());
+    // A hidden or minimised window shows nothing, so the game plays on without drawing, at the pace of its frames.
+    if (engine::Window::Get().isSeen()) {
+      game.onDraw.Raise(static_cast<float>(owed / frameLength));
+      std::this_thread::sleep_until(now + ShortestPicture());
+    } else {
+      std::this_thread::sleep_until(now + frameLength);
+    }
   }
 }

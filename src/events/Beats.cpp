@@ -36,6 +36,32 @@ void ValidateLines(const Object& event, Problems& problems, std::initializer_lis
   for (const char* line : lines) dialogueSegment{line}.Validate(event, problems);
 }
 
+dialogueSegment EventLines::Add(std::string key, dialogueType sheet) {
+  return lines_.emplace_back(dialogueSegment{std::move(key), sheet});
+}
+
+void EventLines::Validate(const Object& event, Problems& problems) const {
+  for (const dialogueSegment& line : lines_) line.Validate(event, problems);
+}
+
+Sequence Say(Ref<NPC> talker, const dialogueSegment& line, Ref<NPC> listener, DialMove move) {
+  return talker->_WaitForDialogue(line, listener.get(), move);
+}
+
+Sequence Say(Ref<NPC> talker, const dialogueSegment& line, Ref<NPC> listener) {
+  return Say(talker, line, listener, DialMove::None);
+}
+
+Sequence Say(Ref<dialogueModule> talker, const dialogueSegment& line, Ref<NPC> listener) {
+  DialogueManager::S->LaunchDialogue(line, talker.get(), listener.get(), DialMove::None);
+  co_await WaitWhile([] { return DialogueManager::S->isPlaying(); });
+}
+
+void OfferLine(NPC& talker, const dialogueSegment& line) {
+  talker.SetDialogues(line.ID, line.dialType);
+  talker.SetCanTalk(true);
+}
+
 WaitUntil Arrival(Ref<NPC> walker) {
   return WaitUntil([walker] { return walker->onTarget; });
 }

@@ -2,14 +2,15 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 class dialogueModule;
 class KickModule;
 class NPC;
 class TwoLeggedNPC;
-enum class DialMove;
 
 /// The small steps that many scenes of the story are made of. Lines are keys of the scene's own sheet.
 namespace Bobolulu::Event {
@@ -23,6 +24,31 @@ engine::Sequence Say(engine::Ref<dialogueModule> talker, std::string line, engin
 void OfferLine(NPC& talker, const std::string& line);
 /// For an event's `Validate`.
 void ValidateLines(const engine::Object& event, engine::Problems& problems, std::initializer_list<const char*> lines);
+
+/// The lines that an event says, each key written once, where the line is named:
+///
+///     EventLines lines;
+///     const dialogueSegment dial_welcome = lines.Add("welcome1");
+///     ...
+///     co_await Say(guard, dial_welcome, bobo);
+///     void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
+///
+/// The check at load then covers exactly the lines that the event says, with no second list to fall out of step.
+class EventLines {
+ public:
+  dialogueSegment Add(std::string key, dialogueType sheet = dialogueType::SceneSpecific);
+  /// Reports each line that the sheets of `event`'s scene lack.
+  void Validate(const engine::Object& event, engine::Problems& problems) const;
+
+ private:
+  std::vector<dialogueSegment> lines_;
+};
+
+engine::Sequence Say(engine::Ref<NPC> talker, const dialogueSegment& line, engine::Ref<NPC> listener, DialMove move);
+/// Nobody walks.
+engine::Sequence Say(engine::Ref<NPC> talker, const dialogueSegment& line, engine::Ref<NPC> listener = nullptr);
+engine::Sequence Say(engine::Ref<dialogueModule> talker, const dialogueSegment& line, engine::Ref<NPC> listener);
+void OfferLine(NPC& talker, const dialogueSegment& line);
 
 engine::WaitUntil Arrival(engine::Ref<NPC> walker);
 /// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.

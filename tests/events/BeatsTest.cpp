@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "characters/Arena.h"
 #include "characters/interaction/KickModule.h"
+#include "engine/content/Problems.h"
 #include "engine/physics/Body.h"
 #include "events/Beats.h"
 
@@ -23,6 +26,19 @@ TEST_F(Beats, AScriptedKickThatMissesIsTriedAgainUntilItLands) {
   world.Get<Body>("/Ball").SetPosition({1.5f, 0.6f});
   ASSERT_TRUE(world.RunUntil([&] { return !kicking.running(); }, 4));
   EXPECT_EQ(ball.kickedCount, 1);
+}
+
+// An event checks at load the very lines it says: each is named once, where it is added.
+TEST_F(Beats, AnEventsLinesAreCheckedAgainstTheSheetsTheyNameAsTheyAreAdded) {
+  Build("");
+  Bobolulu::Event::EventLines lines;
+  const dialogueSegment lost = lines.Add("noSuchLine");
+  const dialogueSegment known = lines.Add("angry", dialogueType::Common);
+  EXPECT_EQ(lost, (dialogueSegment{"noSuchLine", dialogueType::SceneSpecific}));
+  EXPECT_EQ(known.dialType, dialogueType::Common);
+  Problems problems(SourceLine{});
+  lines.Validate(bobo->object(), problems);
+  EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::HasSubstr("'noSuchLine'")));
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ void Window::Close() {
 
 Vec2i Window::size() const { return visible_ && !fullScreen_ ? surfaceSize() : size_; }
 
+bool Window::isSeen() const {
+  return !window_ || !visible_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 float Window::aspect() const { return static_cast<float>(size().x) / static_cast<float>(size().y); }
 
 Vec2i Window::surfaceSize() const {

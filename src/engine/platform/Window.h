@@ -42,6 +42,8 @@ class Window : public System {
   void SetVerticalSync(bool on) { verticalSync_ = on; }
 
   bool hasContext() const { return context_ != nullptr; }
+  /// False while a real window is hidden or minimised, when nobody could see a picture; true with no real window.
+  bool isSeen() const;
   /// A window's top left corner and size, in points.
   struct Placement {
     Vec2i corner, size;

@@ -31,10 +31,11 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_normal = "plantHouse1";
-constexpr auto dial_question = "plantHouse2";
-constexpr auto dial_nice = "plantHouse3";
-constexpr auto dial_done = "plantHouse4";
+EventLines lines;
+const dialogueSegment dial_normal = lines.Add("plantHouse1");
+const dialogueSegment dial_question = lines.Add("plantHouse2");
+const dialogueSegment dial_nice = lines.Add("plantHouse3");
+const dialogueSegment dial_done = lines.Add("plantHouse4");
 
 constexpr auto hasGrown = "MOUNTAIN_GiantPlant";
 
@@ -56,9 +57,7 @@ void Event_MountainVillage_GardenHouse::Describe(Type<Event_MountainVillage_Gard
 }
 ENGINE_COMPONENT(Event_MountainVillage_GardenHouse);
 
-void Event_MountainVillage_GardenHouse::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_normal, dial_question, dial_nice, dial_done});
-}
+void Event_MountainVillage_GardenHouse::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Event_MountainVillage_GardenHouse::EventsCoroutine() {
   if (MainStory_Manager::S->CurrentSegment() < Story::backToMountain) co_return OfferLine(*villager, dial_normal);
