@@ -71,6 +71,9 @@ class FinaleRobot : public testing::Test {
       if (out && !wasOut) {
         log += 'L';
         ++lasers;
+        // In plain sight of the beam, where a player who stands still is caught.
+        if (dies.contains(lasers))
+          PutPlayerAt(player().bodyTransform->position().x < 30 ? Vec2(4, 1) : Vec2(44.75f, 1));
       }
       wasOut = out;
       const bool swelling = Swelling();

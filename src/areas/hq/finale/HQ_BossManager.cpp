@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "areas/hq/HQ_Elevator.h"
 #include "areas/hq/finale/HQ_Boss_Parts.h"
 #include "characters/Bobo.h"
 #include "characters/camera/BoboCamera.h"
@@ -69,6 +70,7 @@ void Self::Describe(Type<Self>& type) {
       .Required("giantRobot", &Self::giantRobot)
       .Required("trigger_bossStart", &Self::trigger_bossStart)
       .Required("door_entrance", &Self::door_entrance)
+      .Required("elevator", &Self::elevator)
       .Required("neonSprite", &Self::neonSprite)
       .Required("camBounds_fullStage", &Self::camBounds_fullStage)
       .Required("camBounds_robots", &Self::camBounds_robots)
@@ -139,6 +141,19 @@ Sequence Self::_PrepareAt(int phase) {
 
 Sequence Self::_Phase1_Arrival() {
   AMB_Volcano->Play(arrivalFadeIn);
+  elevator->meshRenderer_cache->SetEnabled(true);
+  elevator->SetCacheAlpha(1);
+  const Transform& cabin = *elevator->walkPos;
+  bobo->Teleport(cabin.position2(), true, true);
+  PlayerCamera().InstantMove(bobo->bodyTransform->position2(), true);
+  bobo->SetDepth(cabin.position().z);
+  bobo->BehaviorStart_StickTo(direction::right);
+
+  co_await NoTransition();
+  co_await elevator->_Open();
+  bobo->SetDepth(0);
+  co_await elevator->_Close();
+
   bobo->PlayerInput();
   mayor->BehaviorStart_StickTo(direction::right);
   mayor->Act(expressionEnum::none);
