@@ -563,33 +563,16 @@ TEST(Render, MotionInPhysicsStepsIsEvenOnEveryPicture) {
 
 }  // namespace
 
-namespace {
-
-/// A quad over the whole view of a camera of the usual size at the origin, showing the texture.
-std::shared_ptr<Mesh> ScreenQuad() {
-  const auto quad = std::make_shared<Mesh>();
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    quad->AddVertex(WithZ(corner - 0.5f));
-    quad->uvs.push_back(corner);
-  }
-  quad->AddQuad(0, 1, 2, 3);
-  quad->RecalculateBounds();
-  return quad;
-}
-
-}  // namespace
-
 TEST(Render, AViewKeptInATextureThatFitsTheWindowShowsOverTheScreenAtEverySize) {
   TestWorld world({.drawing = true});
   world.LoadText(std::string(camera) + R"(
 - {name: Keeper, position: [100, 0, -10], components: {Camera: {}}}
 - {name: Left, position: [80, 0], scale: [40, 30], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
-- {name: Cover, position: [0, 0, -5], components: {MeshRenderer: {}}}
+- {name: Cover, position: [0, 0, -5], components: {MeshRenderer: shapes/square}}
 )");
   const AssetPtr<RenderTexture> kept = RenderTexture::FittingWindow(2);
   world.Get<Camera>("/Keeper").target = kept;
   MeshRenderer& cover = world.Get<MeshRenderer>("/Cover");
-  cover.mesh = ScreenQuad();
   cover.OwnMaterial()->texture = kept;
   const auto half = [&](float side) {
     const Texture picture = Graphics::Capture();
