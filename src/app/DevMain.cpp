@@ -6,6 +6,9 @@ namespace {
 void AddStartOptions(CLI::App& command, StartPoint& start) {
   command.add_option("--scene", start.scene, "The scene to start in")->type_name("NAME")->required();
   command.add_option("--story", start.story, "The story index, set before the scene loads")->type_name("N");
+  const auto phase = [&start](int phase) { start.settings["phase"] = phase; };
+  command.add_option_function<int>("--phase", phase, "Where a scene told in phases begins, for a look at one alone")
+      ->type_name("N");
 }
 
 void AddPlaceOption(CLI::App& command, StartPoint& start) {

@@ -5,6 +5,7 @@
 #include "characters/Bobo.h"
 #include "characters/camera/BoboCamera.h"
 #include "core/GameManager.h"
+#include "core/LaunchSettings.h"
 #include "core/LevelSpecific.h"
 #include "core/persistence/Settings.h"
 #include "core/persistence/SlotManager.h"
@@ -28,6 +29,7 @@ void StartPoint::Enter(engine::Engine& game) const {
     slot.MainStoryIndex = *story;
     slot.Save();
   }
+  for (const auto& [name, value] : settings) LaunchSettings::Set(name, value);
   game.Start(scene);
   if (!at) return;
   const engine::Ref<LevelSpecific> level = LevelSpecific::S;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct StartPoint {
   std::string scene;
   std::optional<int> story;
   std::optional<engine::Vec2> at;
+  /// Handed to the scene before it loads; see core/LaunchSettings.h.
+  std::map<std::string, int> settings;
 };
 
 int CurrentStoryIndex();

@@ -158,9 +158,10 @@ TEST(LakeBoss, IsWonByDodgingTheWaterAndClimbingToTheStrawThreeTimes) {
       << "where it drank, not back at its post";
   EXPECT_EQ(boss.straw->rb->type(), BodyType::Dynamic) << "the straw was flung away and left so";
   play.bobo.ReadDialogue();
-  play.WaitForScene("05_LAKE", 30);
+  play.WaitForScene("06_HQ", 30);
   EXPECT_EQ(CurrentStoryIndex(), Story::escapeCell);
-  StepOut(play, -1);
+  EXPECT_NEAR(play.bobo.position().x, play.world.Find("/Arrivals/FromBoss").transform().position().x, 2)
+      << "carried off to the headquarters' cell";
 }
 
 TEST(LakeBoss, IsLostThenTriedAgainFromTheStartThenLostAndLeft) {

@@ -73,6 +73,9 @@ Playthrough::Playthrough(const std::string& name, const StartPoint& start, TestW
   replay_ << "# --scene " << start.scene;
   if (start.story) replay_ << " --story " << *start.story;
   if (start.at) replay_ << fmt::format(" --at {},{}", start.at->x, start.at->y);
+  if (const auto phase = start.settings.find("phase"); phase != start.settings.end()) {
+    replay_ << " --phase " << phase->second;
+  }
   replay_ << " --seed " << options.seed << std::endl;
   start.Enter(world.engine());
 }

@@ -34,6 +34,7 @@ Screen::Screen() {
 }
 
 void Screen::BeginFrame() {
+  RenderTexture::FitAllTo(Window::Get().size());
   std::erase_if(debugLines, [](const DebugLine& line) { return line.until <= Time::now(); });
   std::erase_if(pool_, [](const Pooled& pooled) { return Time::frame() - pooled.lastUsed > framesKeptInPool; });
 }
@@ -60,6 +61,8 @@ void Screen::DrawToWindow(float pictureBlend) { gpu_->Show(DrawPicture(pictureBl
 
 RenderTexture& Screen::DrawPicture(float pictureBlend) {
   const Window& window = Window::Get();
+  // The window may have changed its size within this frame.
+  RenderTexture::FitAllTo(window.size());
   picture_ = nullptr;
   // Like the window's, so that a screenshot holds no more alpha than the window shows.
   picture_ = Temporary(window.size(), window.antialiasing, gpu_->windowIsOpaque());

@@ -4,9 +4,12 @@
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <mutex>
 
 #include "engine/content/Content.h"
+#include "engine/content/Problems.h"
 #include "engine/content/Type.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/svg/Drawing.h"
 
@@ -189,16 +192,89 @@ AssetPtr<Texture> Texture::DecodePng(std::span<const uint8_t> bytes, int longest
   return texture;
 }
 
+namespace {
+
+/// Every render texture, so that those that fit the window can be found. A few live at a time.
+struct RenderTextures {
+  std::mutex mutex;
+  std::vector<RenderTexture*> all;
+};
+
+RenderTextures& Registry() {
+  static RenderTextures registry;
+  return registry;
+}
+
+void Register(RenderTexture* texture) {
+  RenderTextures& registry = Registry();
+  const std::scoped_lock lock(registry.mutex);
+  registry.all.push_back(texture);
+}
+
+}  // namespace
+
 void RenderTexture::Describe(Type<RenderTexture>& type) {
   type.Folder("textures")
-      .Required("size", &RenderTexture::size_)
+      .Field("size", &RenderTexture::size_)
       .Field("samples", &RenderTexture::samples_)
-      .Field("filter", &RenderTexture::filter);
+      .Field("filter", &RenderTexture::filter)
+      .Field("windowFit", &RenderTexture::windowFit_);
 }
 ENGINE_ASSET(RenderTexture);
 
+RenderTexture::RenderTexture() { Register(this); }
+
 RenderTexture::RenderTexture(Vec2i size, int samples, bool opaque) : samples_(samples), opaque_(opaque) {
   size_ = glm::max(size, Vec2i(1));
+  Register(this);
+}
+
+RenderTexture::RenderTexture(const RenderTexture& other)
+    : Texture(other), samples_(other.samples_), opaque_(other.opaque_), windowFit_(other.windowFit_) {
+  Register(this);
+}
+
+RenderTexture::~RenderTexture() {
+  RenderTextures& registry = Registry();
+  const std::scoped_lock lock(registry.mutex);
+  std::erase(registry.all, this);
+}
+
+void RenderTexture::OnLoaded(Problems& problems) {
+  if (windowFit_ != WindowFit::None) return FitTo(Window::Get().size());
+  if (size_.x < 1 || size_.y < 1) problems.Add("a render texture needs a size, or to fit the window");
+  size_ = glm::max(size_, Vec2i(1));
+}
+
+AssetPtr<RenderTexture> RenderTexture::FittingWindow(int samples, WindowFit fit) {
+  const auto texture = std::make_shared<RenderTexture>(Window::Get().size(), samples);
+  texture->windowFit_ = fit;
+  return texture;
+}
+
+void RenderTexture::FitAllTo(Vec2i windowSize) {
+  RenderTextures& registry = Registry();
+  const std::scoped_lock lock(registry.mutex);
+  for (RenderTexture* texture : registry.all) texture->FitTo(windowSize);
+}
+
+void RenderTexture::SetWindowFit(WindowFit fit) {
+  windowFit_ = fit;
+  FitTo(Window::Get().size());
+}
+
+void RenderTexture::FitTo(Vec2i windowSize) {
+  const Vec2i size = glm::max(windowSize, Vec2i(1));
+  const bool fits =
+      windowFit_ == WindowFit::WhenBothSidesChange ? size_.x == size.x || size_.y == size.y : size_ == size;
+  if (windowFit_ != WindowFit::None && !fits) Resize(size);
+}
+
+void RenderTexture::Resize(Vec2i size) {
+  size_ = glm::max(size, Vec2i(1));
+  // The drawing thread makes its buffers anew for a texture it hasn't seen.
+  gpu_ = nullptr;
+  changed_ = true;
 }
 
 }  // namespace engine

@@ -63,20 +63,47 @@ class Texture : public Asset {
 
 /// A picture that cameras and `Graphics::Blit` draw into. It has no pixels in memory. With `filter: Point` each of its
 /// pixels stays a sharp square wherever it is shown, which suits pixel art drawn at the picture's own size.
+///
+/// One that fits the window takes the window's size in pixels when it is made, and again from the frame in which the
+/// window's size changes, before anything is drawn into it; what it held is then lost. A camera that draws into it,
+/// and a material that shows it, keep it: it stays the same texture, so a view of the whole screen kept in it can be
+/// shown over the screen at any size. With or without a display it follows the same sizes.
 class RenderTexture : public Texture {
  public:
-  static void Describe(Type<RenderTexture>& type);
+  enum class WindowFit {
+    None,
+    Always,
+    /// Left as it is while either side still matches the window's.
+    WhenBothSidesChange,
+  };
 
-  RenderTexture() = default;
+  static void Describe(Type<RenderTexture>& type);
+  /// One of the window's size that follows it.
+  static AssetPtr<RenderTexture> FittingWindow(int samples = 1, WindowFit fit = WindowFit::Always);
+  /// Gives those that fit the window its size, if they need it.
+  static void FitAllTo(Vec2i windowSize);
+
+  RenderTexture();
   /// An opaque one keeps no alpha, and reads back as fully opaque.
   explicit RenderTexture(Vec2i size, int samples = 1, bool opaque = false);
+  RenderTexture(const RenderTexture& other);
+  RenderTexture& operator=(const RenderTexture&) = delete;
+  ~RenderTexture() override;
 
   int samples() const { return samples_; }
   bool opaque() const { return opaque_; }
+  WindowFit windowFit() const { return windowFit_; }
+  void SetWindowFit(WindowFit fit);
+  /// Drops what it holds, even at the same size.
+  void Resize(Vec2i size);
 
  private:
+  void OnLoaded(Problems& problems) override;
+  void FitTo(Vec2i windowSize);
+
   int samples_ = 1;
   bool opaque_ = false;
+  WindowFit windowFit_ = WindowFit::None;
 };
 
 }  // namespace engine

@@ -121,6 +121,33 @@ TEST_F(MixerTest, PlaybackRunsInGameFramesWithNoDeviceAtAnyTimeScale) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(MixerTest, ABuiltClipKnowsItsLengthAndIsPlayedToItsEndWithNoDevice) {
+  AudioSource& source = Source(LoadAsset<AudioClip>("music/cage"));
+  const float length = source.clip->length();
+  ASSERT_GT(length, 1);
+  source.Play();
+  // As a script waits for a tune to be nearly over.
+  int frames = 0;
+  for (; source.time() < length - 0.85f && frames < 60 * 60; ++frames) world.Run();
+  EXPECT_NEAR(frames / 60.f, length - 0.85f, 1.f / 60);
+  world.RunSeconds(1);
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(MixerTest, AMutedSourcePlaysOnSilentlyAndIsHeardFromWhereItHasGot) {
+  std::vector<float> ramp(sampleRate);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / sampleRate;
+  AudioSource& source = Source(AudioClip::FromSamples(ramp));
+  source.mute = true;
+  source.Play();
+  world.Run(30);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(source.time(), 0.5f);
+  source.mute = false;
+  world.Run();
+  EXPECT_THAT(MixLeft(1).front(), FloatNear(0.5f + 1.f / 60, 0.01f));
+}
+
 TEST_F(MixerTest, AScheduledSoundStartsOnItsSample) {
   Source(Steady(0.5f)).PlayScheduled(Mixer::clock() + 2.0 / sampleRate);
   EXPECT_THAT(MixLeft(4), ElementsAre(0, 0, 0.5f, 0.5f));

@@ -84,6 +84,57 @@ TEST_F(PhysicsTest, TriggersWorkBetweenKinematicBodiesAndAcrossChangesThatKeepTh
   EXPECT_THAT(Felt("/Zone"), ElementsAre("exit Guest"));
 }
 
+// A room's zone that has no body, and a player whose collider sits on a body: killed, it turns kinematic on a layer
+// that meets only such zones and flies back in; crawling through a vent, it is moved and then teleported; at rest it
+// may turn static. None of that is a way out of the room, and what follows the death is still felt.
+TEST_F(PhysicsTest, ABodyThatStopsBeingDynamicInsideAZoneStaysInsideIt) {
+  Load(R"(
+- {name: Room, layer: Ignore_Raycast, position: [0, 5], components: {BoxCollider: {size: [20, 10], trigger: true}, Feeler: {}}}
+- name: Hero
+  layer: Player
+  position: [-15, 1]
+  components: {Body: {freezeRotation: true}}
+  children: [{name: Shape, layer: Player, components: {CircleCollider: 0.5}}])");
+  Object& shape = world.Find("/Hero/Shape");
+  const auto die = [&] {
+    shape.SetLayer(*Content::FindLayer("OnlyIgnoreRaycast"));
+    body("/Hero").SetType(BodyType::Kinematic);
+    body("/Hero").SetVelocity({0, 0});
+  };
+  const auto revive = [&] {
+    shape.SetLayer(*Content::FindLayer("Player"));
+    body("/Hero").SetType(BodyType::Dynamic);
+  };
+  body("/Hero").SetVelocity({20, 0});
+  world.RunSeconds(1);
+  ASSERT_THAT(Felt("/Room"), ElementsAre("enter Shape"));
+
+  die();
+  for (int step = 0; step < 30; ++step) {
+    body("/Hero").MovePosition({-2 + step * 0.1f, 3});
+    world.Run();
+  }
+  revive();
+  world.RunSeconds(0.5f);
+  die();
+  world.Find("/Hero").transform().SetPosition2({6, 4});
+  world.Run(3);
+  body("/Hero").SetType(BodyType::Static);
+  world.RunSeconds(0.5f);
+  EXPECT_TRUE(body("/Hero").IsTouching(world.Get<Collider>("/Room")));
+  revive();
+  world.RunSeconds(0.5f);
+  EXPECT_THAT(Felt("/Room"), IsEmpty());
+
+  // Dead and out of the room, then carried back into it.
+  die();
+  body("/Hero").SetPosition({-15, 4});
+  world.Run(3);
+  body("/Hero").SetPosition({0, 4});
+  world.Run(3);
+  EXPECT_THAT(Felt("/Room"), ElementsAre("exit Shape", "enter Shape"));
+}
+
 TEST_F(PhysicsTest, WhatFallsFindsTriggersThatWereMovedResizedOrSwitchedBackOnBeforeItCame) {
   Load(R"(
 - {name: Moved, position: [60, 10], components: {BoxCollider: {size: 4, trigger: true}}}

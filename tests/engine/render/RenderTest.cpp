@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/content/Type.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
@@ -560,3 +561,60 @@ TEST(Render, MotionInPhysicsStepsIsEvenOnEveryPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A quad over the whole view of a camera of the usual size at the origin, showing the texture.
+std::shared_ptr<Mesh> ScreenQuad() {
+  const auto quad = std::make_shared<Mesh>();
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    quad->AddVertex(WithZ(corner - 0.5f));
+    quad->uvs.push_back(corner);
+  }
+  quad->AddQuad(0, 1, 2, 3);
+  quad->RecalculateBounds();
+  return quad;
+}
+
+}  // namespace
+
+TEST(Render, AViewKeptInATextureThatFitsTheWindowShowsOverTheScreenAtEverySize) {
+  TestWorld world({.drawing = true});
+  world.LoadText(std::string(camera) + R"(
+- {name: Keeper, position: [100, 0, -10], components: {Camera: {}}}
+- {name: Left, position: [80, 0], scale: [40, 30], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+- {name: Cover, position: [0, 0, -5], components: {MeshRenderer: {}}}
+)");
+  const AssetPtr<RenderTexture> kept = RenderTexture::FittingWindow(2);
+  world.Get<Camera>("/Keeper").target = kept;
+  MeshRenderer& cover = world.Get<MeshRenderer>("/Cover");
+  cover.mesh = ScreenQuad();
+  cover.OwnMaterial()->texture = kept;
+  const auto half = [&](float side) {
+    const Texture picture = Graphics::Capture();
+    return Texture::ToPixel(picture.GetPixel(Vec2(picture.size()) * Vec2(0.5f + side * 0.25f, 0.5f)));
+  };
+  using Fit = RenderTexture::WindowFit;
+  const struct {
+    Vec2i window;
+    Fit fit;
+    Vec2i kept;
+  } cases[] = {
+      {{800, 600}, Fit::Always, {800, 600}},
+      {{800, 720}, Fit::WhenBothSidesChange, {800, 600}},
+      {{1024, 600}, Fit::WhenBothSidesChange, {800, 600}},
+      {{1280, 720}, Fit::WhenBothSidesChange, {1280, 720}},
+      {{640, 720}, Fit::Always, {640, 720}},
+  };
+  for (const auto& [window, fit, size] : cases) {
+    kept->SetWindowFit(fit);
+    ASSERT_TRUE(Window::Get().SetMode(window, false));
+    world.Run();
+    EXPECT_EQ(kept->size(), size) << window.x << "x" << window.y;
+    if (size != window) continue;
+    world.Find("/Cover").transform().SetLocalScale({18 * Window::Get().aspect(), 18, 1});
+    world.Run();
+    EXPECT_EQ(half(-1), Texture::Pixel(255, 0, 0, 255)) << window.x << "x" << window.y;
+    EXPECT_EQ(half(1), Texture::Pixel(0, 0, 0, 255)) << window.x << "x" << window.y;
+  }
+}
