@@ -1,5 +1,6 @@
 #include "areas/hq/HQ_Room.h"
 
+#include "areas/hq/HQ_AirVent.h"
 #include "areas/hq/HQ_Laser.h"
 #include "areas/hq/HQ_Terminal.h"
 #include "characters/Bobo.h"
@@ -184,6 +185,7 @@ void HQ_Room::Describe(Type<HQ_Room>& type) {
   type.Field("DetectionCases", &HQ_Room::DetectionCases)
       .Field("resettables", &HQ_Room::resettables)
       .Required("StartPosition", &HQ_Room::StartPosition)
+      .Field("airVentManager", &HQ_Room::airVentManager)
       .Field("laserFeedback_Bobo", &HQ_Room::laserFeedback_Bobo)
       .Field("updateInterval", &HQ_Room::updateInterval)
       .Field("SFX_RobotAlarm", &HQ_Room::SFX_RobotAlarm);
@@ -200,7 +202,7 @@ void HQ_Room::OnTriggerExit(Collider& other) {
   if (TouchingPlayer(other)) SetEnabled(false);
 }
 
-bool HQ_Room::CanSeeBobo() const { return true; }
+bool HQ_Room::CanSeeBobo() const { return !airVentManager || airVentManager->canBoboBeDetected(); }
 
 void HQ_Room::OnUpdate() {
   if (!CanSeeBobo() || isDetected || Time::now() < nextUpdate) return;
