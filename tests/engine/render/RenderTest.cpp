@@ -618,3 +618,43 @@ TEST(Render, AViewKeptInATextureThatFitsTheWindowShowsOverTheScreenAtEverySize) 
     EXPECT_EQ(half(1), Texture::Pixel(0, 0, 0, 255)) << window.x << "x" << window.y;
   }
 }
+
+TEST(Render, EachBlendShapeMovesWhatIsDrawnEvenOutOfTheMeshsOwnPlace) {
+  TestWorld world({.drawing = true});
+  world.LoadText(std::string(camera) + "- {name: Card, position: [-30, 0], components: {MeshRenderer: {}}}\n");
+  const auto card = std::make_shared<Mesh>();
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) card->AddVertex(WithZ(corner));
+  card->AddQuad(0, 1, 2, 3);
+  card->blendShapes = {std::vector(4, Vec3(30, 3, 0)), std::vector(4, Vec3(30, -3, 0))};
+  card->RecalculateBounds();
+  MeshRenderer& renderer = world.Get<MeshRenderer>("/Card");
+  renderer.mesh = card;
+  const Texture::Pixel white(255, 255, 255, 255);
+  const struct {
+    Vec2 weights;
+    Vec2 drawnAt;
+  } cases[] = {{{100, 0}, {0, 3}}, {{0, 100}, {0, -3}}, {{50, 50}, {0, 0}}};
+  for (const auto& [weights, drawnAt] : cases) {
+    renderer.blendWeights = weights;
+    world.Run();
+    EXPECT_TRUE(renderer.isVisible()) << weights.x << ", " << weights.y;
+    EXPECT_EQ(Seen(Graphics::Capture(), drawnAt), white) << weights.x << ", " << weights.y;
+  }
+}
+
+TEST(Render, ACameraRolledWithItsRigTurnsThePicture) {
+  TestWorld world({.drawing = true});
+  world.LoadText(R"(
+- name: Rig
+  rotation: [0, 0, 90]
+  children: [{name: Eye, position: [0, 0, -10], components: {Camera: {background: '#00f'}}}]
+- {name: East, position: [4, 0], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+)");
+  world.Run();
+  const Texture picture = Graphics::Capture();
+  const Texture::Pixel red(255, 0, 0, 255), blue(0, 0, 255, 255);
+  // The camera's right is the world's up, so what lies east of it shows below the middle.
+  EXPECT_EQ(Seen(picture, {0, -4}), red);
+  EXPECT_EQ(Seen(picture, {4, 0}), blue);
+  EXPECT_EQ(Texture::ToPixel(picture.GetPixel(XY(world.First<Camera>().WorldToScreen({4, 0, 0})))), red);
+}
