@@ -128,14 +128,17 @@ TEST_F(StealthRoom, TheNearestRobotRaisesTheAlarmAndTheResetPutsItBack) {
       << "the alarm stops with the reset";
 }
 
-TEST_F(StealthRoom, ADetectionZoneLetsThePlayerGoEvenWithoutARoomToResetIt) {
-  MechanismArena::Build(R"(
+/// A guard's patch from x = 2 to 6, and its guard at 12.
+constexpr const char* guardedZone = R"(
 - name: Zone
   prefab: hq/detection_zone
   position: [4, 0]
   components: {HQ_DetectionTrigger: {Robot: /Guard, dialogueSegment: {ID: closed, dialType: Common}}}
 - {name: Guard, prefab: npcs/robot, position: [12, 1.1]}
-)");
+)";
+
+TEST_F(StealthRoom, ADetectionZoneLetsThePlayerGoEvenWithoutARoomToResetIt) {
+  MechanismArena::Build(guardedZone);
   const auto& guard = world.Get<MayorRobot>("/Guard");
   WalkRight(1);
   ASSERT_TRUE(world.Get<HQ_DetectionTrigger>("/Zone").hasBeenDetected);
@@ -150,14 +153,7 @@ TEST_F(StealthRoom, ADetectionZoneLetsThePlayerGoEvenWithoutARoomToResetIt) {
 TEST_F(StealthRoom, ADetectionZoneHandsTheCatchToItsRoomAndItsRobotGoesBackToItsPost) {
   Build(R"(DetectionCases: [{Conditions: [{condition: TRIGGER, trigger: /Zone}]}],
   resettables: [{type: ROBOT, robot: {robot: /Guard, startPosition: /Post, behavior: STICK_TO}}])",
-        R"(
-- {name: Post, position: [12, 1.1]}
-- name: Zone
-  prefab: hq/detection_zone
-  position: [4, 0]
-  components: {HQ_DetectionTrigger: {Robot: /Guard, dialogueSegment: {ID: closed, dialType: Common}}}
-- {name: Guard, prefab: npcs/robot, position: [12, 1.1]}
-)");
+        std::string(guardedZone) + "- {name: Post, position: [12, 1.1]}\n");
   const auto& guard = world.Get<MayorRobot>("/Guard");
   WalkRight(1);
   ASSERT_TRUE(ReadUntil([&] { return IsBackAtStart(); }, 8));
