@@ -30,13 +30,14 @@ using Self = Event_Metro_MissionForest;
 
 namespace {
 
-constexpr auto dial_forestBossExplain = "forestBoss_question";
-constexpr auto dial_BossFailed = "forestBoss_fail";
-constexpr auto dial_mountainBossExplain = "mountainBoss_question";
-constexpr auto dial_GoofyBefMountain = "mountainBoss_VrRoom";
-constexpr auto dial_mountainVillagerBefMountain = "mountainBoss_valleyGuy";
-constexpr auto dial_workshop_forestBoss = "workshop_forestBoss";
-constexpr auto dial_workshop_mountainBoss = "workshop_mountainBoss";
+EventLines lines;
+const dialogueSegment dial_forestBossExplain = lines.Add("forestBoss_question");
+const dialogueSegment dial_BossFailed = lines.Add("forestBoss_fail");
+const dialogueSegment dial_mountainBossExplain = lines.Add("mountainBoss_question");
+const dialogueSegment dial_GoofyBefMountain = lines.Add("mountainBoss_VrRoom");
+const dialogueSegment dial_mountainVillagerBefMountain = lines.Add("mountainBoss_valleyGuy");
+const dialogueSegment dial_workshop_forestBoss = lines.Add("workshop_forestBoss");
+const dialogueSegment dial_workshop_mountainBoss = lines.Add("workshop_mountainBoss");
 constexpr const char* celebrationLines[] = {
     "forestBoss_celeb1",  "forestBoss_celeb2",  "forestBoss_celeb3",  "forestBoss_celeb9",  "forestBoss_celeb10",
     "forestBoss_celeb11", "forestBoss_celeb12", "forestBoss_celeb13", "forestBoss_celeb14", "forestBoss_celeb15",
@@ -91,9 +92,7 @@ void Self::Describe(Type<Self>& type) {
 ENGINE_COMPONENT(Event_Metro_MissionForest);
 
 void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_forestBossExplain, dial_BossFailed, dial_mountainBossExplain, dial_GoofyBefMountain,
-                 dial_mountainVillagerBefMountain, dial_workshop_forestBoss, dial_workshop_mountainBoss});
+  lines.Validate(object(), problems);
   for (const char* line : celebrationLines) dialogueSegment{line}.Validate(object(), problems);
 }
 
