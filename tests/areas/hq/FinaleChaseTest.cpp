@@ -37,6 +37,28 @@ TEST(ChaseThrottle, FollowsTheGapBetweenTheBoats) {
   }
 }
 
+// On its own, the mayor boards and then holds his lead on whatever the player's boat does.
+TEST(HQ_Boss_PedalboatPart, TheMayorKeepsHisLead) {
+  TestWorld world;
+  world.Load("workshop/pedalboats");
+  world.RunSeconds(1);
+  const HQ_Boss_PedalboatPart& part = world.First<HQ_Boss_PedalboatPart>();
+  PedalBoat& player = *part.pedalboat_bobo;
+  PedalBoat& mayor = *part.pedalboat_mayor;
+  EXPECT_EQ(mayor.passenger.get(), part.mayor.get());
+  EXPECT_GT(mayor.axisHorizontal, 0) << "24 ahead is close enough to be off";
+  player.useNPCInputs = false;
+  player.axisHorizontal = 1;
+  world.RunSeconds(6);
+  const float gap = mayor.rb->position().x - player.rb->position().x;
+  EXPECT_GT(gap, part.minDistance - 1);
+  EXPECT_LT(gap, part.maxDistance);
+  player.axisHorizontal = 0;
+  world.RunSeconds(4);
+  EXPECT_FLOAT_EQ(mayor.axisHorizontal, 0) << "with the player stopped, he waits 30 ahead";
+  EXPECT_NEAR(mayor.rb->position().x - player.rb->position().x, part.maxDistance, 1);
+}
+
 /// The finale, begun at a phase.
 class FinaleAt {
  public:
