@@ -197,7 +197,7 @@ TEST_F(FinaleRobot, ThreeLasersInARowWinEachRoundSmashingMoreOfTheBridgeFirst) {
   EXPECT_EQ(PlayRounds({}), "LDLDDL");
   EXPECT_TRUE(finale().giantRobot_isDone);
   EXPECT_EQ(finale().giantRobot_retries, 0);
-  EXPECT_TRUE(Steering());
+  EXPECT_GE(finale().currentPhase, 4) << "the finale goes on";
 }
 
 TEST_F(FinaleRobot, ADeathStartsTheRoundsAgainFromALaserAlone) {

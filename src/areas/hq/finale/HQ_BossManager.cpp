@@ -82,7 +82,10 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(HQ_BossManager);
 
-void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
+void Self::Validate(Problems& problems) const {
+  lines.Validate(object(), problems);
+  ValidateChase(problems);
+}
 
 void Self::OnStart() {
   startPhase = std::clamp(LaunchSettings::Get(phaseSetting).value_or(firstPhase), firstPhase, lastPhase);
