@@ -144,28 +144,27 @@ class HQ_BossManager : public engine::Component {
   /// The final save keeps the settings and the global data, and nothing else.
   SavingParameters saveParameters_onEnd = {true, true, false, false, false, false, false, false};
 
-  // ---- Lines of the scene's sheet. Each phase's owner adds its keys to `lines` once the sheet has them, so that the
-  // check at load covers them.
+  // ---- Lines of the scene's sheet: the talk's and the rounds' in `lines`, which the check at load covers.
   Bobolulu::Event::EventLines lines;
   const dialogueSegment dial_bossStart1 = lines.Add("boss_start1"), dial_bossStart2 = lines.Add("boss_start2"),
                         dial_bossStart5 = lines.Add("boss_start5"), dial_bossStart6 = lines.Add("boss_start6"),
                         dial_bossStart7 = lines.Add("boss_start7"), dial_bossStart9 = lines.Add("boss_start9"),
                         dial_bossStart12 = lines.Add("boss_start12");
   /// "boss_ernie1" to "boss_ernie23", in order.
-  const std::array<dialogueSegment, 23> dial_ernie = {
-      {{"boss_ernie1"},  {"boss_ernie2"},  {"boss_ernie3"},  {"boss_ernie4"},  {"boss_ernie5"},  {"boss_ernie6"},
-       {"boss_ernie7"},  {"boss_ernie8"},  {"boss_ernie9"},  {"boss_ernie10"}, {"boss_ernie11"}, {"boss_ernie12"},
-       {"boss_ernie13"}, {"boss_ernie14"}, {"boss_ernie15"}, {"boss_ernie16"}, {"boss_ernie17"}, {"boss_ernie18"},
-       {"boss_ernie19"}, {"boss_ernie20"}, {"boss_ernie21"}, {"boss_ernie22"}, {"boss_ernie23"}}};
-  const dialogueSegment dial_ernieReminder{"boss_ernieReminder"};
-  const dialogueSegment dial_beforePedalboat{"boss_pedalboat"}, dial_pedalBoatEnd{"boss_pedalboatEnd"};
-  const dialogueSegment dial_beforeKick1{"boss_preEnd1"};
-  const dialogueSegment dial_afterKick1{"bossEnd1"}, dial_afterKick2{"bossEnd3"}, dial_afterKick3{"bossEnd4"},
-      dial_afterKick4{"bossEnd7"};
-  const dialogueSegment dial_ending1{"ending1"}, dial_ending2{"ending2"}, dial_ending5{"ending5"};
-  const std::array<dialogueSegment, 4> dial_score = {{{"ending8_a"}, {"ending8_b"}, {"ending8_c"}, {"ending8_d"}}};
-  const dialogueSegment dial_ending11{"ending11"}, dial_ending12{"ending12"}, dial_ending13{"ending13"},
-      dial_ending14{"ending14"}, dial_ending15{"ending15"}, dial_ending16{"ending16"}, dial_ending17{"ending17"};
+  static constexpr std::array<const char*, 23> dial_ernie = {
+      "boss_ernie1",  "boss_ernie2",  "boss_ernie3",  "boss_ernie4",  "boss_ernie5",  "boss_ernie6",
+      "boss_ernie7",  "boss_ernie8",  "boss_ernie9",  "boss_ernie10", "boss_ernie11", "boss_ernie12",
+      "boss_ernie13", "boss_ernie14", "boss_ernie15", "boss_ernie16", "boss_ernie17", "boss_ernie18",
+      "boss_ernie19", "boss_ernie20", "boss_ernie21", "boss_ernie22", "boss_ernie23"};
+  static constexpr const char* dial_ernieReminder = "boss_ernieReminder";
+  static constexpr const char *dial_beforePedalboat = "boss_pedalboat", *dial_pedalBoatEnd = "boss_pedalboatEnd";
+  static constexpr const char* dial_beforeKick1 = "boss_preEnd1";
+  static constexpr const char *dial_afterKick1 = "bossEnd1", *dial_afterKick2 = "bossEnd3",
+                              *dial_afterKick3 = "bossEnd4", *dial_afterKick4 = "bossEnd7";
+  static constexpr const char *dial_ending1 = "ending1", *dial_ending2 = "ending2", *dial_ending5 = "ending5";
+  static constexpr std::array<const char*, 4> dial_score = {"ending8_a", "ending8_b", "ending8_c", "ending8_d"};
+  static constexpr std::array<const char*, 7> dial_ending11to17 = {"ending11", "ending12", "ending13", "ending14",
+                                                                   "ending15", "ending16", "ending17"};
 
   // ---- Where the finale stands, kept from phase to phase and never saved
   engine::Vec2 giantRobot_startPos{0};

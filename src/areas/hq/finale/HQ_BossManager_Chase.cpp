@@ -192,11 +192,10 @@ void Self::DescribeChase(Type<Self>& type) {
 }
 
 void Self::ValidateChase(Problems& problems) const {
-  for (const dialogueSegment& line : dial_ernie) line.Validate(object(), problems);
-  for (const dialogueSegment* line : {&dial_ernieReminder, &dial_beforePedalboat, &dial_pedalBoatEnd, &dial_beforeKick1,
-                                      &dial_afterKick1, &dial_afterKick2, &dial_afterKick3, &dial_afterKick4}) {
-    line->Validate(object(), problems);
-  }
+  for (const char* line : dial_ernie) dialogueSegment{line}.Validate(object(), problems);
+  ValidateLines(object(), problems,
+                {dial_ernieReminder, dial_beforePedalboat, dial_pedalBoatEnd, dial_beforeKick1, dial_afterKick1,
+                 dial_afterKick2, dial_afterKick3, dial_afterKick4});
   if (pedalboatCanon && pedalboatCanon->projectiles.empty()) problems.Add("the canon needs grains to fire");
 }
 
