@@ -190,4 +190,20 @@ TEST(FinaleBoulder, OnlyAKickFromTheSideCountsAndItFreezesTheWorldForThreeBeats)
   EXPECT_FALSE(GameManager::dialogueIsPlaying);
 }
 
+// Falling off the boulder is no death: the circles carry the player back onto it, and the kick is still to come.
+TEST(FinaleBoulder, AFallOffTheBoulderPutsThePlayerBackOnIt) {
+  FinaleAt at(7);
+  HQ_BossManager& finale = at.finale();
+  Bobo& bobo = at.bobo();
+  at.RunUntil("the mayor's taunt", [&] { return DialogueManager::S->isPlaying(); }, 30);
+  at.RunUntil("the controls", [&] { return !DialogueManager::S->isPlaying(); }, 30);
+  bobo.Teleport(finale.pos_fallLimitOnBoulder->position2() - Vec2(12, 1), false, false);
+  at.RunUntil("the circles", [&] { return bobo.behaviourState != NPC::behaviourEnum::PlayerInput; }, 2);
+  at.RunUntil("the controls again", [&] { return bobo.behaviourState == NPC::behaviourEnum::PlayerInput; }, 6);
+  EXPECT_NEAR(bobo.bodyRb->position().x, finale.pos_boboOnBoulder->position().x, 0.5f);
+  EXPECT_GT(bobo.bodyRb->position().y, finale.pos_fallLimitOnBoulder->position().y);
+  EXPECT_FALSE(bobo.isDead);
+  EXPECT_EQ(finale.currentPhase, 7);
+}
+
 }  // namespace
