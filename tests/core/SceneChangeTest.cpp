@@ -275,3 +275,21 @@ TEST(SceneRules, ReportWhatWouldStrandAPlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game is built without the development tools: a scene of its own that named one could not load there.
+TEST(SceneRules, RefuseADevelopmentToolOutsideTheWorkshop) {
+  TestWorld world(
+      {.files = {{"scenes/order.yaml", "[A, workshop/tools]"},
+                 {"scenes/A.yaml", "- include: kit/bodiless\n- {name: Grid, components: {TitleSafeAreaDisplay: {}}}\n"},
+                 {"scenes/workshop/tools.yaml", "- {name: Grid, components: {TitleSafeAreaDisplay: {}}}\n"}}});
+  CheckContent();
+  const std::vector<std::string> faults = world.TakeFaults();
+  EXPECT_THAT(faults,
+              testing::Contains(testing::AllOf(testing::HasSubstr("scenes/A.yaml:2"),
+                                               testing::HasSubstr("TitleSafeAreaDisplay is a development tool"))));
+  EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("workshop/tools.yaml"))));
+}
+
+}  // namespace

@@ -31,8 +31,9 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_bossStart = "bossStart";
-constexpr auto dial_bossCatch = "bossCatch";
+EventLines lines;
+const dialogueSegment dial_bossStart = lines.Add("bossStart");
+const dialogueSegment dial_bossCatch = lines.Add("bossCatch");
 constexpr float flightToTheRobot = 0.45f;
 
 BoboCamera& PlayerCamera() { return *LevelSpecific::S->BoboCam; }
@@ -65,7 +66,7 @@ void Forest_BossManager::Describe(Type<Forest_BossManager>& type) {
 ENGINE_COMPONENT(Forest_BossManager);
 
 void Forest_BossManager::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_bossStart, dial_bossCatch});
+  lines.Validate(object(), problems);
   if (renderer_cracks.size() < hitsToWin) problems.Add("the robot needs a crack for each of its {} hits", hitsToWin);
 }
 

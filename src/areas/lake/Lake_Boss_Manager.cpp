@@ -49,10 +49,11 @@ using Juice = AutoJuicer::EasingTypes;
 
 namespace {
 
-constexpr auto dial_bossStart = "boss_start";
-constexpr auto dial_bossStart2 = "boss_start2";
-constexpr auto dial_bossRefill = "boss_refill";
-constexpr auto dial_final1 = "boss_final1";
+EventLines lines;
+const dialogueSegment dial_bossStart = lines.Add("boss_start");
+const dialogueSegment dial_bossStart2 = lines.Add("boss_start2");
+const dialogueSegment dial_bossRefill = lines.Add("boss_refill");
+const dialogueSegment dial_final1 = lines.Add("boss_final1");
 constexpr float aimWidth = 0.5f;
 constexpr float jetWidth = 3.5f;
 constexpr float thrownSpeed = 20;
@@ -141,7 +142,7 @@ void Self::Describe(Type<Self>& type) {
 ENGINE_COMPONENT(Lake_Boss_Manager);
 
 void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_bossStart, dial_bossStart2, dial_bossRefill, dial_final1});
+  lines.Validate(object(), problems);
   // With fewer, the aim could find no other platform to hop to, and would look for ever.
   if (worms.size() < 3) problems.Add("the fight needs at least three platforms");
   if (pos_wormsNormal.size() != worms.size() || pos_wormsStairs.size() != worms.size()) {

@@ -21,15 +21,17 @@
 #include "world/platforms/SpecialPlatform.h"
 
 using namespace engine;
+using Bobolulu::Event::EventLines;
 using Bobolulu::Event::OfferLine;
 using Self = MountainVillage_BridgeSpider;
 
 namespace {
 
-constexpr auto Spider_Encounter = "spiderHello";
-constexpr auto Spider_AfterJump = "spider_DoneBridge";
-constexpr auto Spider_SecondEncounter = "spider_TaskDone";
-constexpr auto Spider_SecondEncounter_Kick = "spider_KickAgain";
+EventLines lines;
+const dialogueSegment Spider_Encounter = lines.Add("spiderHello");
+const dialogueSegment Spider_AfterJump = lines.Add("spider_DoneBridge");
+const dialogueSegment Spider_SecondEncounter = lines.Add("spider_TaskDone");
+const dialogueSegment Spider_SecondEncounter_Kick = lines.Add("spider_KickAgain");
 
 }  // namespace
 
@@ -58,10 +60,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(MountainVillage_BridgeSpider);
 
-void Self::Validate(Problems& problems) const {
-  Bobolulu::Event::ValidateLines(
-      object(), problems, {Spider_Encounter, Spider_AfterJump, Spider_SecondEncounter, Spider_SecondEncounter_Kick});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void Self::OnCreate() {
   const int story = MainStory_Manager::S->CurrentSegment();
@@ -89,7 +88,7 @@ void Self::Setup_HasToRepairBridge() {
   ShowSpider(true);
   Tree_SpecialPlatform->ActivationEvent.Add(this, &Self::SpiderFallFromTree);
   NPC_Spider->kickModule->Event_Kicked.Add(this, &Self::KickSpiderBridge);
-  NPC_Spider->SetDialogues(Spider_Encounter, dialogueType::SceneSpecific);
+  NPC_Spider->SetDialogues({Spider_Encounter});
   NPC_Spider->SetCanTalk(false);
   autoWobble->SetEnabled(true);
   Line_NormalBridge->Break(true);

@@ -36,8 +36,9 @@ using namespace Bobolulu::Event;
 namespace {
 
 constexpr int robotIsBeaten = 28;
-constexpr auto dial_bossStart = "boss_start";
-constexpr auto dial_bossEnd = "boss_end";
+EventLines lines;
+const dialogueSegment dial_bossStart = lines.Add("boss_start");
+const dialogueSegment dial_bossEnd = lines.Add("boss_end");
 constexpr auto attemptsKey = "MountainBoss_Attempts";
 
 BoboCamera& PlayerCamera() { return *LevelSpecific::S->BoboCam; }
@@ -87,9 +88,7 @@ void RunnerManager::Describe(Type<RunnerManager>& type) {
 }
 ENGINE_COMPONENT(RunnerManager);
 
-void RunnerManager::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_bossStart, dial_bossEnd});
-}
+void RunnerManager::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence RunnerManager::EventsCoroutine() {
   SetTheStage();

@@ -50,12 +50,22 @@ class UsageWalk {
     if (root && visited_.insert(path).second) Visit(*root);
   }
 
+  /// The game itself is built without the development tools, so a listed scene that names one could not load.
+  static void RefuseDevelopmentTool(const Node& entry, const TypeInfo* type) {
+    if (type && type->developmentOnly)
+      Problems::At(entry.where, "{} is a development tool: the game is built without it", type->name);
+  }
+
   std::set<std::string, std::less<>> usedTypes;
 
  private:
   void Visit(const Node& node) {
     if (node.key == "components") {
-      for (const Node& entry : node.items) Use(Types::Find(entry.key.substr(0, entry.key.find('#'))));
+      for (const Node& entry : node.items) {
+        const TypeInfo* type = Types::Find(entry.key.substr(0, entry.key.find('#')));
+        RefuseDevelopmentTool(entry, type);
+        Use(type);
+      }
     }
     if (node.isScalar()) {
       VisitFile(TreeBuilder::FileOfPrefab(node.text));

@@ -134,6 +134,11 @@ class Type : private detail::TypeBuilder {
     info_.creationOrder = order;
     return *this;
   }
+  /// For a tool that only development builds link: the content check refuses it in every listed scene.
+  Type& DevelopmentOnly() {
+    info_.developmentOnly = true;
+    return *this;
+  }
   /// `OnStart` runs inside the call that first activates or instantiates it, so that an order given next survives.
   Type& StartsOnActivation() {
     info_.startsOnActivation = true;

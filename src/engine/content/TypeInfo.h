@@ -91,6 +91,8 @@ struct TypeInfo {
   Order creationOrder = Order::Default;
   bool startsOnActivation = false;
   bool partOfEngine = false;
+  /// Only the development tools are built with it, so no scene that the game lists may name it.
+  bool developmentOnly = false;
 
   Asset* (*makeAsset)() = nullptr;
   std::string_view folder = "data";

@@ -59,7 +59,19 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
   for (const int index : other.triangles) triangles.push_back(first + index);
 }
 
-void Mesh::RecalculateBounds() { bounds_ = Bounds::Of(vertices); }
+void Mesh::RecalculateBounds() {
+  bounds_ = Bounds::Of(vertices);
+  if (blendShapes.empty()) return;
+  // Each blend shape may be weighed in wholly or not at all, alone or with the others.
+  for (size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+    std::vector<Vec3> reached{vertices[vertex]};
+    for (const std::vector<Vec3>& shape : blendShapes) {
+      if (vertex >= shape.size()) continue;
+      for (size_t i = 0, count = reached.size(); i < count; ++i) reached.push_back(reached[i] + shape[vertex]);
+    }
+    for (const Vec3 point : reached) bounds_.Include(point);
+  }
+}
 
 int Mesh::materialCount() const {
   return parts.empty() ? 1 : std::ranges::max(parts, {}, &Part::material).material + 1;

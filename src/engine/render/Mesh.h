@@ -26,7 +26,8 @@ struct Bounds {
 };
 
 /// Coloured triangles, drawn in order. "village/house" is art/village/house.svg; code may also fill one in, and then
-/// calls `RecalculateBounds`. Every per-vertex list but `vertices` may be left empty.
+/// calls `RecalculateBounds`. Its bounds hold it at any weights of its blend shapes from 0 to 100. Every per-vertex
+/// list but `vertices` may be left empty.
 class Mesh : public Asset {
  public:
   /// A run of vertices and the triangles between them that is drawn with one of the renderer's materials.

@@ -127,6 +127,117 @@ struct MeshPacker {
 
 namespace {
 
+using Corner = Painter::PackedVertex;
+using Polygon = std::vector<Corner>;
+
+Corner Between(const Corner& a, const Corner& b, float t) {
+  const Vec4 color = glm::mix(Vec4(a.color()), Vec4(b.color()), t);
+  return {glm::mix(a.position(), b.position(), t), glm::u8vec4(glm::round(color)), glm::mix(a.uv(), b.uv(), t)};
+}
+
+/// Positive on the inner side of a piece's edge from `a` to `b`.
+float InsideOf(Vec2 a, Vec2 b, const Corner& corner) { return Cross(b - a, Vec2(corner.x, corner.y) - a); }
+
+/// What of the convex polygon lies on the inner side of the edge, and what on the outer. A corner on it goes to both.
+void Split(const Polygon& polygon, Vec2 a, Vec2 b, Polygon& inside, Polygon& outside) {
+  inside.clear();
+  outside.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Corner& from = polygon[i];
+    const Corner& to = polygon[(i + 1) % polygon.size()];
+    const float atFrom = InsideOf(a, b, from), atTo = InsideOf(a, b, to);
+    if (atFrom >= 0) inside.push_back(from);
+    if (atFrom <= 0) outside.push_back(from);
+    if ((atFrom > 0 && atTo < 0) || (atFrom < 0 && atTo > 0)) {
+      const Corner crossing = Between(from, to, atFrom / (atFrom - atTo));
+      inside.push_back(crossing);
+      outside.push_back(crossing);
+    }
+  }
+}
+
+enum class Side { Outside, Inside, Across };
+
+Side SideOf(const Polygon& polygon, std::span<const Vec2> piece) {
+  bool inside = true;
+  for (size_t i = 0; i < piece.size(); ++i) {
+    const Vec2 a = piece[i], b = piece[(i + 1) % piece.size()];
+    const auto lies = [&](const Corner& corner) { return InsideOf(a, b, corner); };
+    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return lies(corner) <= 0; })) return Side::Outside;
+    inside &= std::ranges::all_of(polygon, [&](const Corner& corner) { return lies(corner) >= 0; });
+  }
+  return inside ? Side::Inside : Side::Across;
+}
+
+/// Adds to `kept` what of the polygon lies inside the piece, or outside it.
+void Cut(const Polygon& polygon, std::span<const Vec2> piece, bool keepInside, std::vector<Polygon>& kept) {
+  const Side side = SideOf(polygon, piece);
+  if (side != Side::Across) {
+    if ((side == Side::Inside) == keepInside) kept.push_back(polygon);
+    return;
+  }
+  Polygon rest = polygon, inside, outside;
+  for (size_t i = 0; i < piece.size() && rest.size() >= 3; ++i) {
+    Split(rest, piece[i], piece[(i + 1) % piece.size()], inside, outside);
+    if (!keepInside && outside.size() >= 3) kept.push_back(outside);
+    std::swap(rest, inside);
+  }
+  if (keepInside && rest.size() >= 3) kept.push_back(rest);
+}
+
+bool Overlaps(const Rect& bounds, const Polygon& polygon) {
+  Rect around{Vec2(infinity), Vec2(-infinity)};
+  for (const Corner& corner : polygon)
+    around = {glm::min(around.min, {corner.x, corner.y}), glm::max(around.max, {corner.x, corner.y})};
+  return bounds.Overlaps(around);
+}
+
+}  // namespace
+
+void Painter::CutByMasks(Batch& batch, size_t firstIndex) {
+  uncut_.assign(batch.indices.begin() + static_cast<ptrdiff_t>(firstIndex), batch.indices.end());
+  batch.indices.resize(firstIndex);
+  for (size_t t = 0; t + 3 <= uncut_.size(); t += 3) {
+    cutPolygons_.assign(1, {batch.vertices[uncut_[t]], batch.vertices[uncut_[t + 1]], batch.vertices[uncut_[t + 2]]});
+    bool whole = true;
+    for (const MaskArea& mask : masks_) {
+      cutNext_.clear();
+      for (const Polygon& polygon : cutPolygons_) {
+        if (!Overlaps(mask.bounds, polygon)) {
+          if (!mask.keepsInside) cutNext_.push_back(polygon);
+          continue;
+        }
+        if (mask.keepsInside) {
+          for (const std::vector<Vec2>& piece : mask.pieces) Cut(polygon, piece, true, cutNext_);
+          continue;
+        }
+        std::vector<Polygon> left{polygon}, next;
+        for (const std::vector<Vec2>& piece : mask.pieces) {
+          next.clear();
+          for (const Polygon& part : left) Cut(part, piece, false, next);
+          std::swap(left, next);
+        }
+        cutNext_.insert(cutNext_.end(), left.begin(), left.end());
+      }
+      whole &= cutNext_.size() == 1 && cutNext_.front().size() == 3 &&
+               std::memcmp(cutNext_.front().data(), cutPolygons_.front().data(), 3 * sizeof(Corner)) == 0;
+      std::swap(cutPolygons_, cutNext_);
+    }
+    if (whole) {
+      batch.indices.insert(batch.indices.end(), &uncut_[t], &uncut_[t] + 3);
+      continue;
+    }
+    for (const Polygon& polygon : cutPolygons_) {
+      const auto first = static_cast<uint32_t>(batch.vertices.size());
+      batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
+      for (uint32_t i = 2; i < polygon.size(); ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    }
+  }
+}
+
+namespace {
+
 /// Places in the order are depths from the far end, each this much nearer: a 16-bit depth buffer tells them apart.
 constexpr float placeStep = 1.f / (1 << 15);
 constexpr float lastPlace = (1 << 15) - 1;
@@ -227,7 +338,9 @@ void Painter::Triangles(std::span<const Vertex> vertices, std::span<const int> i
     batch.vertices.push_back(
         {at, Texture::ToPixel(vertex.color * used.color), vertex.uv * used.textureScale + used.textureOffset});
   }
+  const size_t firstIndex = batch.indices.size();
   for (const int index : indices) batch.indices.push_back(static_cast<uint32_t>(first + index));
+  if (!masks_.empty()) CutByMasks(batch, firstIndex);
 }
 
 void Painter::Quads(std::span<const Vertex> vertices, const Material* material, const Texture* texture) {
@@ -267,7 +380,9 @@ void Painter::FillConvexShapes(std::span<const Vec2> corners, std::span<const st
       batchIsOpaque = opaque;
       depth = order_ == Order::OpaqueFirst ? std::optional(place_) : std::nullopt;
     }
+    const size_t firstIndex = batch->indices.size();
     AddFan(*batch, shape, matrix, depth, packed, uv);
+    if (!masks_.empty()) CutByMasks(*batch, firstIndex);
   }
 }
 
@@ -375,6 +490,7 @@ void Painter::DrawRun(const MeshPacker& packer, const Material& material, std::p
   const auto shift = static_cast<uint32_t>(first - low);
   std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(firstIndex),
                          [shift](int index) { return static_cast<uint32_t>(index) + shift; });
+  if (!masks_.empty()) CutByMasks(batch, firstIndex);
 }
 
 bool Painter::Sees(const Bounds& bounds, const Mat4& matrix) const {

@@ -30,6 +30,14 @@ struct MeshStyle {
   std::span<const float> blendWeights;                 ///< 0 to 100.
 };
 
+/// An area of the world's x and y that cuts away what is painted inside it or, if it `keepsInside`, all but that. Its
+/// pieces are convex and go anticlockwise.
+struct MaskArea {
+  std::vector<std::vector<Vec2>> pieces;
+  Rect bounds;
+  bool keepsInside = false;
+};
+
 /// Paints triangles over each other in the order given, in as few draw calls as their materials allow.
 /// Positions are in the world for a `Renderer`, and in pixels from the bottom left for `Graphics::onOverlay`.
 ///
@@ -68,6 +76,9 @@ class Painter {
   bool Sees(const Bounds& bounds, const Mat4& matrix) const;
   /// Limits what follows to a rectangle of the target's pixels.
   void SetClip(std::optional<Rect> pixels);
+  /// Cuts what follows by each of the masks in turn, where it is painted, until they are set again. They must live as
+  /// long. A shader that moves vertices is cut where they were given.
+  void SetMasks(std::span<const MaskArea> masks) { masks_ = masks; }
   /// Paints what follows in the order given, where depth must mean distance again: for something solid, or
   /// something that reaches past the camera's nearest or farthest depth.
   void KeepOrder();
@@ -150,6 +161,8 @@ class Painter {
   void DrawRun(const MeshPacker& packer, const Material& material, std::pair<size_t, size_t> vertices,
                std::pair<size_t, size_t> triangles, bool opaque, bool wholePart = true);
   void Draw(Batch& batch);
+  /// Cuts the batch's triangles from that index on by the masks.
+  void CutByMasks(Batch& batch, size_t firstIndex);
   /// One convex shape, as a fan of triangles. The matrix is a copy, which the bytes of the colours can't overwrite.
   static void AddFan(Batch& batch, std::span<const Vec2> corners, Mat4 matrix, std::optional<float> depth,
                      glm::u8vec4 color, Vec2 uv);
@@ -169,6 +182,9 @@ class Painter {
   std::optional<size_t> last_;          ///< Where the last triangles went.
   float place_ = 0;                     ///< In the order, for `OpaqueFirst`.
   std::vector<uint8_t> opaqueCorners_;  ///< Of the mesh part being drawn, kept for its room.
+  std::span<const MaskArea> masks_;
+  std::vector<uint32_t> uncut_;  ///< Kept for its room, as are the polygons that cutting makes.
+  std::vector<std::vector<PackedVertex>> cutPolygons_, cutNext_;
 };
 
 }  // namespace engine

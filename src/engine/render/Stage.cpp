@@ -1,5 +1,6 @@
 #include "engine/render/Stage.h"
 
+#include "engine/render/MaskRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Parallax.h"
 
@@ -67,6 +68,24 @@ ENGINE_SYSTEM(Stage);
 void Stage::Add(Renderer& renderer) {
   if (!std::exchange(renderer.onStage_, true)) renderers_.emplace_back(&renderer);
   Watch(renderer);
+}
+
+void Stage::AddMask(MaskRenderer& mask) { masks_.emplace_back(&mask); }
+
+void Stage::FindMasks(float blend, std::vector<MaskArea>& areas,
+                      std::vector<std::pair<EntityId, size_t>>& masked) const {
+  for (const Ref<MaskRenderer> link : masks_) {
+    const MaskRenderer* mask = link.get();
+    if (!mask || !mask->activeAndEnabled()) continue;
+    areas.push_back(mask->DrawnArea(blend));
+    for (const Ref<Object> target : mask->masked) {
+      if (!target) continue;
+      for (const Renderer* renderer : target->GetAllInChildren<Renderer>()) {
+        masked.emplace_back(renderer->entityId(), areas.size() - 1);
+      }
+    }
+  }
+  std::ranges::sort(masked);
 }
 
 void Stage::Watch(Renderer& renderer) {
@@ -163,10 +182,20 @@ void Stage::Paint(Painter& painter, const View& view, float blend) const {
   std::ranges::stable_sort(sightings, {}, &Sighting::order);
   // The camera cuts such a thing off at its depth, which the painter needs for the order otherwise.
   if (crossesDepthLimits) painter.KeepOrder();
+  std::vector<MaskArea> areas, ownAreas;
+  std::vector<std::pair<EntityId, size_t>> masked;
+  FindMasks(blend, areas, masked);
   for (const auto& [order, renderer, shift] : sightings) {
     const Mat4 toWorld = renderer->inWorldSpace() ? shift : shift * renderer->DrawnPose(blend);
+    ownAreas.clear();
+    const auto byId = [](const std::pair<EntityId, size_t>& entry) { return entry.first; };
+    for (const auto& entry : std::ranges::equal_range(masked, renderer->entityId(), {}, byId)) {
+      ownAreas.push_back(areas[entry.second]);
+    }
+    painter.SetMasks(ownAreas);
     Guarded(renderer->entityId(), [&] { renderer->Draw(painter, toWorld); });
   }
+  painter.SetMasks({});
 }
 
 void Stage::UpdateVisibility() {
@@ -203,6 +232,7 @@ void Stage::UpdateVisibility() {
 
 void Stage::Present() {
   std::erase(cameras_, nullptr);
+  std::erase(masks_, nullptr);
   for (const Ref<Camera> camera : cameras_) {
     const float before = std::exchange(camera->shownSize_, camera->orthographicSize);
     const bool cut = std::abs(camera->shownSize_ - before) > before * 0.2f;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class MaskRenderer;
+struct MaskArea;
+
 /// What one camera sees at one moment.
 struct View {
   Mat4 viewProjection{1};
@@ -25,6 +28,7 @@ class Stage : public System {
   /// Counts it as near a camera until the next survey.
   void Watch(Renderer& renderer);
   void Add(Camera& camera) { cameras_.emplace_back(&camera); }
+  void AddMask(MaskRenderer& mask);
   /// The enabled ones, in drawing order.
   std::vector<Camera*> cameras() const;
   static View DrawnView(const Camera& camera, float blend);
@@ -38,6 +42,8 @@ class Stage : public System {
   template <class Visit>
   static void ForEachSighting(const Renderer& renderer, const View& view, Visit visit);
 
+  /// The areas of the enabled masks, and who each one masks, sorted by the renderer.
+  void FindMasks(float blend, std::vector<MaskArea>& areas, std::vector<std::pair<EntityId, size_t>>& masked) const;
   bool IsSurveyed(const View& view) const;
   void Survey(std::span<const View> views);
 
@@ -47,6 +53,7 @@ class Stage : public System {
   std::vector<Rect> surveyed_;
   int nextSurveyFrame_ = 0;
   std::vector<Ref<Camera>> cameras_;
+  std::vector<Ref<MaskRenderer>> masks_;
 };
 
 }  // namespace engine

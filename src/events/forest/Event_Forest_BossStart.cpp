@@ -23,8 +23,9 @@ using Self = Event_Forest_BossStart;
 
 namespace {
 
-constexpr auto dial_attacked = "GiantRobot_attacked";
-constexpr auto dial_afterEnd_bouncer = "robot_afterEnd1";
+EventLines lines;
+const dialogueSegment dial_attacked = lines.Add("GiantRobot_attacked");
+const dialogueSegment dial_afterEnd_bouncer = lines.Add("robot_afterEnd1");
 constexpr int theEnd = 47;  ///< The story's last index: the forest takes its final arrangement.
 
 void SendToWander(NPC& character, Ref<Transform> where, Ref<WorldBounds> bounds) {
@@ -65,9 +66,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Forest_BossStart);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_attacked, dial_afterEnd_bouncer});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const int index = MainStory_Manager::S->CurrentSegment();

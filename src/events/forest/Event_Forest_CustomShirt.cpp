@@ -22,11 +22,12 @@ using Self = Event_Forest_CustomShirt;
 
 namespace {
 
-constexpr auto dial_BeforeDrawing = "villager_customShirt1";
-constexpr auto dial_JustAfterDrawing = "villager_customShirt2";
-constexpr auto dial_AfterDrawing = "villager_customShirt3";
-constexpr auto dial_WithShirtOn = "villager_customShirt4";
-constexpr auto dial_Done = "villager_customShirtDone";
+EventLines lines;
+const dialogueSegment dial_BeforeDrawing = lines.Add("villager_customShirt1");
+const dialogueSegment dial_JustAfterDrawing = lines.Add("villager_customShirt2");
+const dialogueSegment dial_AfterDrawing = lines.Add("villager_customShirt3");
+const dialogueSegment dial_WithShirtOn = lines.Add("villager_customShirt4");
+const dialogueSegment dial_Done = lines.Add("villager_customShirtDone");
 
 constexpr auto key_HasDrawn = "Forest_HasDrewTreeHead";
 constexpr auto key_Done = "Forest_TreeHeadDone";
@@ -50,10 +51,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Forest_CustomShirt);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_BeforeDrawing, dial_JustAfterDrawing, dial_AfterDrawing, dial_WithShirtOn, dial_Done});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   if (DataManager::Get<bool>(key_Done, false)) {

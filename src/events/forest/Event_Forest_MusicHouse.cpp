@@ -33,14 +33,15 @@ using Self = Event_Forest_MusicHouse;
 
 namespace {
 
-constexpr auto dial_start = "villager_MusicHouse1";
-constexpr auto dial_ready = "villager_MusicHouse3";
-constexpr auto dial_GO = "villager_MusicHouse4";
-constexpr auto dial_fail = "villager_MusicHouse4_fail";
-constexpr auto dial_win = "villager_MusicHouse4_win";
-constexpr auto dial_doneEditing = "villager_MusicHouse6";
-constexpr auto dial_doneListening = "villager_MusicHouse7";
-constexpr auto dial_afterEvent = "villager_MusicHouseAfter";
+EventLines lines;
+const dialogueSegment dial_start = lines.Add("villager_MusicHouse1");
+const dialogueSegment dial_ready = lines.Add("villager_MusicHouse3");
+const dialogueSegment dial_GO = lines.Add("villager_MusicHouse4");
+const dialogueSegment dial_fail = lines.Add("villager_MusicHouse4_fail");
+const dialogueSegment dial_win = lines.Add("villager_MusicHouse4_win");
+const dialogueSegment dial_doneEditing = lines.Add("villager_MusicHouse6");
+const dialogueSegment dial_doneListening = lines.Add("villager_MusicHouse7");
+const dialogueSegment dial_afterEvent = lines.Add("villager_MusicHouseAfter");
 
 constexpr auto key_Won = "Forest_MusicHouse";
 constexpr int partyTempo = 144;
@@ -86,11 +87,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Forest_MusicHouse);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(
-      object(), problems,
-      {dial_start, dial_ready, dial_GO, dial_fail, dial_win, dial_doneEditing, dial_doneListening, dial_afterEvent});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 bool Self::IsGoodKick(float dotX, float bandX) { return bandX - bar_size / 2 <= dotX && dotX <= bandX + bar_size / 2; }
 

@@ -45,19 +45,20 @@ using Self = Event_Forest_StuckInTrees;
 
 namespace {
 
-constexpr auto dial_AfterFallTree = "villagerInTree1";
-constexpr auto dial_AfterFallTree2 = "villagerInTree2";
-constexpr auto dial_AfterFallTreeReminder = "villagerInTreeReminder";
-constexpr auto dial_villagerHelp1 = "villagerHelp1";
-constexpr auto dial_AfterFirstRotator = "villagerTreeFound1";
-constexpr auto dial_villagerBeforeRock1 = "villagerBeforeRock1";
-constexpr auto dial_villagerBeforeRock2 = "villagerBeforeRock2";
-constexpr auto dial_villagerAfterRock = "villagerAfterRock1";
-constexpr auto dial_villagerOneToGo1 = "villagerOneToGo1";
-constexpr auto dial_villagerOneToGo2 = "villagerOneToGo2";
-constexpr auto dial_villagerHelp2 = "villagerHelp2";
-constexpr auto dial_AfterSecondRotator = "villagerTreeFound2";
-constexpr auto dial_beforeVillage6_1 = "villagerBeforeVillage6.1";
+EventLines lines;
+const dialogueSegment dial_AfterFallTree = lines.Add("villagerInTree1");
+const dialogueSegment dial_AfterFallTree2 = lines.Add("villagerInTree2");
+const dialogueSegment dial_AfterFallTreeReminder = lines.Add("villagerInTreeReminder");
+const dialogueSegment dial_villagerHelp1 = lines.Add("villagerHelp1");
+const dialogueSegment dial_AfterFirstRotator = lines.Add("villagerTreeFound1");
+const dialogueSegment dial_villagerBeforeRock1 = lines.Add("villagerBeforeRock1");
+const dialogueSegment dial_villagerBeforeRock2 = lines.Add("villagerBeforeRock2");
+const dialogueSegment dial_villagerAfterRock = lines.Add("villagerAfterRock1");
+const dialogueSegment dial_villagerOneToGo1 = lines.Add("villagerOneToGo1");
+const dialogueSegment dial_villagerOneToGo2 = lines.Add("villagerOneToGo2");
+const dialogueSegment dial_villagerHelp2 = lines.Add("villagerHelp2");
+const dialogueSegment dial_AfterSecondRotator = lines.Add("villagerTreeFound2");
+const dialogueSegment dial_beforeVillage6_1 = lines.Add("villagerBeforeVillage6.1");
 
 std::string BeforeVillage(int n) { return fmt::format("villagerBeforeVillage{}", n); }
 
@@ -172,11 +173,7 @@ void Self::Describe(Type<Self>& type) {
 ENGINE_COMPONENT(Event_Forest_StuckInTrees);
 
 void Self::Validate(Problems& problems) const {
-  ValidateLines(
-      object(), problems,
-      {dial_AfterFallTree, dial_AfterFallTree2, dial_AfterFallTreeReminder, dial_villagerHelp1, dial_AfterFirstRotator,
-       dial_villagerBeforeRock1, dial_villagerBeforeRock2, dial_villagerAfterRock, dial_villagerOneToGo1,
-       dial_villagerOneToGo2, dial_villagerHelp2, dial_AfterSecondRotator, dial_beforeVillage6_1});
+  lines.Validate(object(), problems);
   for (int n = 1; n <= 14; ++n) dialogueSegment{BeforeVillage(n)}.Validate(object(), problems);
 }
 
@@ -342,7 +339,8 @@ Sequence Self::_FirstTree() {
                              Pos_NPCBeforeRock, CamBounds_Puzzle1);
 }
 
-Sequence Self::_CallFromTheTree(Ref<CamBounds> view, Ref<Villager> caller, const char* line, Ref<Object> puzzleView) {
+Sequence Self::_CallFromTheTree(Ref<CamBounds> view, Ref<Villager> caller, dialogueSegment line,
+                                Ref<Object> puzzleView) {
   bobo->BehaviorStart_StickTo(direction::none);
   co_await _RampUp(view);
   co_await Yields::WaitForASemiSec;
@@ -353,7 +351,7 @@ Sequence Self::_CallFromTheTree(Ref<CamBounds> view, Ref<Villager> caller, const
   bobo->PlayerInput();
 }
 
-Sequence Self::_FreedFromTheTree(Ref<UnlockByKick> tree, Ref<CamBounds> view, Ref<Villager> freed, const char* line,
+Sequence Self::_FreedFromTheTree(Ref<UnlockByKick> tree, Ref<CamBounds> view, Ref<Villager> freed, dialogueSegment line,
                                  Ref<Transform> goal, Ref<Object> puzzleView) {
   co_await WaitUntil([tree] { return tree->activated; });
   view->ForceRegister();

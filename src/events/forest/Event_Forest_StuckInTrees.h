@@ -5,6 +5,7 @@
 #include "engine/base/Curve.h"
 #include "engine/content/Asset.h"
 #include "events/EventScript.h"
+#include "progress/dialogue/dialogueSegment.h"
 #include "services/sound/SoundSystem.h"
 
 namespace engine {
@@ -102,11 +103,11 @@ class Event_Forest_StuckInTrees : public Bobolulu::Event::EventScript {
   engine::Sequence _TheRobotPassesBy();
   // The first tree.
   engine::Sequence _FirstTree();
-  engine::Sequence _CallFromTheTree(engine::Ref<CamBounds> view, engine::Ref<Villager> caller, const char* line,
+  engine::Sequence _CallFromTheTree(engine::Ref<CamBounds> view, engine::Ref<Villager> caller, dialogueSegment line,
                                     engine::Ref<engine::Object> puzzleView);
   engine::Sequence _FreedFromTheTree(engine::Ref<UnlockByKick> tree, engine::Ref<CamBounds> view,
-                                     engine::Ref<Villager> freed, const char* line, engine::Ref<engine::Transform> goal,
-                                     engine::Ref<engine::Object> puzzleView);
+                                     engine::Ref<Villager> freed, dialogueSegment line,
+                                     engine::Ref<engine::Transform> goal, engine::Ref<engine::Object> puzzleView);
   // The boulder.
   engine::Sequence _BeforeTheBoulder();
   engine::Sequence _TheThrow();

@@ -28,13 +28,14 @@ using Toaster = Event_Forest_Toaster;
 
 namespace {
 
-constexpr auto dial_questAsk = "toastopia_start";
-constexpr auto dial_huh = "toastopia_uh";
-constexpr auto dial_wrong = "toastopia_wrong";
-constexpr auto dial_toastAppear = "toastopia_appear";
-constexpr auto dial_enterPrompt = "toastopia_toastReminder";
-constexpr auto dial_villagerReminder = "toastopia_reminder";
-constexpr auto dial_villagerEnd = "toastopia_end";
+EventLines lines;
+const dialogueSegment dial_questAsk = lines.Add("toastopia_start");
+const dialogueSegment dial_huh = lines.Add("toastopia_uh");
+const dialogueSegment dial_wrong = lines.Add("toastopia_wrong");
+const dialogueSegment dial_toastAppear = lines.Add("toastopia_appear");
+const dialogueSegment dial_enterPrompt = lines.Add("toastopia_toastReminder");
+const dialogueSegment dial_villagerReminder = lines.Add("toastopia_reminder");
+const dialogueSegment dial_villagerEnd = lines.Add("toastopia_end");
 
 }  // namespace
 
@@ -74,11 +75,7 @@ void Toaster::Describe(Type<Toaster>& type) {
 }
 ENGINE_COMPONENT(Toaster);
 
-void Toaster::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_questAsk, dial_huh, dial_wrong, dial_toastAppear, dial_enterPrompt, dial_villagerReminder,
-                 dial_villagerEnd});
-}
+void Toaster::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void Toaster::OnStart() {
   EventScript::OnStart();
@@ -209,8 +206,7 @@ Sequence Toaster::_GiantToastAppears() {
   giantToast->CloseMouth();
   co_await Yields::WaitForASemiSec;
 
-  DialogueManager::S->LaunchDialogue(dial_toastAppear, dialogueType::SceneSpecific, giantToast->dm.get(), bobo.get(),
-                                     DialMove::None);
+  DialogueManager::S->LaunchDialogue(dial_toastAppear, giantToast->dm.get(), bobo.get(), DialMove::None);
   const float lights = mat_weirdLights->GetFloat("_Alpha");
   co_await Over(1, [&](float t) { mat_weirdLights->SetFloat("_Alpha", Lerp(lights, 0.f, t)); });
   renderer_megaLights->SetEnabled(false);
@@ -235,8 +231,7 @@ Sequence Toaster::_CloseTheQuest() {
 }
 
 Sequence Toaster::_ToastEnterPrompt(NPC* listener) {
-  DialogueManager::S->LaunchDialogue(dial_enterPrompt, dialogueType::SceneSpecific, giantToast->dm.get(), listener,
-                                     DialMove::None);
+  DialogueManager::S->LaunchDialogue(dial_enterPrompt, giantToast->dm.get(), listener, DialMove::None);
   co_await WaitWhile([] { return DialogueManager::S->isPlaying(); });
   if (DialogueManager::S->LastChoice == 0) {
     TransitionModule::S->SceneTransition_Smooth(Scene_Toastopia, true, TransitionType::CIRCLE, 1.3f);

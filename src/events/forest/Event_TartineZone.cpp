@@ -35,11 +35,12 @@ using Zone = Event_TartineZone;
 
 namespace {
 
-constexpr auto dial_Start = "toastZone1";
-constexpr auto dial_Second = "toastZone2";
-constexpr auto dial_Third = "toastZone3";
-constexpr auto dial_FinalPart = "toastZone4";
-constexpr auto dial_Ending = "toastZone5";
+EventLines lines;
+const dialogueSegment dial_Start = lines.Add("toastZone1");
+const dialogueSegment dial_Second = lines.Add("toastZone2");
+const dialogueSegment dial_Third = lines.Add("toastZone3");
+const dialogueSegment dial_FinalPart = lines.Add("toastZone4");
+const dialogueSegment dial_Ending = lines.Add("toastZone5");
 
 }  // namespace
 
@@ -74,9 +75,7 @@ void Zone::Describe(Type<Zone>& type) {
 }
 ENGINE_COMPONENT(Zone);
 
-void Zone::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_Start, dial_Second, dial_Third, dial_FinalPart, dial_Ending});
-}
+void Zone::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void Zone::OnStart() {
   EventScript::OnStart();
@@ -96,11 +95,7 @@ void Zone::OnPriseKicked(NPC*, Vec2, Vec2) {
   rb_prise->object().SetLayer(Layers::Integer::RigidbodyNoCollision);
 }
 
-Sequence Zone::ToastSays(std::string line) {
-  DialogueManager::S->LaunchDialogue(std::move(line), dialogueType::SceneSpecific, giantToast->dm.get(), bobo.get(),
-                                     DialMove::None);
-  co_await WaitWhile([] { return DialogueManager::S->isPlaying(); });
-}
+Sequence Zone::ToastSays(dialogueSegment line) { return Say(giantToast->dm, line, Ref<NPC>(bobo)); }
 
 void Zone::FaceEachOther() {
   bobo->BehaviorStart_StickToWithOrientation(giantToast->bodyTransform);
@@ -108,7 +103,7 @@ void Zone::FaceEachOther() {
   giantToast->face->LookIntense(bobo->bodyTransform);
 }
 
-Sequence Zone::_Checkpoint(Ref<CamBounds> bounds, std::string line, Ref<Transform> next) {
+Sequence Zone::_Checkpoint(Ref<CamBounds> bounds, dialogueSegment line, Ref<Transform> next) {
   FaceEachOther();
   LevelSpecific::S->BoboCam->RegisterCamBounds(bounds.get());
   co_await Yields::WaitForASemiSec;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 #include "events/SideEvent.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 namespace engine {
 class Body;
@@ -52,10 +53,11 @@ class Event_TartineZone : public QuestEvent {
   void Validate(engine::Problems& problems) const override;
   engine::Sequence EventsCoroutine() override;
   /// The toast stops the player, speaks, and glides on to its next stop.
-  engine::Sequence _Checkpoint(engine::Ref<CamBounds> bounds, std::string line, engine::Ref<engine::Transform> next);
+  engine::Sequence _Checkpoint(engine::Ref<CamBounds> bounds, dialogueSegment line,
+                               engine::Ref<engine::Transform> next);
   engine::Sequence _Unplugged();
   engine::Sequence _WhiteOut();
-  engine::Sequence ToastSays(std::string line);
+  engine::Sequence ToastSays(dialogueSegment line);
   void FaceEachOther();
 
   engine::AssetPtr<engine::Material> whiteMat;

@@ -22,6 +22,19 @@ using Self = Event_Metro_ElectricPuzzle;
 
 namespace {
 
+EventLines lines;
+const dialogueSegment dial_electricReminder1 = lines.Add("electricReminder1");
+const dialogueSegment dial_electricReminder2 = lines.Add("electricReminder2");
+const dialogueSegment dial_electricReminder3 = lines.Add("electricReminder3");
+const dialogueSegment dial_electricReminder4 = lines.Add("electricReminder4");
+const dialogueSegment dial_electricAfter = lines.Add("electricAfter");
+const dialogueSegment dial_beforeMetro1 = lines.Add("beforeMetro1");
+const dialogueSegment dial_beforeMetro2 = lines.Add("beforeMetro2");
+const dialogueSegment dial_beforeMetro3 = lines.Add("beforeMetro3");
+const dialogueSegment dial_beforeMetro_valleyVil = lines.Add("beforeMetro_valleyVil");
+const dialogueSegment dial_afterEnd1 = lines.Add("afterEnd1");
+const dialogueSegment dial_afterEnd2 = lines.Add("afterEnd2");
+
 constexpr int livingBaseTrack = 0, darkBaseTrack = 1;
 constexpr float walkSeconds = 8;  ///< Long enough to walk off the screen; a blocked walk gives up.
 
@@ -64,11 +77,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Metro_ElectricPuzzle);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {"electricReminder1", "electricReminder2", "electricReminder3", "electricReminder4", "electricAfter",
-                 "beforeMetro1", "beforeMetro2", "beforeMetro3", "beforeMetro_valleyVil", "afterEnd1", "afterEnd2"});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -93,10 +102,10 @@ Sequence Self::_ThreePuzzles() {
     NPC_Goofy->WalkTo(Pos_Workshop1, direction::right);
     PlaceTheValleyVillager();
   }
-  OfferLine(*NPC_Wise, "electricReminder1");
-  OfferLine(*NPC_Leader, "electricReminder2");
-  OfferLine(*NPC_Goofy, "electricReminder3");
-  OfferLine(*NPC_Mountain, "electricReminder4");
+  OfferLine(*NPC_Wise, dial_electricReminder1);
+  OfferLine(*NPC_Leader, dial_electricReminder2);
+  OfferLine(*NPC_Goofy, dial_electricReminder3);
+  OfferLine(*NPC_Mountain, dial_electricReminder4);
 
   co_await WaitUntil([this] { return PuzzleManager1->isSolved; });
   lamp1->Turn(true);
@@ -130,7 +139,7 @@ void Self::GoRoundToTheLastDoor() {
 Sequence Self::_TheCrewWalksOff() {
   co_await Trigger_AfterElectricRoom->WaitUntilInside(Ref<NPC>(bobo));
   bobo->BehaviorStart_StickToWithOrientation(NPC_Goofy->bodyTransform);
-  co_await Say(NPC_Goofy, "electricAfter", bobo);
+  co_await Say(NPC_Goofy, dial_electricAfter, bobo);
 
   for (const Ref<Villager> crew : {NPC_Leader, NPC_Wise, NPC_Goofy}) crew->LookIntenselyAt(Pos_FarAway);
   NPC_Leader->BehaviorStart_Follow(NPC_Wise.get());
@@ -150,9 +159,9 @@ Sequence Self::_ByTheTrain() {
     villager->Teleport(place);
   }
   co_await NextFrame;
-  OfferLine(*NPC_Leader, "beforeMetro1");
-  OfferLine(*NPC_Wise, "beforeMetro2");
-  OfferLine(*NPC_Goofy, "beforeMetro3");
+  OfferLine(*NPC_Leader, dial_beforeMetro1);
+  OfferLine(*NPC_Wise, dial_beforeMetro2);
+  OfferLine(*NPC_Goofy, dial_beforeMetro3);
 }
 
 void Self::PlaceTheValleyVillager() {
@@ -162,7 +171,7 @@ void Self::PlaceTheValleyVillager() {
 }
 
 void Self::OpenTheTrain() {
-  OfferLine(*NPC_Mountain, "beforeMetro_valleyVil");
+  OfferLine(*NPC_Mountain, dial_beforeMetro_valleyVil);
   am_train->Enable();
 }
 
@@ -180,8 +189,8 @@ void Self::LaterVisits() {
   NPC_Mountain->Disable();
   NPC_Leader->Teleport(pos_afterEnd_Leader);
   NPC_Leader->BehaviorStart_StickTo();
-  OfferLine(*NPC_Leader, "afterEnd1");
+  OfferLine(*NPC_Leader, dial_afterEnd1);
   NPC_Wise->Teleport(Pos_Workshop1);
   NPC_Wise->BehaviorStart_StickTo();
-  OfferLine(*NPC_Wise, "afterEnd2");
+  OfferLine(*NPC_Wise, dial_afterEnd2);
 }

@@ -18,8 +18,9 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_demo = "vilBasketDemo";
-constexpr auto dial_posterBackOn = "baskickPoster_backOn";
+EventLines lines;
+const dialogueSegment dial_demo = lines.Add("vilBasketDemo");
+const dialogueSegment dial_posterBackOn = lines.Add("baskickPoster_backOn");
 
 constexpr auto hasEverWon = "baskick_wonAtLeastOnce";
 
@@ -34,9 +35,7 @@ void Event_MountainVillage_Basket::Describe(Type<Event_MountainVillage_Basket>& 
 }
 ENGINE_COMPONENT(Event_MountainVillage_Basket);
 
-void Event_MountainVillage_Basket::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_demo, dial_posterBackOn});
-}
+void Event_MountainVillage_Basket::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void Event_MountainVillage_Basket::OnStart() {
   SideEvent::OnStart();

@@ -23,6 +23,13 @@ using namespace engine;
 using namespace Bobolulu::Event;
 using Self = Event_MountainVillage_Boss;
 
+namespace {
+
+EventLines lines;
+const dialogueSegment dial_robot_bossLaunch = lines.Add("robot_bossLaunch");
+
+}  // namespace
+
 void Self::Describe(Type<Self>& type) {
   type.Base<EventScript>()
       .Required("bobo", &Self::bobo)
@@ -49,7 +56,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_MountainVillage_Boss);
 
-void Self::Validate(Problems& problems) const { ValidateLines(object(), problems, {"robot_bossLaunch"}); }
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -83,7 +90,7 @@ Sequence Self::_Storm() {
   camBounds_beforeBoss->ForceRegister();
   co_await Yields::WaitForASec;
   co_await Yields::WaitForASemiSec;
-  co_await Say(miniRobot, "robot_bossLaunch", bobo);
+  co_await Say(miniRobot, dial_robot_bossLaunch, bobo);
   TransitionModule::S->SceneTransition_Smooth(Scene_Boss, true, TransitionType::PRETTY_LITTLE_CIRCLES);
 }
 

@@ -30,12 +30,13 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_FirstBird = "giantBird_little1";
-constexpr auto dial_SecondBird = "giantBird_little2";
-constexpr auto dial_momAngry = "giantBird1";
-constexpr auto dial_momReminder = "giantBird_Reminder";
-constexpr auto dial_momBack = "giantBird_FoundAll";
-constexpr auto dial_momDone = "giantBird_Done";
+EventLines lines;
+const dialogueSegment dial_FirstBird = lines.Add("giantBird_little1");
+const dialogueSegment dial_SecondBird = lines.Add("giantBird_little2");
+const dialogueSegment dial_momAngry = lines.Add("giantBird1");
+const dialogueSegment dial_momReminder = lines.Add("giantBird_Reminder");
+const dialogueSegment dial_momBack = lines.Add("giantBird_FoundAll");
+const dialogueSegment dial_momDone = lines.Add("giantBird_Done");
 
 constexpr float swoopDuration = 1;
 
@@ -66,10 +67,7 @@ void Event_MountainVillage_GiantBird::Describe(Type<Event_MountainVillage_GiantB
 }
 ENGINE_COMPONENT(Event_MountainVillage_GiantBird);
 
-void Event_MountainVillage_GiantBird::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_FirstBird, dial_SecondBird, dial_momAngry, dial_momReminder, dial_momBack, dial_momDone});
-}
+void Event_MountainVillage_GiantBird::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Event_MountainVillage_GiantBird::EventsCoroutine() {
   chicks_ = {{{LilBird1, Egg1, Hide_FirstPos, Position_LilFound1, -1, dial_FirstBird, "MOUNTAIN_FoundBird1"},

@@ -4,6 +4,7 @@
 
 #include "engine/content/Asset.h"
 #include "events/SideEvent.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 class Bird;
 class BirdEgg;
@@ -31,7 +32,7 @@ class Event_MountainVillage_GiantBird : public QuestEvent {
     engine::Ref<BirdEgg> egg;
     engine::Ref<engine::Transform> hidingPlace, home;
     int fleesTo = 0;
-    const char* line = nullptr;
+    dialogueSegment line;
     const char* foundKey = nullptr;
     bool found = false;
   };

@@ -32,6 +32,25 @@ using namespace engine;
 using namespace Bobolulu::Event;
 using Self = Event_MountainVillage_Painter;
 
+namespace {
+
+EventLines lines;
+const dialogueSegment dial_vilPainter1 = lines.Add("vilPainter1");
+const dialogueSegment dial_vilPainter_Reminder = lines.Add("vilPainter_Reminder");
+const dialogueSegment dial_vilPainter_FoundHat = lines.Add("vilPainter_FoundHat");
+const dialogueSegment dial_vilPainterShouldTry_Reminder = lines.Add("vilPainterShouldTry_Reminder");
+const dialogueSegment dial_vilPainterAfterDraw = lines.Add("vilPainterAfterDraw");
+const dialogueSegment dial_vilPainterAfterDraw_Reminder = lines.Add("vilPainterAfterDraw_Reminder");
+const dialogueSegment dial_vilPainterDrawNothing = lines.Add("vilPainterDrawNothing");
+const dialogueSegment dial_vilPainterScarecrowDone = lines.Add("vilPainterScarecrowDone");
+const dialogueSegment dial_birdScared = lines.Add("birdScared");
+const dialogueSegment dial_painter_doneScarecrow = lines.Add("painter_doneScarecrow");
+const dialogueSegment dial_painter_doneScarecrow2 = lines.Add("painter_doneScarecrow2");
+const dialogueSegment dial_painter_youok = lines.Add("painter_youok");
+const dialogueSegment dial_painter_watchout = lines.Add("painter_watchout");
+
+}  // namespace
+
 void Self::Describe(Type<Self>& type) {
   type.Base<EventScript>()
       .Required("bobo", &Self::bobo)
@@ -61,13 +80,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_MountainVillage_Painter);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(
-      object(), problems,
-      {"vilPainter1", "vilPainter_Reminder", "vilPainter_FoundHat", "vilPainterShouldTry_Reminder",
-       "vilPainterAfterDraw", "vilPainterAfterDraw_Reminder", "vilPainterDrawNothing", "vilPainterScarecrowDone",
-       "birdScared", "painter_doneScarecrow", "painter_doneScarecrow2", "painter_youok", "painter_watchout"});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -80,7 +93,7 @@ Sequence Self::EventsCoroutine() {
   if (story->IsCurrent(Story::meetPainter)) {
     co_await Trigger_InsidePainter->WaitUntilInside(Ref<NPC>(bobo));
     co_await InPlayersHands(Ref<NPC>(bobo));
-    co_await Say(NPC_Painter, "vilPainter1", bobo, DialMove::Listener);
+    co_await Say(NPC_Painter, dial_vilPainter1, bobo, DialMove::Listener);
     story->StartNewSegment(Story::findPencilHat);
   }
   if (story->IsCurrent(Story::findPencilHat)) {
@@ -90,7 +103,7 @@ Sequence Self::EventsCoroutine() {
   if (story->IsCurrent(Story::tellPainter)) {
     co_await Trigger_InsidePainter->WaitUntilInside(Ref<NPC>(bobo));
     co_await InPlayersHands(Ref<NPC>(bobo));
-    co_await Say(NPC_Painter, "vilPainter_FoundHat", bobo, DialMove::Listener);
+    co_await Say(NPC_Painter, dial_vilPainter_FoundHat, bobo, DialMove::Listener);
     story->StartNewSegment(Story::drawFace);
   }
   if (story->IsCurrent(Story::drawFace)) {
@@ -105,32 +118,32 @@ Sequence Self::EventsCoroutine() {
 }
 
 Sequence Self::_FindThePencilHat() {
-  OfferLine(*NPC_Painter, "vilPainter_Reminder");
+  OfferLine(*NPC_Painter, dial_vilPainter_Reminder);
   // The pickup counts as collected before its card opens, and the story must not be saved ahead of the hat.
   co_await WaitUntil([this] { return InventoryManager::S->Hat_AlreadyInInventory(PencilHat->hat); });
   co_await WaitWhile([] { return InventoryManager::S->isAddingObject; });
 }
 
 Sequence Self::_DrawAFace() {
-  OfferLine(*NPC_Painter, "vilPainterShouldTry_Reminder");
+  OfferLine(*NPC_Painter, dial_vilPainterShouldTry_Reminder);
   am_painterCanvas->Enable();
   while (true) {
     co_await WaitUntil([this] { return drawingCanvas->hasBeenOpenedOnce; });
     if (!drawingCanvas->IsEmpty()) break;
     Bobolulu::Achievements::AchievementManager::S->EmptyPainting(true);
-    co_await Say(NPC_Painter, "vilPainterDrawNothing", bobo);
+    co_await Say(NPC_Painter, dial_vilPainterDrawNothing, bobo);
     drawingCanvas->hasBeenOpenedOnce = false;
   }
 
   am_painterCanvas->Disable();
-  co_await Say(NPC_Painter, "vilPainterAfterDraw", bobo, DialMove::Talker);
+  co_await Say(NPC_Painter, dial_vilPainterAfterDraw, bobo, DialMove::Talker);
   bobo->BehaviorStart_StickTo();
   co_await InventoryManager::S->_AddObjectWithAnimation(ScarecrowFaceObj, "ScarecrowFace");
   bobo->PlayerInput();
 }
 
 Sequence Self::_DressTheScarecrow() {
-  OfferLine(*NPC_Painter, "vilPainterAfterDraw_Reminder");
+  OfferLine(*NPC_Painter, dial_vilPainterAfterDraw_Reminder);
   helpFly->StartTracking(bobo, flyTarget);
   scarecrow->EnableRuntime();
   co_await WaitUntil([this] { return scarecrow->hasPlayerFace; });
@@ -152,7 +165,7 @@ Sequence Self::_DressTheScarecrow() {
 }
 
 Sequence Self::_BirdsFlee() {
-  co_await Say(LeaderBird, "birdScared", bobo);
+  co_await Say(LeaderBird, dial_birdScared, bobo);
   LeaderBird->FlyAway(-1);
   co_await Yields::WaitForAQuarterSec;
   for (const Ref<Bird> bird : CommonBirds) {
@@ -171,7 +184,7 @@ Sequence Self::_PainterComesToLook() {
 
   BoboCamera_SinglePlayer::S->AddTarget(NPC_Painter->bodyTransform);
   co_await Arrival(NPC_Painter);
-  co_await Say(NPC_Painter, "painter_doneScarecrow", bobo);
+  co_await Say(NPC_Painter, dial_painter_doneScarecrow, bobo);
   bobo->LookStopIntense(NPC_Painter);
   co_await Yields::WaitForASec;
 }
@@ -187,7 +200,7 @@ Sequence Self::_RobotLands() {
   }
   NPC_Painter->BehaviorStart_StickTo(direction::right);
   co_await Yields::WaitForASec;
-  co_await Say(NPC_Painter, "painter_doneScarecrow2", bobo, DialMove::NoneAndNoDirection);
+  co_await Say(NPC_Painter, dial_painter_doneScarecrow2, bobo, DialMove::NoneAndNoDirection);
 
   GiantRobotScript->Launch_Arrival();
   camera->AddTarget(GiantRobot_CamTarget);
@@ -195,7 +208,7 @@ Sequence Self::_RobotLands() {
 
   bobo->ForceRoll = true;
   bobo->Act(expressionEnum::surprised);
-  co_await Say(NPC_Painter, "painter_watchout", bobo);
+  co_await Say(NPC_Painter, dial_painter_watchout, bobo);
   bobo->FX_Shake(0.075f, 0.075f);
   camera->ClearAdditionalTargets();
   GiantRobotScript->Launch_Landing();
@@ -229,7 +242,7 @@ Sequence Self::_ComeRound() {
   bobo->Act(expressionEnum::none);
   bobo->BehaviorStart_StickTo(direction::right);
   NPC_Painter->LookIntenselyAt(bobo);
-  co_await Say(NPC_Painter, "painter_youok", bobo, DialMove::Talker);
+  co_await Say(NPC_Painter, dial_painter_youok, bobo, DialMove::Talker);
 }
 
 Sequence Self::_PainterGoesHome() {
@@ -250,5 +263,5 @@ void Self::SettleTheField() {
     for (const Ref<Bird> bird : flock) bird->object().SetActive(false);
   }
   telepherique->SetEnabled(true);
-  OfferLine(*NPC_Painter, "vilPainterScarecrowDone");
+  OfferLine(*NPC_Painter, dial_vilPainterScarecrowDone);
 }

@@ -23,13 +23,14 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_wizard1 = "wizard1";
-constexpr auto dial_wizardReminder = "wizardReminder";
-constexpr auto dial_wizard2 = "wizard2";
-constexpr auto dial_wizard3 = "wizard3";
-constexpr auto dial_wizard4 = "wizard4";
-constexpr auto dial_wizard5 = "wizard5";
-constexpr auto dial_wizardDone = "wizardDone";
+EventLines lines;
+const dialogueSegment dial_wizard1 = lines.Add("wizard1");
+const dialogueSegment dial_wizardReminder = lines.Add("wizardReminder");
+const dialogueSegment dial_wizard2 = lines.Add("wizard2");
+const dialogueSegment dial_wizard3 = lines.Add("wizard3");
+const dialogueSegment dial_wizard4 = lines.Add("wizard4");
+const dialogueSegment dial_wizard5 = lines.Add("wizard5");
+const dialogueSegment dial_wizardDone = lines.Add("wizardDone");
 
 }  // namespace
 
@@ -41,11 +42,7 @@ void Event_MountainVillage_Wizard::Describe(Type<Event_MountainVillage_Wizard>& 
 }
 ENGINE_COMPONENT(Event_MountainVillage_Wizard);
 
-void Event_MountainVillage_Wizard::Validate(Problems& problems) const {
-  ValidateLines(
-      object(), problems,
-      {dial_wizard1, dial_wizardReminder, dial_wizard2, dial_wizard3, dial_wizard4, dial_wizard5, dial_wizardDone});
-}
+void Event_MountainVillage_Wizard::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Event_MountainVillage_Wizard::EventsCoroutine() {
   if (!FindQuest()) {

@@ -28,11 +28,12 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_firstEncounter = "playRock_firstEncounter";
-constexpr auto dial_FirstFound = "playRock_Found1";
-constexpr auto dial_SecondFound = "playRock_Found2";
-constexpr auto dial_ThirdFound = "playRock_Found3";
-constexpr auto dial_isDone = "playRock_isDone";
+EventLines lines;
+const dialogueSegment dial_firstEncounter = lines.Add("playRock_firstEncounter");
+const dialogueSegment dial_FirstFound = lines.Add("playRock_Found1");
+const dialogueSegment dial_SecondFound = lines.Add("playRock_Found2");
+const dialogueSegment dial_ThirdFound = lines.Add("playRock_Found3");
+const dialogueSegment dial_isDone = lines.Add("playRock_isDone");
 
 }  // namespace
 
@@ -56,10 +57,7 @@ void MountainVillage_PlayRock::Describe(Type<MountainVillage_PlayRock>& type) {
 }
 ENGINE_COMPONENT(MountainVillage_PlayRock);
 
-void MountainVillage_PlayRock::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_firstEncounter, dial_FirstFound, dial_SecondFound, dial_ThirdFound, dial_isDone});
-}
+void MountainVillage_PlayRock::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence MountainVillage_PlayRock::EventsCoroutine() {
   if (FindQuest()) {
@@ -112,7 +110,7 @@ Sequence MountainVillage_PlayRock::_MeetTheRock() {
   playerIsNear = true;
 }
 
-Sequence MountainVillage_PlayRock::_HideAndSeek(Ref<Transform> place, const char* foundLine) {
+Sequence MountainVillage_PlayRock::_HideAndSeek(Ref<Transform> place, dialogueSegment foundLine) {
   // A foot that stands on the rock mustn't go with it.
   if (std::exchange(playerIsNear, true)) {
     bobo->legSystem->KillWalk();

@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 #include "events/SideEvent.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 namespace engine {
 class ParticleSystem;
@@ -36,7 +37,7 @@ class MountainVillage_PlayRock : public QuestEvent {
   engine::Sequence EventsCoroutine() override;
   engine::Sequence _BreakIn();
   engine::Sequence _MeetTheRock();
-  engine::Sequence _HideAndSeek(engine::Ref<engine::Transform> place, const char* foundLine);
+  engine::Sequence _HideAndSeek(engine::Ref<engine::Transform> place, dialogueSegment foundLine);
   void HasBeenKicked() { hasBeenKicked = true; }
   void ShowBrokenTable();
   void Puff() const;

@@ -17,13 +17,14 @@ using namespace Bobolulu::Event;
 
 namespace {
 
-constexpr auto dial_potteryStart = "potteryStart";
-constexpr auto dial_potteryAgain = "pottery_again";
-constexpr auto dial_potteryReminder = "potteryReminder";
-constexpr auto dial_potteryAcc1 = "potteryAcc1";
-constexpr auto dial_potteryAcc2 = "potteryAcc2";
-constexpr auto dial_potteryAcc3 = "potteryAcc3";
-constexpr auto dial_potteryAcc4 = "potteryAcc4";
+EventLines lines;
+const dialogueSegment dial_potteryStart = lines.Add("potteryStart");
+const dialogueSegment dial_potteryAgain = lines.Add("pottery_again");
+const dialogueSegment dial_potteryReminder = lines.Add("potteryReminder");
+const dialogueSegment dial_potteryAcc1 = lines.Add("potteryAcc1");
+const dialogueSegment dial_potteryAcc2 = lines.Add("potteryAcc2");
+const dialogueSegment dial_potteryAcc3 = lines.Add("potteryAcc3");
+const dialogueSegment dial_potteryAcc4 = lines.Add("potteryAcc4");
 
 constexpr auto hasBrokenAll = "destroyedPotteries";
 
@@ -38,11 +39,7 @@ void MountainVillage_PotteryGallery::Describe(Type<MountainVillage_PotteryGaller
 }
 ENGINE_COMPONENT(MountainVillage_PotteryGallery);
 
-void MountainVillage_PotteryGallery::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_potteryStart, dial_potteryAgain, dial_potteryReminder, dial_potteryAcc1, dial_potteryAcc2,
-                 dial_potteryAcc3, dial_potteryAcc4});
-}
+void MountainVillage_PotteryGallery::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void MountainVillage_PotteryGallery::OnStart() {
   SideEvent::OnStart();
@@ -56,8 +53,8 @@ void MountainVillage_PotteryGallery::OnStart() {
 Sequence MountainVillage_PotteryGallery::EventsCoroutine() {
   co_await trigger_insideHouse->WaitUntilInside(Ref<NPC>(bobo));
   co_await InPlayersHands(Ref<NPC>(bobo));
-  co_await slime->_WaitForDialogue(dialogueSegment{hasDestroyedPotteries ? dial_potteryAgain : dial_potteryStart},
-                                   bobo.get(), DialMove::None);
+  co_await slime->_WaitForDialogue(hasDestroyedPotteries ? dial_potteryAgain : dial_potteryStart, bobo.get(),
+                                   DialMove::None);
   co_await _AfterBreaking(0, dial_potteryReminder);
   co_await _AfterBreaking(1, dial_potteryAcc1);
   co_await _AfterBreaking(2, dial_potteryAcc2);
@@ -72,7 +69,7 @@ Sequence MountainVillage_PotteryGallery::EventsCoroutine() {
   object_trophy->SetActive(true);
 }
 
-Sequence MountainVillage_PotteryGallery::_AfterBreaking(int count, const char* line) {
+Sequence MountainVillage_PotteryGallery::_AfterBreaking(int count, dialogueSegment line) {
   co_await WaitUntil([&] { return destroyedCount >= count; });
   slime->SetDialogues({{line}});
   slime->SetCanTalk(true);

@@ -4,6 +4,7 @@
 
 #include "events/EventTrigger.h"
 #include "events/SideEvent.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 class MountainVillage_Pottery;
 class MountainVillage_Slime;
@@ -25,7 +26,7 @@ class MountainVillage_PotteryGallery : public SideEvent {
   void Validate(engine::Problems& problems) const override;
   void OnStart() override;
   engine::Sequence EventsCoroutine() override;
-  engine::Sequence _AfterBreaking(int count, const char* line);
+  engine::Sequence _AfterBreaking(int count, dialogueSegment line);
 
   bool hasDestroyedPotteries = false;  ///< On an earlier visit.
 };

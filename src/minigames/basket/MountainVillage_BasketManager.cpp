@@ -30,9 +30,10 @@ using Bobolulu::Achievements::AchievementManager;
 
 namespace {
 
-constexpr auto MatchRules = "vilBasketRules";
-constexpr auto basketWin = "vilBasketWin";
-constexpr auto basketLose = "vilBasketLose";
+EventLines lines;
+const dialogueSegment MatchRules = lines.Add("vilBasketRules");
+const dialogueSegment basketWin = lines.Add("vilBasketWin");
+const dialogueSegment basketLose = lines.Add("vilBasketLose");
 
 constexpr int prize = 5;
 constexpr int notableStreak = 3;
@@ -60,9 +61,7 @@ void MountainVillage_BasketManager::Describe(Type<MountainVillage_BasketManager>
 }
 ENGINE_COMPONENT(MountainVillage_BasketManager);
 
-void MountainVillage_BasketManager::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {MatchRules, basketWin, basketLose});
-}
+void MountainVillage_BasketManager::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence MountainVillage_BasketManager::_StartMatch() {
   LevelSpecific::S->StopWorldMusic(musicFade);

@@ -33,11 +33,12 @@
 
 using namespace engine;
 using Bobolulu::Achievements::AchievementManager;
-using Bobolulu::Event::ValidateLines;
+using Bobolulu::Event::EventLines;
 
 namespace {
 
-constexpr auto instructionsLine = "danceBattleInstructions_noScore";
+EventLines lines;
+const dialogueSegment instructionsLine = lines.Add("danceBattleInstructions_noScore");
 
 constexpr float holeDuration = 0.4f, frogDuration = 0.4f, panelDuration = 0.6f, countDuration = 1;
 constexpr float tickSpacing = 0.05f;
@@ -85,9 +86,7 @@ void Forest_DanceBattleManager::Describe(Type<Forest_DanceBattleManager>& type) 
 }
 ENGINE_COMPONENT(Forest_DanceBattleManager);
 
-void Forest_DanceBattleManager::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {instructionsLine});
-}
+void Forest_DanceBattleManager::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 float Forest_DanceBattleManager::OpponentAccuracy(int retries) {
   return static_cast<float>(retries < easierFromRetry ? robotScore : tiredRobotScore) * 0.01f;

@@ -5,6 +5,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaskRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -562,33 +563,16 @@ TEST(Render, MotionInPhysicsStepsIsEvenOnEveryPicture) {
 
 }  // namespace
 
-namespace {
-
-/// A quad over the whole view of a camera of the usual size at the origin, showing the texture.
-std::shared_ptr<Mesh> ScreenQuad() {
-  const auto quad = std::make_shared<Mesh>();
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    quad->AddVertex(WithZ(corner - 0.5f));
-    quad->uvs.push_back(corner);
-  }
-  quad->AddQuad(0, 1, 2, 3);
-  quad->RecalculateBounds();
-  return quad;
-}
-
-}  // namespace
-
 TEST(Render, AViewKeptInATextureThatFitsTheWindowShowsOverTheScreenAtEverySize) {
   TestWorld world({.drawing = true});
   world.LoadText(std::string(camera) + R"(
 - {name: Keeper, position: [100, 0, -10], components: {Camera: {}}}
 - {name: Left, position: [80, 0], scale: [40, 30], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
-- {name: Cover, position: [0, 0, -5], components: {MeshRenderer: {}}}
+- {name: Cover, position: [0, 0, -5], components: {MeshRenderer: shapes/square}}
 )");
   const AssetPtr<RenderTexture> kept = RenderTexture::FittingWindow(2);
   world.Get<Camera>("/Keeper").target = kept;
   MeshRenderer& cover = world.Get<MeshRenderer>("/Cover");
-  cover.mesh = ScreenQuad();
   cover.OwnMaterial()->texture = kept;
   const auto half = [&](float side) {
     const Texture picture = Graphics::Capture();
@@ -616,5 +600,79 @@ TEST(Render, AViewKeptInATextureThatFitsTheWindowShowsOverTheScreenAtEverySize) 
     world.Run();
     EXPECT_EQ(half(-1), Texture::Pixel(255, 0, 0, 255)) << window.x << "x" << window.y;
     EXPECT_EQ(half(1), Texture::Pixel(0, 0, 0, 255)) << window.x << "x" << window.y;
+  }
+}
+
+TEST(Render, EachBlendShapeMovesWhatIsDrawnEvenOutOfTheMeshsOwnPlace) {
+  TestWorld world({.drawing = true});
+  world.LoadText(std::string(camera) + "- {name: Card, position: [-30, 0], components: {MeshRenderer: {}}}\n");
+  const auto card = std::make_shared<Mesh>();
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) card->AddVertex(WithZ(corner));
+  card->AddQuad(0, 1, 2, 3);
+  card->blendShapes = {std::vector(4, Vec3(30, 3, 0)), std::vector(4, Vec3(30, -3, 0))};
+  card->RecalculateBounds();
+  MeshRenderer& renderer = world.Get<MeshRenderer>("/Card");
+  renderer.mesh = card;
+  const Texture::Pixel white(255, 255, 255, 255);
+  const struct {
+    Vec2 weights;
+    Vec2 drawnAt;
+  } cases[] = {{{100, 0}, {0, 3}}, {{0, 100}, {0, -3}}, {{50, 50}, {0, 0}}};
+  for (const auto& [weights, drawnAt] : cases) {
+    renderer.blendWeights = weights;
+    world.Run();
+    EXPECT_TRUE(renderer.isVisible()) << weights.x << ", " << weights.y;
+    EXPECT_EQ(Seen(Graphics::Capture(), drawnAt), white) << weights.x << ", " << weights.y;
+  }
+}
+
+TEST(Render, ACameraRolledWithItsRigTurnsThePicture) {
+  TestWorld world({.drawing = true});
+  world.LoadText(R"(
+- name: Rig
+  rotation: [0, 0, 90]
+  children: [{name: Eye, position: [0, 0, -10], components: {Camera: {background: '#00f'}}}]
+- {name: East, position: [4, 0], components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+)");
+  world.Run();
+  const Texture picture = Graphics::Capture();
+  const Texture::Pixel red(255, 0, 0, 255), blue(0, 0, 255, 255);
+  // The camera's right is the world's up, so what lies east of it shows below the middle.
+  EXPECT_EQ(Seen(picture, {0, -4}), red);
+  EXPECT_EQ(Seen(picture, {4, 0}), blue);
+  EXPECT_EQ(Texture::ToPixel(picture.GetPixel(XY(world.First<Camera>().WorldToScreen({4, 0, 0})))), red);
+}
+
+TEST(Render, AMaskCutsItsShapeOutOfWhatItMasksOrShowsThemOnlyWithinIt) {
+  TestWorld world({.drawing = true});
+  // A body half sunk into a hole, whose arm is a ribbon, beside a bystander that the hole leaves alone.
+  world.LoadText(std::string(camera) + R"(
+- name: Body
+  children:
+    - {name: Torso, scale: 4, components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+    - {name: Arm, components: {LineRenderer: {points: [[3, 0], [5, 0]], width: 2, roundEnds: false, color: '#0f0'}}}
+- {name: Bystander, position: [-6, 0], scale: 4, components: {MeshRenderer: {mesh: shapes/square, color: '#f00'}}}
+- {name: Hole, position: [0, -5], scale: [-20, 10], components: {MaskRenderer: {masked: [/Body]}}}
+)");
+  const Texture::Pixel red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+  const std::vector<Vec2> places{{0, 1}, {0, -1}, {4, 0.5f}, {4, -0.5f}, {-6, -1}};
+  const struct {
+    const char* name;
+    bool enabled, showsWithin;
+    std::vector<Texture::Pixel> seen;
+  } cases[] = {
+      {"cut away", true, false, {red, blue, green, blue, red}},
+      {"shown within", true, true, {blue, red, blue, green, red}},
+      {"switched off", false, false, {red, red, green, green, red}},
+  };
+  for (const auto& [name, enabled, showsWithin, seen] : cases) {
+    MaskRenderer& hole = world.Get<MaskRenderer>("/Hole");
+    hole.SetEnabled(enabled);
+    hole.showsWithin = showsWithin;
+    world.Run();
+    const Texture picture = Graphics::Capture();
+    for (size_t i = 0; i < places.size(); ++i) {
+      EXPECT_EQ(Seen(picture, places[i]), seen[i]) << name << " at " << places[i].x << ", " << places[i].y;
+    }
   }
 }

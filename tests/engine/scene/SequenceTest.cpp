@@ -26,7 +26,21 @@ struct Actor : Component {
     notes->push_back("outlived");
   }
 
+  /// Freezes the game for three beats of 0.7 s each, as a kick that lands hard does.
+  Sequence _HitStop() {
+    Time::SetScale(0);
+    for (int beat = 1; beat <= 3; ++beat) {
+      const float start = Time::unscaledNow();
+      co_await OverRealTime(0.25f, [](float) {});
+      co_await WaitUntil([start] { return Time::unscaledNow() - start + 1e-4f >= 0.7f; });
+      notes->push_back(fmt::format("beat {}@{} after {} steps", beat, Time::frame(), steps));
+    }
+    Time::SetScale(1);
+  }
+  void OnPhysicsStep() override { ++steps; }
+
   std::vector<std::string>* notes = nullptr;
+  int steps = 0;
 };
 ENGINE_COMPONENT(Actor);
 
@@ -59,6 +73,16 @@ TEST_F(SequenceTest, OnlyRealTimePassesWhileTimeStands) {
   actor.StartSequence(actor._After(WaitRealSeconds(0.1f), "real"));
   world.Run(60);
   EXPECT_THAT(notes, ElementsAre("real@6"));
+}
+
+TEST_F(SequenceTest, AHitStopPlaysItsBeatsInRealTimeWhileWhatWaitsForStepsOrScaledTimeHolds) {
+  Actor& actor = NewActor();
+  actor.StartSequence(actor._HitStop());
+  actor.StartSequence(actor._After(NextPhysicsStep, "step"));
+  actor.StartSequence(actor._After(WaitSeconds(0.05f), "scaled"));
+  world.Run(140);
+  EXPECT_THAT(notes, ElementsAre("beat 1@42 after 0 steps", "beat 2@84 after 0 steps", "beat 3@126 after 0 steps",
+                                 "step@128", "scaled@129"));
 }
 
 TEST_F(SequenceTest, AParentResumesInTheStepInWhichItsChildEnds) {

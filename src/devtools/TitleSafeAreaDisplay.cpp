@@ -1,4 +1,4 @@
-#include "services/debug/TitleSafeAreaDisplay.h"
+#include "devtools/TitleSafeAreaDisplay.h"
 
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
@@ -22,6 +22,8 @@ Rect PaintBand(engine::Painter& painter, const Rect& outer, engine::Vec2 thickne
 }  // namespace
 
 void TitleSafeAreaDisplay::Describe(engine::Type<TitleSafeAreaDisplay>& type) {
+  type.DevelopmentOnly();
+
   type.Field("alpha", &TitleSafeAreaDisplay::alpha);
 }
 ENGINE_COMPONENT(TitleSafeAreaDisplay);

@@ -1,4 +1,4 @@
-#include "services/debug/NavigationProbes.h"
+#include "devtools/NavigationProbes.h"
 
 #include "characters/Bobo.h"
 #include "core/LevelSpecific.h"
@@ -22,6 +22,8 @@ void DrawJumpOf(const NPC& npc) {
 }  // namespace
 
 void AStarTest::Describe(Type<AStarTest>& type) {
+  type.DevelopmentOnly();
+
   type.Required("graph", &AStarTest::graph).Required("Source", &AStarTest::Source).Required("Goal", &AStarTest::Goal);
 }
 ENGINE_COMPONENT(AStarTest);
@@ -31,7 +33,10 @@ void AStarTest::OnUpdate() {
   NavigationManager::DrawPath(graph->FindPath(Source->position2(), Goal->position2()).value_or(Path{}));
 }
 
-void JumpTest::Describe(Type<JumpTest>& type) { type.Required("npc", &JumpTest::npc); }
+void JumpTest::Describe(Type<JumpTest>& type) {
+  type.DevelopmentOnly();
+  type.Required("npc", &JumpTest::npc);
+}
 ENGINE_COMPONENT(JumpTest);
 
 void JumpTest::OnUpdate() {
@@ -39,6 +44,8 @@ void JumpTest::OnUpdate() {
 }
 
 void TestCloneInput::Describe(Type<TestCloneInput>& type) {
+  type.DevelopmentOnly();
+
   type.Required("npc", &TestCloneInput::npc).Field("drawJumps", &TestCloneInput::drawJumps);
 }
 ENGINE_COMPONENT(TestCloneInput);

@@ -1,4 +1,4 @@
-#include "services/debug/Test_Elastic.h"
+#include "devtools/Test_Elastic.h"
 
 #include "engine/content/Type.h"
 #include "engine/render/DebugDraw.h"
@@ -16,6 +16,8 @@ void DrawCircle(Vec3 center, float radius) {
 }  // namespace
 
 void Test_Elastic::Describe(engine::Type<Test_Elastic>& type) {
+  type.DevelopmentOnly();
+
   type.Required("target", &Test_Elastic::target)
       .Field("k", &Test_Elastic::k)
       .Field("mass", &Test_Elastic::mass)

@@ -1,4 +1,4 @@
-#include "services/debug/SortVector3.h"
+#include "devtools/SortVector3.h"
 
 #include "engine/content/Type.h"
 #include "engine/render/LineRenderer.h"
@@ -7,6 +7,8 @@
 using namespace engine;
 
 void SortVector3::Describe(Type<SortVector3>& type) {
+  type.DevelopmentOnly();
+
   type.Required("firstPoint", &SortVector3::firstPoint)
       .Required("lastPoint", &SortVector3::lastPoint)
       .Required("line", &SortVector3::line)

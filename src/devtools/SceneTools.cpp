@@ -1,4 +1,4 @@
-#include "services/debug/SceneTools.h"
+#include "devtools/SceneTools.h"
 
 #include "characters/Players.h"
 #include "engine/content/Type.h"
@@ -14,6 +14,8 @@
 using namespace engine;
 
 void NotificationTest::Describe(Type<NotificationTest>& type) {
+  type.DevelopmentOnly();
+
   type.Required("textID", &NotificationTest::textID).Required("sheet", &NotificationTest::sheet);
 }
 ENGINE_COMPONENT(NotificationTest);
@@ -23,6 +25,8 @@ void NotificationTest::OnTriggerEnter(Collider& other) {
 }
 
 void InspectorButtonsTest::Describe(Type<InspectorButtonsTest>& type) {
+  type.DevelopmentOnly();
+
   type.Action("Generate", &InspectorButtonsTest::Generate).Action("ClearWorld", &InspectorButtonsTest::ClearWorld);
 }
 ENGINE_COMPONENT(InspectorButtonsTest);
@@ -36,6 +40,8 @@ Sequence InspectorButtonsTest::_Generate() {
 }
 
 void SetVillagersDrag::Describe(Type<SetVillagersDrag>& type) {
+  type.DevelopmentOnly();
+
   type.Field("physMat", &SetVillagersDrag::physMat).Field("jumpPower", &SetVillagersDrag::jumpPower);
   type.Action("SetDrag", &SetVillagersDrag::SetDrag);
 }
@@ -51,7 +57,10 @@ void SetVillagersDrag::SetDrag() {
   }
 }
 
-void FixLegs::Describe(Type<FixLegs>& type) { type.Action("FixIt", &FixLegs::FixIt); }
+void FixLegs::Describe(Type<FixLegs>& type) {
+  type.DevelopmentOnly();
+  type.Action("FixIt", &FixLegs::FixIt);
+}
 ENGINE_COMPONENT(FixLegs);
 
 void FixLegs::FixIt() {
@@ -61,6 +70,8 @@ void FixLegs::FixIt() {
 }
 
 void DialogueMegaFix::Describe(Type<DialogueMegaFix>& type) {
+  type.DevelopmentOnly();
+
   type.Field("tyroMat", &DialogueMegaFix::tyroMat).Action("FixIt", &DialogueMegaFix::FixIt);
 }
 ENGINE_COMPONENT(DialogueMegaFix);

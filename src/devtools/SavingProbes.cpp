@@ -1,11 +1,14 @@
-#include "services/debug/SavingProbes.h"
+#include "devtools/SavingProbes.h"
 
 #include "core/persistence/ObjectManager.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
 
-void SerializationTest::Describe(Type<SerializationTest>& type) { type.Field("objects", &SerializationTest::objects); }
+void SerializationTest::Describe(Type<SerializationTest>& type) {
+  type.DevelopmentOnly();
+  type.Field("objects", &SerializationTest::objects);
+}
 ENGINE_COMPONENT(SerializationTest);
 
 void SerializationTest::OnCreate() {
@@ -15,6 +18,8 @@ void SerializationTest::OnCreate() {
 ENGINE_COMPONENT(ObjectTest);
 
 void ObjectTestProperty::Describe(Type<ObjectTestProperty>& type) {
+  type.DevelopmentOnly();
+
   type.Saved("a", &ObjectTestProperty::a)
       .Saved("b", &ObjectTestProperty::b)
       .Saved("d", &ObjectTestProperty::d)

@@ -1,4 +1,4 @@
-#include "services/debug/RumbleTests.h"
+#include "devtools/RumbleTests.h"
 
 #include "characters/Bobo.h"
 #include "core/GameManager.h"
@@ -21,6 +21,8 @@ PlayerManager::PlayerClass& FirstPlayer() { return PlayerManager::S->GetPlayer(0
 }  // namespace
 
 void RumbleTest::Describe(Type<RumbleTest>& type) {
+  type.DevelopmentOnly();
+
   using R = RumbleTest;
   type.Required("button_short", &R::button_short).Required("button_long", &R::button_long);
   type.Required("button_startLoop", &R::button_startLoop).Required("button_stopLoop", &R::button_stopLoop);
@@ -71,6 +73,8 @@ void RumbleTest::OnUpdate() {
 }
 
 void RumbleTestScene::Describe(Type<RumbleTestScene>& type) {
+  type.DevelopmentOnly();
+
   using R = RumbleTestScene;
   type.Required("lowAmplitude", &R::lowAmplitude).Required("highAmplitude", &R::highAmplitude);
   type.Required("duration", &R::duration).Required("firstControl", &R::firstControl);

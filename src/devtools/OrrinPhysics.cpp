@@ -1,4 +1,4 @@
-#include "services/debug/OrrinPhysics.h"
+#include "devtools/OrrinPhysics.h"
 
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -10,6 +10,8 @@ using Physics2DExtensions::AddForce;
 using Physics2DExtensions::ForceMode;
 
 void OrrinPhysics::Describe(engine::Type<OrrinPhysics>& type) {
+  type.DevelopmentOnly();
+
   type.Base<BodyDriver>()
       .Field("HorizontalThreashold", &OrrinPhysics::HorizontalThreashold)
       .Field("WalkingSpeed", &OrrinPhysics::WalkingSpeed)

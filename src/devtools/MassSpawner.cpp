@@ -1,4 +1,4 @@
-#include "services/debug/MassSpawner.h"
+#include "devtools/MassSpawner.h"
 
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -6,6 +6,8 @@
 #include "services/util/VeskHelpers.h"
 
 void MassSpawner::Describe(engine::Type<MassSpawner>& type) {
+  type.DevelopmentOnly();
+
   type.Required("prefab", &MassSpawner::prefab).Shorthand("prefab");
 }
 ENGINE_COMPONENT(MassSpawner);
