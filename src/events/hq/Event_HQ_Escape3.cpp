@@ -302,7 +302,10 @@ Sequence Self::_TheFriendsWalkOut() {
   bobo->WalkTo(pos_nextCage, direction::left);
   villager_eli->WalkTo(pos_eliTalk, direction::right);
   villager_forest->WalkTo(pos_forestVilTalk, direction::right);
-  co_await WaitUntil([this] { return bobo->currentMovementState == NPC::movementEnum::Walk; });
+  // A player who already stands on the spot may never take a step: the wait for his walk gives up too.
+  const float walkStart = Time::now() + walkGiveUp;
+  co_await WaitUntil(
+      [this, walkStart] { return bobo->currentMovementState == NPC::movementEnum::Walk || Time::now() >= walkStart; });
   co_await ArrivalWithin(bobo, walkGiveUp);
   co_await ArrivalWithin(villager_eli, walkGiveUp);
   co_await ArrivalWithin(villager_forest, walkGiveUp);
