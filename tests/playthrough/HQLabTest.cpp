@@ -28,12 +28,6 @@ namespace {
 
 constexpr const char* hq = "06_HQ";
 
-/// The escape's earlier parts start the laboratory's story with the scene; until they are in, the test does.
-void Chain(Playthrough& play) {
-  play.Step(1);
-  if (EscapeThree(play).State == Bobolulu::Event::EventState::NONE) EscapeThree(play).StartEvent();
-}
-
 /// Its front panel lies flat, turned a quarter towards the player.
 bool CrateIsOpen(const Event_HQ_Warehouse& warehouse) {
   return std::abs(std::remainder(warehouse.crate_frontPanel->localEuler().x + 90, 360.f)) < 0.5f;
@@ -41,7 +35,6 @@ bool CrateIsOpen(const Event_HQ_Warehouse& warehouse) {
 
 TEST(HQLab, TheMayorOverheardTheCagesCutDownAndTheLiftToTheWarehouse) {
   Playthrough play("hq_lab", {.scene = hq, .story = Story::findLab, .at = BeforeTheLaboratory()});
-  Chain(play);
   Event_HQ_Escape3& lab = EscapeThree(play);
   OverhearTheMayor(play);
   EXPECT_FALSE(lab.mayor->object().active()) << "he has gone with his robots";
@@ -74,7 +67,6 @@ TEST(HQLab, TheMayorOverheardTheCagesCutDownAndTheLiftToTheWarehouse) {
 // A robot that cannot walk off screen must not leave the player crouched with his hands tied.
 TEST(HQLab, ARobotStuckInViewStillHandsThePlayerBack) {
   Playthrough play("hq_lab_stuck", {.scene = hq, .story = Story::findLab, .at = BeforeTheLaboratory()});
-  Chain(play);
   const Event_HQ_Escape3& lab = EscapeThree(play);
   lab.robot_L->bodyRb->SetType(BodyType::Static);
   OverhearTheMayor(play);
@@ -84,7 +76,6 @@ TEST(HQLab, ARobotStuckInViewStillHandsThePlayerBack) {
 
 TEST(HQWarehouse, TheResistanceTheCrateTheRobotsAndTheWormThatWontLetHimBack) {
   Playthrough play("hq_warehouse", {.scene = hq, .story = Story::warehouse, .at = InTheWarehouse()});
-  Chain(play);
   Event_HQ_Warehouse& warehouse = TheWarehouse(play);
   EXPECT_FALSE(warehouse.robot->object().active()) << "the robots come later";
   MeetTheResistance(play);
@@ -120,7 +111,6 @@ TEST(HQLab, EachIndexLoadsItsOwnLaboratoryAndWarehouse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.story);
     Playthrough play(fmt::format("hq_load_{}", c.story), {.scene = hq, .story = c.story, .at = BeforeTheLaboratory()});
-    Chain(play);
     play.Wait(1.5f);
     const Event_HQ_Escape3& lab = EscapeThree(play);
     const Event_HQ_Warehouse& warehouse = TheWarehouse(play);
