@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "npcs/Villager.h"
+#include "progress/dialogue/DialogueManager.h"
 #include "support/Playthrough.h"
 #include "world/vehicles/PedalBoat.h"
 
@@ -57,6 +58,13 @@ void ChaseTheMayorIntoSpace(Playthrough& play) {
   play.WaitUntil("the mayor to fly", [&] { return finale.currentPhase == 8; }, 20);
 }
 
+// The last lines end some seconds before the credits; pressing on now and then until they come keeps a replay going
+// there, since it stops shortly after its last press.
 void WatchTheEnding(Playthrough& play) {
-  play.bobo.WatchUntil("the credits", [] { return Scenes::active().name() == "08_CREDITS_ROLL"; }, 240);
+  const auto creditsRoll = [] { return Scenes::active().name() == "08_CREDITS_ROLL"; };
+  for (int frame = 0; !creditsRoll(); ++frame) {
+    if (frame > CeilToInt(240 / Time::frameLength)) play.Fail("the ending never reached the credits");
+    if (frame % 30 == 0 && !DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
+    play.bobo.WatchUntil("a frame", [&, next = play.frame() + 1] { return play.frame() >= next || creditsRoll(); });
+  }
 }
