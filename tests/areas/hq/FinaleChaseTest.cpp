@@ -37,6 +37,28 @@ TEST(ChaseThrottle, FollowsTheGapBetweenTheBoats) {
   }
 }
 
+// On its own, the mayor boards and then holds his lead on whatever the player's boat does.
+TEST(HQ_Boss_PedalboatPart, TheMayorKeepsHisLead) {
+  TestWorld world;
+  world.Load("workshop/pedalboats");
+  world.RunSeconds(1);
+  const HQ_Boss_PedalboatPart& part = world.First<HQ_Boss_PedalboatPart>();
+  PedalBoat& player = *part.pedalboat_bobo;
+  PedalBoat& mayor = *part.pedalboat_mayor;
+  EXPECT_EQ(mayor.passenger.get(), part.mayor.get());
+  EXPECT_GT(mayor.axisHorizontal, 0) << "24 ahead is close enough to be off";
+  player.useNPCInputs = false;
+  player.axisHorizontal = 1;
+  world.RunSeconds(6);
+  const float gap = mayor.rb->position().x - player.rb->position().x;
+  EXPECT_GT(gap, part.minDistance - 1);
+  EXPECT_LT(gap, part.maxDistance);
+  player.axisHorizontal = 0;
+  world.RunSeconds(4);
+  EXPECT_FLOAT_EQ(mayor.axisHorizontal, 0) << "with the player stopped, he waits 30 ahead";
+  EXPECT_NEAR(mayor.rb->position().x - player.rb->position().x, part.maxDistance, 1);
+}
+
 /// The finale, begun at a phase.
 class FinaleAt {
  public:
@@ -166,6 +188,22 @@ TEST(FinaleBoulder, OnlyAKickFromTheSideCountsAndItFreezesTheWorldForThreeBeats)
   EXPECT_NEAR(flight.x, 4.2f, 0.05f) << "kicked from the left, he flies to the right";
   EXPECT_NEAR(flight.y, 2.8f, 0.05f);
   EXPECT_FALSE(GameManager::dialogueIsPlaying);
+}
+
+// Falling off the boulder is no death: the circles carry the player back onto it, and the kick is still to come.
+TEST(FinaleBoulder, AFallOffTheBoulderPutsThePlayerBackOnIt) {
+  FinaleAt at(7);
+  HQ_BossManager& finale = at.finale();
+  Bobo& bobo = at.bobo();
+  at.RunUntil("the mayor's taunt", [&] { return DialogueManager::S->isPlaying(); }, 30);
+  at.RunUntil("the controls", [&] { return !DialogueManager::S->isPlaying(); }, 30);
+  bobo.Teleport(finale.pos_fallLimitOnBoulder->position2() - Vec2(12, 1), false, false);
+  at.RunUntil("the circles", [&] { return bobo.behaviourState != NPC::behaviourEnum::PlayerInput; }, 2);
+  at.RunUntil("the controls again", [&] { return bobo.behaviourState == NPC::behaviourEnum::PlayerInput; }, 6);
+  EXPECT_NEAR(bobo.bodyRb->position().x, finale.pos_boboOnBoulder->position().x, 0.5f);
+  EXPECT_GT(bobo.bodyRb->position().y, finale.pos_fallLimitOnBoulder->position().y);
+  EXPECT_FALSE(bobo.isDead);
+  EXPECT_EQ(finale.currentPhase, 7);
 }
 
 }  // namespace
