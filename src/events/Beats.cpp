@@ -40,6 +40,12 @@ dialogueSegment EventLines::Add(std::string key, dialogueType sheet) {
   return lines_.emplace_back(dialogueSegment{std::move(key), sheet});
 }
 
+std::vector<dialogueSegment> EventLines::AddNumbered(std::string_view stem, int first, int last) {
+  std::vector<dialogueSegment> numbered;
+  for (int n = first; n <= last; ++n) numbered.push_back(Add(fmt::format("{}{}", stem, n)));
+  return numbered;
+}
+
 void EventLines::Validate(const Object& event, Problems& problems) const {
   for (const dialogueSegment& line : lines_) line.Validate(event, problems);
 }

@@ -37,6 +37,8 @@ void ValidateLines(const engine::Object& event, engine::Problems& problems, std:
 class EventLines {
  public:
   dialogueSegment Add(std::string key, dialogueType sheet = dialogueType::SceneSpecific);
+  /// The scene's lines `stem` + `first` to `stem` + `last`, said in turn; element 0 is number `first`.
+  std::vector<dialogueSegment> AddNumbered(std::string_view stem, int first, int last);
   /// Reports each line that the sheets of `event`'s scene lack.
   void Validate(const engine::Object& event, engine::Problems& problems) const;
 

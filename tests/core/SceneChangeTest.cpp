@@ -12,6 +12,7 @@
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Type.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -290,6 +291,34 @@ TEST(SceneRules, RefuseADevelopmentToolOutsideTheWorkshop) {
               testing::Contains(testing::AllOf(testing::HasSubstr("scenes/A.yaml:2"),
                                                testing::HasSubstr("TitleSafeAreaDisplay is a development tool"))));
   EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("workshop/tools.yaml"))));
+}
+
+}  // namespace
+
+namespace {
+
+/// Only code adds it, as the game's managers add the platform's services.
+class AddedByCodeAlone : public Component {
+ public:
+  static void Describe(Type<AddedByCodeAlone>&) {}
+};
+ENGINE_COMPONENT(AddedByCodeAlone);
+
+class PlacedNowhere : public Component {
+ public:
+  static void Describe(Type<PlacedNowhere>&) {}
+};
+ENGINE_COMPONENT(PlacedNowhere);
+
+[[maybe_unused]] void AddTheFirst(Object& object) { object.Add<AddedByCodeAlone>(); }
+
+// The list of what no scene places is for finding what a player never meets: a component that code adds is met.
+TEST(SceneRules, CountAComponentThatCodeAddsAsUsed) {
+  TestWorld world({.files = {{"scenes/order.yaml", "[A]"}, {"scenes/A.yaml", "- include: kit/bodiless\n"}}});
+  const std::vector<std::string> unused = CheckContent();
+  world.TakeFaults();
+  EXPECT_THAT(unused, testing::Contains("PlacedNowhere"));
+  EXPECT_THAT(unused, testing::Not(testing::Contains("AddedByCodeAlone")));
 }
 
 }  // namespace

@@ -374,6 +374,19 @@ void Pilot::Interact(const Spot& usable, float seconds) {
   if (Approach(module.object(), offered, seconds)) Tap("Action");
 }
 
+void Pilot::HoldAction(const Spot& usable, std::string_view what, const Condition& done, float seconds) {
+  ActionModule& module = ModuleOf(usable, false);
+  const auto offered = [&] {
+    const ActionDetector& detector = *body().actionDetector;
+    return !body().isKicking() && detector.ActionTarget.get() == &module && detector.GetClosestAction() == &module;
+  };
+  if (!Approach(module.object(), offered, seconds)) return;
+  Hold("Action");
+  play_.WaitUntil(what, done, seconds);
+  Hold("Action", 0);
+  play_.Step();
+}
+
 void Pilot::TalkTo(const Spot& talker, std::vector<int> answers) {
   ActionModule& module = ModuleOf(talker, true);
   const auto offered = [&] {

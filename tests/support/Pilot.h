@@ -64,6 +64,8 @@ class Pilot {
   /// These walk up to the object, which has the module on it or below it. `Kick` returns once the kick has landed.
   void Kick(const Spot& kickable, float seconds = 30);
   void Interact(const Spot& usable, float seconds = 30);
+  /// Walks up to it as `Interact` does, then holds the action button until `done`, as a switch that loads wants.
+  void HoldAction(const Spot& usable, std::string_view what, const Condition& done, float seconds = 30);
   /// Also reads the dialogue to its end.
   void TalkTo(const Spot& talker, std::vector<int> answers = {});
   /// Picks it in the inventory window; "hats/none" takes the hat off.

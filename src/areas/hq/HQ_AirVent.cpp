@@ -10,7 +10,6 @@
 #include "core/LevelSpecific.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,10 +49,12 @@ ENGINE_COMPONENT(HQ_AirVent_CameraManager);
 
 void HQ_AirVent_CameraManager::OnStart() {
   FindTargetCamera();
-  renderTexture = std::make_shared<RenderTexture>(Window::Get().size(), 2);
+  // The same texture all along, resized with the window, so the camera and the quad's material keep it.
+  renderTexture = RenderTexture::FittingWindow(2);
   renderTexture->filter = Texture::Filter::Point;
   renderTexture->wrap = Texture::Wrap::Clamp;
   cam->target = renderTexture;
+  cam->background = targetCamera_component->background;
   cam_playerOverdraw->target = renderTexture;
 
   mat_camera = renderer_Quad->OwnMaterial();

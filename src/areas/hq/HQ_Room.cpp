@@ -1,5 +1,6 @@
 #include "areas/hq/HQ_Room.h"
 
+#include "areas/hq/HQ_AirVent.h"
 #include "areas/hq/HQ_Laser.h"
 #include "areas/hq/HQ_Terminal.h"
 #include "characters/Bobo.h"
@@ -9,12 +10,14 @@
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "npcs/MayorRobot.h"
 #include "services/sound/SoundSystem.h"
+#include "services/util/Layers.h"
 #include "services/util/WorldBounds.h"
 #include "services/util/Yields.h"
 #include "world/TriggerWithBobo.h"
@@ -182,6 +185,7 @@ void HQ_Room::Describe(Type<HQ_Room>& type) {
   type.Field("DetectionCases", &HQ_Room::DetectionCases)
       .Field("resettables", &HQ_Room::resettables)
       .Required("StartPosition", &HQ_Room::StartPosition)
+      .Field("airVentManager", &HQ_Room::airVentManager)
       .Field("laserFeedback_Bobo", &HQ_Room::laserFeedback_Bobo)
       .Field("updateInterval", &HQ_Room::updateInterval)
       .Field("SFX_RobotAlarm", &HQ_Room::SFX_RobotAlarm);
@@ -198,7 +202,7 @@ void HQ_Room::OnTriggerExit(Collider& other) {
   if (TouchingPlayer(other)) SetEnabled(false);
 }
 
-bool HQ_Room::CanSeeBobo() const { return true; }
+bool HQ_Room::CanSeeBobo() const { return !airVentManager || airVentManager->canBoboBeDetected(); }
 
 void HQ_Room::OnUpdate() {
   if (!CanSeeBobo() || isDetected || Time::now() < nextUpdate) return;
@@ -341,3 +345,77 @@ Sequence HQ_DetectionTrigger::_LaunchDetection(Ref<Bobo> bobo) {
 void HQ_DetectionTrigger::OnUpdate() {
   if (TransitionModule::S->isPlaying) sawReset = true;
 }
+
+// What `bobolulu-dev check` asks of the watched rooms: whatever catches or kills the player must have a room that puts
+// him back, or he stays frozen or dead.
+namespace {
+
+using Case = HQ_Room::HQ_Room_DetectedCondition;
+using Condition = Case::Condition;
+
+bool RoomHas(const HQ_Room& room, Condition::ConditionTypes type, const Object* triggerObject = nullptr) {
+  for (const Case& detection : room.DetectionCases) {
+    for (const Condition& condition : detection.Conditions) {
+      if (condition.condition != type) continue;
+      if (!triggerObject || (condition.trigger && &condition.trigger->object() == triggerObject)) return true;
+    }
+  }
+  return false;
+}
+
+/// The room's box in the world, from what is written of its collider.
+std::optional<Rect> AreaOf(const HQ_Room& room) {
+  const auto* box = room.object().Get<BoxCollider>();
+  if (!box) return std::nullopt;
+  const Transform& transform = room.transform();
+  Rect area = Rect::Nothing();
+  const Vec2 half = box->size() / 2.f;
+  for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    area.Include(XY(transform.PointToWorld(WithZ(box->offset() + corner))));
+  }
+  return area;
+}
+
+void CheckDetectionZones(const CheckedScene& checked, const std::vector<HQ_Room*>& rooms) {
+  for (const HQ_DetectionTrigger* zone : checked.scene.FindAll<HQ_DetectionTrigger>()) {
+    const auto watches = [&](const HQ_Room* room) {
+      return RoomHas(*room, Condition::ConditionTypes::TRIGGER, &zone->object());
+    };
+    if (std::ranges::any_of(rooms, watches)) continue;
+    Problems::At(checked.SourceOf(zone->object()),
+                 "no room has a TRIGGER case on the detection zone {}: a player it catches would stay frozen",
+                 zone->object().path());
+  }
+}
+
+void CheckDeadlyLasers(const CheckedScene& checked, const std::vector<HQ_Room*>& rooms) {
+  for (const HQ_Laser* laser : checked.scene.FindAll<HQ_Laser>()) {
+    if (!laser->layerMask.Has(Layers::Integer::Player)) continue;
+    const Vec2 at = laser->transform().position2();
+    const auto holds = [&](const HQ_Room* room) {
+      const std::optional<Rect> area = AreaOf(*room);
+      return area && area->Contains(at);
+    };
+    const auto room = std::ranges::find_if(rooms, holds);
+    if (room != rooms.end() && RoomHas(**room, Condition::ConditionTypes::LASER)) continue;
+    Problems::At(checked.SourceOf(laser->object()),
+                 "the laser {} can kill a player, but no room around it has a LASER case to bring him back",
+                 laser->object().path());
+  }
+}
+
+void CheckStealthRooms(const std::vector<CheckedScene>& scenes) {
+  for (const CheckedScene& checked : scenes) {
+    const std::vector<HQ_Room*> rooms = checked.scene.FindAll<HQ_Room>();
+    for (const HQ_Room* room : rooms) {
+      if (!room->airVentManager) {
+        Problems::At(checked.SourceOf(room->object()), "the room {} needs its airVentManager", room->object().path());
+      }
+    }
+    CheckDetectionZones(checked, rooms);
+    CheckDeadlyLasers(checked, rooms);
+  }
+}
+ENGINE_SCENE_RULE(CheckStealthRooms);
+
+}  // namespace

@@ -137,12 +137,13 @@ Sequence BoboCamera::_Shake() {
 }
 
 void BoboCamera::StartShake(float magnitude) {
-  if (!std::exchange(isLongShaking, true)) StartSequence(_LongShake(magnitude));
+  longShakeMagnitude = magnitude;
+  if (!std::exchange(isLongShaking, true)) StartSequence(_LongShake());
 }
 
-Sequence BoboCamera::_LongShake(float magnitude) {
+Sequence BoboCamera::_LongShake() {
   while (isLongShaking) {
-    trueCamTransform->SetLocalPosition(WithZ(PerlinShake(shakeFrequency, magnitude)));
+    trueCamTransform->SetLocalPosition(WithZ(PerlinShake(shakeFrequency, longShakeMagnitude)));
     co_await NextFrame;
   }
   trueCamTransform->SetLocalPosition(Vec3(0));

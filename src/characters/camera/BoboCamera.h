@@ -50,6 +50,7 @@ class BoboCamera : public engine::Component {
   void UnregisterPositionInfluencePoint(BoboCam_PositionInfluence* point);
 
   void Shake(float time, float magnitude);
+  /// Until `StopShake`; a second call while it shakes changes the magnitude.
   void StartShake(float magnitude);
   void StopShake(bool instant = false);
   virtual void DeathScreenshake(float /*duration*/, float /*maxOffset*/) {}
@@ -75,6 +76,7 @@ class BoboCamera : public engine::Component {
   float shakeDuration = 0;  ///< What is left of the timed shake.
   float lastShakeDuration = 0;
   bool isLongShaking = false;
+  float longShakeMagnitude = 0;
 
  protected:
   void OnCreate() override;
@@ -84,7 +86,7 @@ class BoboCamera : public engine::Component {
 
  private:
   engine::Sequence _Shake();
-  engine::Sequence _LongShake(float magnitude);
+  engine::Sequence _LongShake();
 
   bool _isManual = false;
   engine::Rect _camRect;

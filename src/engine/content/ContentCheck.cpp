@@ -90,7 +90,8 @@ std::vector<std::string> UnusedComponents(const std::vector<CheckedScene>& scene
   for (const CheckedScene& checked : scenes) walk.VisitFile(std::string(checked.where.file));
   std::vector<std::string> unused;
   for (const TypeInfo* type : Types::all()) {
-    if (type->makeComponent && !type->partOfEngine && !walk.usedTypes.contains(type->name))
+    if (type->makeComponent && !type->partOfEngine && !Types::IsAddedByCode(*type) &&
+        !walk.usedTypes.contains(type->name))
       unused.push_back(type->name);
   }
   return unused;

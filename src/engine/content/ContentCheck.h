@@ -24,7 +24,8 @@ using SceneRule = void (*)(const std::vector<CheckedScene>& scenes);
 bool RegisterSceneRule(SceneRule rule);
 
 /// Loads all content and applies the scene rules; the errors are then in `Content::errors`.
-/// Returns the names of the game's components that no listed scene places, itself or through a prefab it names.
+/// Returns the names of the game's components that no listed scene places, itself or through a prefab it names, and
+/// that no code adds.
 std::vector<std::string> CheckContent();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "engine/content/Type.h"
@@ -100,6 +101,19 @@ std::string Types::NameOf(const std::type_info& type) {
   const size_t scope = name.rfind("::", name.find('<'));
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
+
+namespace {
+
+std::set<std::type_index>& AddedByCode() {
+  static std::set<std::type_index> added;
+  return added;
+}
+
+}  // namespace
+
+bool detail::MarkAddedByCode(const std::type_info& type) { return AddedByCode().insert(type).second; }
+
+bool Types::IsAddedByCode(const TypeInfo& type) { return type.cppType && AddedByCode().contains(*type.cppType); }
 
 bool Types::Register(const TypeInfo& (*describe)()) {
   RawRegistry().undescribed.push_back(describe);

@@ -117,6 +117,8 @@ std::vector<const TypeInfo*> all();
 std::string NameOf(const std::type_info& type);
 /// For `ENGINE_COMPONENT` and `ENGINE_ASSET`. The description is only asked for once the program runs.
 bool Register(const TypeInfo& (*describe)());
+/// Whether code in this program adds the component to an object (`Object::Add`), so that it needs no scene to place it.
+bool IsAddedByCode(const TypeInfo& type);
 }  // namespace Types
 
 }  // namespace engine

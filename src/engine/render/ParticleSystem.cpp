@@ -63,11 +63,16 @@ void ParticleSystem::Stop() {
   for (ParticleSystem* system : object().GetAllInChildren<ParticleSystem>()) system->emitting_ = false;
 }
 
+void ParticleSystem::Pause() {
+  for (ParticleSystem* system : object().GetAllInChildren<ParticleSystem>()) system->paused_ = true;
+}
+
 void ParticleSystem::Clear() {
   for (ParticleSystem* system : object().GetAllInChildren<ParticleSystem>()) system->particles_.clear();
 }
 
 void ParticleSystem::Begin() {
+  paused_ = false;
   if (emitting_ || !activeAndEnabled()) return;
   emitting_ = rate > 0 || burst == 0;
   emittedFor_ = owed_ = 0;
@@ -104,6 +109,7 @@ void ParticleSystem::Emit(int count, const Emission& emission) {
 }
 
 void ParticleSystem::Advance(float dt) {
+  if (paused_) return;
   if (emitting_) {
     owed_ += rate * dt;
     Emit(TruncateToInt(owed_));

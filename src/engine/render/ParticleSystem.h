@@ -28,6 +28,9 @@ class ParticleSystem : public Renderer {
   void Play();
   /// Ends it; the particles live on.
   void Stop();
+  /// Holds the particles where they are, and the emission, here and in the descendants, until the next `Play`.
+  void Pause();
+  bool paused() const { return paused_; }
   void Clear();
   /// Adds particles at once, playing or not.
   void Emit(int count, const Emission& emission = {});
@@ -97,6 +100,7 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   Bounds bounds_;
   bool emitting_ = false;
+  bool paused_ = false;
   float emittedFor_ = 0;
   float owed_ = 0;
 };

@@ -16,6 +16,14 @@ namespace engine {
 
 class Component;
 class Scene;
+
+namespace detail {
+/// Records, as the program starts, each component class that code adds with `Object::Add`: the content check counts
+/// those as used even where no scene places them.
+bool MarkAddedByCode(const std::type_info& type);
+template <class T>
+inline const bool addedByCode = MarkAddedByCode(typeid(T));
+}  // namespace detail
 struct TypeInfo;
 
 enum class Inactive { Skip, Include };
@@ -109,6 +117,7 @@ class Object final : public Entity {
   /// The same, with `setUp` filling in its fields before `OnCreate`.
   template <class T, class SetUp>
   T& Add(SetUp setUp) {
+    [[maybe_unused]] const bool counted = detail::addedByCode<T>;
     T& component = static_cast<T&>(Attach(typeid(T)));
     setUp(component);
     Awaken(component);

@@ -38,21 +38,24 @@ using Self = Event_Forest_Disco;
 
 namespace {
 
-constexpr auto dial_Bouncer1 = "bouncerFirst";
-constexpr const char* dial_Bouncer_DontMove[] = {"bouncerFirst_DontMove", "bouncerFirst_DontMove2",
-                                                 "bouncerFirst_DontMove3", "bouncerFirst_DontMove4"};
-constexpr auto dial_Bouncer_Computing1 = "bouncerFirst_Computing1";
-constexpr auto dial_Bouncer_Computing2 = "bouncerFirst_Computing2";
-constexpr auto dial_Bouncer_Fail = "bouncerFirst_Fail";
-constexpr auto dial_Bouncer_Success = "bouncerFirst_Success";
-constexpr auto dial_Bouncer_Done = "bouncer_Done";
-constexpr auto dial_DanceKing_Ask = "robotKing1";
-constexpr auto dial_RobotBeat = "robotKingBeat";
-constexpr auto dial_AfterRobotVillager = "club_resistance_AfterRobot";
-constexpr const char* dial_Reminder[] = {"club_resistanceReminder1", "club_resistanceReminder2",
-                                         "club_resistanceReminder3"};
+EventLines lines;
+const dialogueSegment dial_Bouncer1 = lines.Add("bouncerFirst");
+const dialogueSegment dial_Bouncer_DontMove[] = {
+    lines.Add("bouncerFirst_DontMove"), lines.Add("bouncerFirst_DontMove2"), lines.Add("bouncerFirst_DontMove3"),
+    lines.Add("bouncerFirst_DontMove4")};
+const dialogueSegment dial_Bouncer_Computing1 = lines.Add("bouncerFirst_Computing1");
+const dialogueSegment dial_Bouncer_Computing2 = lines.Add("bouncerFirst_Computing2");
+const dialogueSegment dial_Bouncer_Fail = lines.Add("bouncerFirst_Fail");
+const dialogueSegment dial_Bouncer_Success = lines.Add("bouncerFirst_Success");
+const dialogueSegment dial_Bouncer_Done = lines.Add("bouncer_Done");
+const dialogueSegment dial_DanceKing_Ask = lines.Add("robotKing1");
+const dialogueSegment dial_RobotBeat = lines.Add("robotKingBeat");
+const dialogueSegment dial_AfterRobotVillager = lines.Add("club_resistance_AfterRobot");
+const dialogueSegment dial_Reminder[] = {lines.Add("club_resistanceReminder1"), lines.Add("club_resistanceReminder2"),
+                                         lines.Add("club_resistanceReminder3")};
 
-std::string InDisco(int n) { return fmt::format("club_resistance{}", n); }
+const std::vector<dialogueSegment> dial_inDisco = lines.AddNumbered("club_resistance", 1, 12);
+const dialogueSegment& InDisco(int n) { return dial_inDisco.at(n - 1); }
 
 constexpr float secondsToStayStill = 9;
 constexpr float firstComputing = 3, secondComputing = 6;
@@ -93,14 +96,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Forest_Disco);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_Bouncer1, dial_Bouncer_Computing1, dial_Bouncer_Computing2, dial_Bouncer_Fail,
-                 dial_Bouncer_Success, dial_Bouncer_Done, dial_DanceKing_Ask, dial_RobotBeat, dial_AfterRobotVillager});
-  for (const char* line : dial_Bouncer_DontMove) ValidateLines(object(), problems, {line});
-  for (const char* line : dial_Reminder) ValidateLines(object(), problems, {line});
-  for (int n = 1; n <= 12; ++n) dialogueSegment{InDisco(n)}.Validate(object(), problems);
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   hasBeenSetup = false;

@@ -9,6 +9,7 @@
 #include "core/persistence/DataManager.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
+#include "events/Beats.h"
 #include "events/EventTrigger.h"
 #include "npcs/Ghost.h"
 #include "progress/dialogue/dialogueSegment.h"
@@ -20,20 +21,22 @@
 #include "world/breakables/BreakableRock.h"
 
 using namespace engine;
+using Bobolulu::Event::EventLines;
 
 namespace {
 
 constexpr int wakingUp = 0;
 constexpr int findingTheWayOut = 1;
 
-constexpr auto dial_Ghost1 = "ghost1";
-constexpr auto dial_Ghost2 = "ghost2";
-constexpr auto dial_Ghost_AfterMove = "ghost3";
-constexpr auto dial_Ghost_AfterMoveReminder = "ghostReminder";
-constexpr auto dial_Ghost_TryKickRocks = "ghost_RockBreak";
-constexpr auto dial_Ghost_AfterRock = "ghost_afterRock";
-constexpr auto dial_Ghost_GroundBreak = "ghost_GroundBreak";
-constexpr auto dial_Ghost_End = "ghost_End";
+EventLines lines;
+const dialogueSegment dial_Ghost1 = lines.Add("ghost1");
+const dialogueSegment dial_Ghost2 = lines.Add("ghost2");
+const dialogueSegment dial_Ghost_AfterMove = lines.Add("ghost3");
+const dialogueSegment dial_Ghost_AfterMoveReminder = lines.Add("ghostReminder");
+const dialogueSegment dial_Ghost_TryKickRocks = lines.Add("ghost_RockBreak");
+const dialogueSegment dial_Ghost_AfterRock = lines.Add("ghost_afterRock");
+const dialogueSegment dial_Ghost_GroundBreak = lines.Add("ghost_GroundBreak");
+const dialogueSegment dial_Ghost_End = lines.Add("ghost_End");
 
 constexpr auto lastWakingIsDue = "FirstRestart";
 constexpr float speedGainedPerSecond = 0.7f;
@@ -60,12 +63,7 @@ void Event_Intro_GhostTutorial::Describe(Type<Event_Intro_GhostTutorial>& type) 
 }
 ENGINE_COMPONENT(Event_Intro_GhostTutorial);
 
-void Event_Intro_GhostTutorial::Validate(Problems& problems) const {
-  for (const char* line : {dial_Ghost1, dial_Ghost2, dial_Ghost_AfterMove, dial_Ghost_AfterMoveReminder,
-                           dial_Ghost_TryKickRocks, dial_Ghost_AfterRock, dial_Ghost_GroundBreak, dial_Ghost_End}) {
-    dialogueSegment{line}.Validate(object(), problems);
-  }
-}
+void Event_Intro_GhostTutorial::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Event_Intro_GhostTutorial::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -124,7 +122,7 @@ Sequence Event_Intro_GhostTutorial::_FirstWalk() {
 
   co_await Trigger_Ghost1->WaitUntilInside(Ref<NPC>(bobo));
   co_await _GhostSays(dial_Ghost_AfterMove, DialMove::Listener);
-  ghost->SetDialogues(dial_Ghost_AfterMoveReminder, dialogueType::SceneSpecific);
+  ghost->SetDialogues({dial_Ghost_AfterMoveReminder});
 }
 
 Sequence Event_Intro_GhostTutorial::_KickingLessons() {
@@ -189,14 +187,11 @@ void Event_Intro_GhostTutorial::WatchBobo() {
   ghost->LookVaguelyAt(bobo);
 }
 
-Sequence Event_Intro_GhostTutorial::_GhostSays(std::string line, DialMove move) {
-  return ghost->_WaitForDialogue(std::move(line), dialogueType::SceneSpecific, bobo.get(), move);
+Sequence Event_Intro_GhostTutorial::_GhostSays(dialogueSegment line, DialMove move) {
+  return Bobolulu::Event::Say(ghost, line, bobo, move);
 }
 
-void Event_Intro_GhostTutorial::OfferLine(const std::string& line) {
-  ghost->SetDialogues(line, dialogueType::SceneSpecific);
-  ghost->SetCanTalk(true);
-}
+void Event_Intro_GhostTutorial::OfferLine(const dialogueSegment& line) { Bobolulu::Event::OfferLine(*ghost, line); }
 
 Sequence Event_Intro_GhostTutorial::_MoveGhostUnseen(Ref<Transform> place) {
   // Who can see the ghost is only worked out at the end of a frame, so after a teleport the answer is stale.

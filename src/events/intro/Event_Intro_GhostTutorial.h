@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/EventScript.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 class Bobo;
 class BreakableRock;
@@ -47,7 +48,7 @@ class Event_Intro_GhostTutorial : public Bobolulu::Event::EventScript {
   void OpenEyes();
   engine::Sequence _GatherSpeed();
   void WatchBobo();
-  engine::Sequence _GhostSays(std::string line, DialMove move);
-  void OfferLine(const std::string& line);
+  engine::Sequence _GhostSays(dialogueSegment line, DialMove move);
+  void OfferLine(const dialogueSegment& line);
   engine::Sequence _MoveGhostUnseen(engine::Ref<engine::Transform> place);
 };

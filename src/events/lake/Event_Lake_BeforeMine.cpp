@@ -32,7 +32,41 @@ using Self = Event_Lake_BeforeMine;
 
 namespace {
 
-constexpr int robotLines = 23;
+EventLines lines;
+const dialogueSegment dial_arrival1 = lines.Add("arrival1");
+const dialogueSegment dial_arrival2 = lines.Add("arrival2");
+const dialogueSegment dial_arrival3 = lines.Add("arrival3");
+const dialogueSegment dial_arrival4 = lines.Add("arrival4");
+const dialogueSegment dial_arrival5 = lines.Add("arrival5");
+const dialogueSegment dial_arrival6 = lines.Add("arrival6");
+const dialogueSegment dial_seeRobot1 = lines.Add("seeRobot1");
+const dialogueSegment dial_seeRobot3 = lines.Add("seeRobot3");
+const dialogueSegment dial_seeRobot2 = lines.Add("seeRobot2");
+const dialogueSegment dial_seeRobot4 = lines.Add("seeRobot4");
+const dialogueSegment dial_seeRobot5 = lines.Add("seeRobot5");
+const dialogueSegment dial_seeRobot6 = lines.Add("seeRobot6");
+const dialogueSegment dial_seeRobot7 = lines.Add("seeRobot7");
+const dialogueSegment dial_seeRobot8 = lines.Add("seeRobot8");
+const dialogueSegment dial_seeRobot9 = lines.Add("seeRobot9");
+const dialogueSegment dial_seeRobot10 = lines.Add("seeRobot10");
+const dialogueSegment dial_seeRobot11 = lines.Add("seeRobot11");
+const dialogueSegment dial_seeRobot12 = lines.Add("seeRobot12");
+const dialogueSegment dial_seeRobot13 = lines.Add("seeRobot13");
+const dialogueSegment dial_seeRobot14 = lines.Add("seeRobot14");
+const dialogueSegment dial_seeRobot15 = lines.Add("seeRobot15");
+const dialogueSegment dial_seeRobot16 = lines.Add("seeRobot16");
+const dialogueSegment dial_seeRobot17 = lines.Add("seeRobot17");
+const dialogueSegment dial_seeRobot18 = lines.Add("seeRobot18");
+const dialogueSegment dial_digLaunch = lines.Add("digLaunch");
+const dialogueSegment dial_seeRobot19 = lines.Add("seeRobot19");
+const dialogueSegment dial_seeRobot20 = lines.Add("seeRobot20");
+const dialogueSegment dial_seeRobot21 = lines.Add("seeRobot21");
+const dialogueSegment dial_seeRobot22 = lines.Add("seeRobot22");
+const dialogueSegment dial_seeRobot23 = lines.Add("seeRobot23");
+const dialogueSegment dial_cabinReminder1 = lines.Add("cabinReminder1");
+const dialogueSegment dial_cabinReminder2 = lines.Add("cabinReminder2");
+const dialogueSegment dial_cabinReminder3 = lines.Add("cabinReminder3");
+
 constexpr float surpriseHop = 1;
 constexpr float surpriseSeconds = 0.5f;
 
@@ -71,17 +105,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Lake_BeforeMine);
 
-void Self::Validate(Problems& problems) const {
-  for (int line = 1; line <= 6; ++line) dialogueSegment{fmt::format("arrival{}", line)}.Validate(object(), problems);
-  for (int line = 1; line <= 3; ++line) {
-    dialogueSegment{fmt::format("arrivalReminder{}", line)}.Validate(object(), problems);
-    dialogueSegment{fmt::format("cabinReminder{}", line)}.Validate(object(), problems);
-  }
-  for (int line = 1; line <= robotLines; ++line) {
-    dialogueSegment{fmt::format("seeRobot{}", line)}.Validate(object(), problems);
-  }
-  ValidateLines(object(), problems, {"digLaunch"});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 // Each beat falls into the next once it has moved the story on, so a scene loaded at 30 plays to the mine's door.
 Sequence Self::EventsCoroutine() {
@@ -116,9 +140,9 @@ Sequence Self::_Arrival() {
 
 Sequence Self::_Welcome() {
   LookingHelpers::MakeThemAllLookIntensely(Ref<NPC>(bobo), Villagers());
-  co_await Say(Villager_Wise, "arrival1", bobo);
-  co_await Say(Villager_Leader, "arrival2", bobo);
-  co_await Say(Villager_Clumsy, "arrival3", bobo);
+  co_await Say(Villager_Wise, dial_arrival1, bobo);
+  co_await Say(Villager_Leader, dial_arrival2, bobo);
+  co_await Say(Villager_Clumsy, dial_arrival3, bobo);
   LookingHelpers::StopLookingIntensely(Villagers());
   OfferArrivalReminders(false);
   bobo->PlayerInput();
@@ -129,10 +153,10 @@ Sequence Self::_ToTheShore() {
   co_await trigger_lake->WaitUntilInside(Ref<NPC>(bobo));
   bobo->BehaviorStart_StickTo(direction::right);
   co_await _WhenTheGroupIsReady();
-  co_await Say(group->GetClosestFollower(), "arrival4", bobo);
+  co_await Say(group->GetClosestFollower(), dial_arrival4, bobo);
   co_await Yields::WaitForASec;
-  co_await Say(Villager_Clumsy, "arrival5", bobo);
-  co_await Say(Villager_Leader, "arrival6", bobo);
+  co_await Say(Villager_Clumsy, dial_arrival5, bobo);
+  co_await Say(Villager_Leader, dial_arrival6, bobo);
   OfferArrivalReminders(false);
   group->Kill();
   bobo->PlayerInput();
@@ -154,13 +178,13 @@ Sequence Self::_TheRobot() {
   bobo->LookIntenselyAt(transform_robotLookTarget);
   group->MakeThemAllLook(transform_robotLookTarget);
   co_await _WhenTheGroupIsReady();
-  co_await Say(group->GetClosestFollower(), "seeRobot1", bobo);
+  co_await Say(group->GetClosestFollower(), dial_seeRobot1, bobo);
   co_await _RobotInView();
 
   group->Kill();
   for (const Ref<NPC> villager : Villagers()) villager->BehaviorStart_StickTo(direction::right);
   bobo->BehaviorStart_StickTo(direction::right);
-  co_await Say(Villager_Wise, "seeRobot3", bobo);
+  co_await Say(Villager_Wise, dial_seeRobot3, bobo);
   co_await _TheWormInTheCone();
 }
 
@@ -169,7 +193,7 @@ Sequence Self::_RobotInView() {
   camBounds_giantRobot->ForceRegister();
   co_await _SwayRobotView(0, 1);
   co_await Yields::WaitForASec;
-  co_await Say(Villager_Leader, "seeRobot2", bobo, DialMove::NoneAndNoDirection);
+  co_await Say(Villager_Leader, dial_seeRobot2, bobo, DialMove::NoneAndNoDirection);
   co_await _SwayRobotView(1, 0);
   camBounds_giantRobot->ForceUnregister();
 }
@@ -197,27 +221,27 @@ Sequence Self::_TheWormInTheCone() {
     startled->Act(expressionEnum::surprised, surpriseSeconds);
   }
 
-  co_await Say(worm, "seeRobot4", bobo);
-  co_await Say(Villager_Leader, "seeRobot5", worm);
-  co_await Say(worm, "seeRobot6", Villager_Leader);
-  co_await Say(Villager_Wise, "seeRobot7", worm);
-  co_await Say(worm, "seeRobot8", Villager_Wise);
-  co_await Say(Villager_Clumsy, "seeRobot9", worm);
-  co_await Say(worm, "seeRobot10", Villager_Clumsy);
+  co_await Say(worm, dial_seeRobot4, bobo);
+  co_await Say(Villager_Leader, dial_seeRobot5, worm);
+  co_await Say(worm, dial_seeRobot6, Villager_Leader);
+  co_await Say(Villager_Wise, dial_seeRobot7, worm);
+  co_await Say(worm, dial_seeRobot8, Villager_Wise);
+  co_await Say(Villager_Clumsy, dial_seeRobot9, worm);
+  co_await Say(worm, dial_seeRobot10, Villager_Clumsy);
   co_await Yields::WaitForASec;
-  co_await Say(Villager_Clumsy, "seeRobot11", worm);
-  co_await Say(Villager_Leader, "seeRobot12", worm);
-  co_await Say(worm, "seeRobot13", Villager_Leader);
+  co_await Say(Villager_Clumsy, dial_seeRobot11, worm);
+  co_await Say(Villager_Leader, dial_seeRobot12, worm);
+  co_await Say(worm, dial_seeRobot13, Villager_Leader);
   co_await Yields::WaitForASec;
-  co_await Say(worm, "seeRobot14", Villager_Leader);
+  co_await Say(worm, dial_seeRobot14, Villager_Leader);
 
   Worm_Cone->GetDown();
   co_await Yields::WaitFor2Secs;
   Worm_Cone->GetUp();
-  co_await Say(worm, "seeRobot15", bobo);
-  co_await Say(Villager_Wise, "seeRobot16", worm);
-  co_await Say(worm, "seeRobot17", Villager_Wise);
-  co_await Say(Villager_Clumsy, "seeRobot18", bobo);
+  co_await Say(worm, dial_seeRobot15, bobo);
+  co_await Say(Villager_Wise, dial_seeRobot16, worm);
+  co_await Say(worm, dial_seeRobot17, Villager_Wise);
+  co_await Say(Villager_Clumsy, dial_seeRobot18, bobo);
 }
 
 Sequence Self::_SetupBeforeTheDig() {
@@ -228,7 +252,7 @@ Sequence Self::_SetupBeforeTheDig() {
   for (const auto& [villager, place] : places) {
     villager->WalkTo(place);
     villager->Teleport(place);
-    OfferLine(*villager, "digLaunch");
+    OfferLine(*villager, dial_digLaunch);
   }
   co_await WaitFor::Dialogue(true, Villagers());
 }
@@ -243,11 +267,11 @@ Sequence Self::_BackFromTheDig() {
   LookingHelpers::MakeThemAllLookIntensely(Ref<NPC>(bobo), Villagers());
   TransitionModule::S->Open(1, TransitionModule::S->GetTransition(TransitionType::CIRCLE));
   co_await TransitionModule::WaitUntilOver();
-  co_await Say(Villager_Clumsy, "seeRobot19", bobo);
-  co_await Say(Villager_Leader, "seeRobot20", bobo);
-  co_await Say(Villager_Wise, "seeRobot21", bobo);
-  co_await Say(Villager_Clumsy, "seeRobot22", bobo);
-  co_await Say(Villager_Leader, "seeRobot23", bobo);
+  co_await Say(Villager_Clumsy, dial_seeRobot19, bobo);
+  co_await Say(Villager_Leader, dial_seeRobot20, bobo);
+  co_await Say(Villager_Wise, dial_seeRobot21, bobo);
+  co_await Say(Villager_Clumsy, dial_seeRobot22, bobo);
+  co_await Say(Villager_Leader, dial_seeRobot23, bobo);
 }
 
 void Self::ArrangeForTheMine() {
@@ -258,9 +282,9 @@ void Self::ArrangeForTheMine() {
       SpawnAroundBobo();
       hasBeenSetup = true;
     }
-    OfferLine(*Villager_Leader, "cabinReminder1");
-    OfferLine(*Villager_Wise, "cabinReminder2");
-    OfferLine(*Villager_Clumsy, "cabinReminder3");
+    OfferLine(*Villager_Leader, dial_cabinReminder1);
+    OfferLine(*Villager_Wise, dial_cabinReminder2);
+    OfferLine(*Villager_Clumsy, dial_cabinReminder3);
     FollowersManager::S().StartFollowing(bobo, {Villager_Leader, Villager_Wise, Villager_Clumsy});
   }
   if (index > Story::enterMine && !hasBeenSetup) {

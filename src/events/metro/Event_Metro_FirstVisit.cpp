@@ -30,19 +30,39 @@ using Self = Event_Metro_FirstVisit;
 
 namespace {
 
-constexpr const char* welcomeLines[] = {"welcome1", "welcome2", "welcome3", "welcome4",  "welcome5",  "welcome6",
-                                        "welcome7", "welcome8", "welcome9", "welcome10", "welcome11", "welcome12"};
-constexpr const char* visitLines[] = {"visit1",  "visit2",  "visit3",  "visit4",  "visit5",  "visit6",  "visit7",
-                                      "visit8",  "visit9",  "visit10", "visit11", "visit12", "visit13", "visit16",
-                                      "visit17", "visit18", "visit19", "visit20", "visit21", "visit22", "visit23"};
+EventLines lines;
+const dialogueSegment dial_welcome1 = lines.Add("welcome1");
+const dialogueSegment dial_welcome2 = lines.Add("welcome2");
+const dialogueSegment dial_welcome3 = lines.Add("welcome3");
+const dialogueSegment dial_welcome4 = lines.Add("welcome4");
+const dialogueSegment dial_welcome5 = lines.Add("welcome5");
+const dialogueSegment dial_welcome6 = lines.Add("welcome6");
+const dialogueSegment dial_welcome7 = lines.Add("welcome7");
+const dialogueSegment dial_welcome8 = lines.Add("welcome8");
+const dialogueSegment dial_welcome9 = lines.Add("welcome9");
+const dialogueSegment dial_welcome10 = lines.Add("welcome10");
+const dialogueSegment dial_welcome11 = lines.Add("welcome11");
+const dialogueSegment dial_welcome12 = lines.Add("welcome12");
+const dialogueSegment dial_visit1 = lines.Add("visit1");
+const dialogueSegment dial_visit2 = lines.Add("visit2");
+const dialogueSegment dial_visit3 = lines.Add("visit3");
+const dialogueSegment dial_visit4 = lines.Add("visit4");
+const dialogueSegment dial_visit5 = lines.Add("visit5");
+const dialogueSegment dial_visit6 = lines.Add("visit6");
+const dialogueSegment dial_visit7 = lines.Add("visit7");
+const dialogueSegment dial_visit8 = lines.Add("visit8");
+const dialogueSegment dial_visit9 = lines.Add("visit9");
+const dialogueSegment dial_visit10 = lines.Add("visit10");
+
 /// Who of the three guides says which line of the tour's end, in order.
 struct TourLine {
   int guide;
-  const char* line;
+  dialogueSegment line;
 };
-constexpr TourLine tourTalk[] = {{1, "visit11"}, {3, "visit12"}, {1, "visit13"}, {2, "visit16"},
-                                 {1, "visit17"}, {3, "visit18"}, {2, "visit19"}, {1, "visit20"},
-                                 {2, "visit21"}, {3, "visit22"}, {1, "visit23"}};
+const TourLine tourTalk[] = {{1, lines.Add("visit11")}, {3, lines.Add("visit12")}, {1, lines.Add("visit13")},
+                             {2, lines.Add("visit16")}, {1, lines.Add("visit17")}, {3, lines.Add("visit18")},
+                             {2, lines.Add("visit19")}, {1, lines.Add("visit20")}, {2, lines.Add("visit21")},
+                             {3, lines.Add("visit22")}, {1, lines.Add("visit23")}};
 constexpr float transitionSeconds = 1;
 /// The longest that a walk of the tour may take before the story goes on without it.
 constexpr float walkSeconds = 12;
@@ -77,10 +97,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Metro_FirstVisit);
 
-void Self::Validate(Problems& problems) const {
-  for (const char* line : welcomeLines) dialogueSegment{line}.Validate(object(), problems);
-  for (const char* line : visitLines) dialogueSegment{line}.Validate(object(), problems);
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -118,10 +135,10 @@ Sequence Self::_TheGuards() {
 Sequence Self::_TheStop() {
   const Ref<NPC> player = bobo;
   bobo->LookIntenselyAt(Ref<NPC>(Welcome_Villager1));
-  co_await Say(Welcome_Villager1, "welcome1", player, DialMove::Listener);
+  co_await Say(Welcome_Villager1, dial_welcome1, player, DialMove::Listener);
   bobo->WalkTo(Pos_WelcomeBobo, direction::right);
   co_await ArrivalWithin(player, walkSeconds);
-  co_await Say(Welcome_Villager1, "welcome2", player);
+  co_await Say(Welcome_Villager1, dial_welcome2, player);
 }
 
 // The third guard has a good look at the stranger's face, nose to nose.
@@ -133,13 +150,13 @@ Sequence Self::_ACloserLook() {
     Surprise(*guard, 2);
   }
   Surprise(*bobo, 2);
-  co_await Say(third, "welcome3", bobo);
+  co_await Say(third, dial_welcome3, bobo);
 
   third->LookStopIntense();
   co_await _ZoomOnTheFace(third);
   third->bodyRb->SetType(BodyType::Kinematic);
   third->dialogueModule->CustomOffset = Vec3(-0.5f, -1.5f, 0);
-  co_await Say(third, "welcome4", bobo, DialMove::NoneAndNoDirection);
+  co_await Say(third, dial_welcome4, bobo, DialMove::NoneAndNoDirection);
   third->dialogueModule->CustomOffset = Vec3(0);
   PlayerCamera().DisableManualMode();
   co_await Yields::WaitFor2Secs;
@@ -149,20 +166,20 @@ Sequence Self::_ACloserLook() {
 Sequence Self::_TheQuarrel() {
   const Ref<Villager> first = Welcome_Villager1, second = Welcome_Villager2, third = Welcome_Villager3;
   third->LookIntenselyAt(Ref<NPC>(bobo));
-  co_await Say(second, "welcome5", third);
-  co_await Say(first, "welcome6", third);
-  co_await Say(third, "welcome7", first);
-  co_await Say(first, "welcome8", third);
-  co_await Say(second, "welcome9", first);
-  co_await Say(first, "welcome10", second);
+  co_await Say(second, dial_welcome5, third);
+  co_await Say(first, dial_welcome6, third);
+  co_await Say(third, dial_welcome7, first);
+  co_await Say(first, dial_welcome8, third);
+  co_await Say(second, dial_welcome9, first);
+  co_await Say(first, dial_welcome10, second);
 
   first->BehaviorStart_StickToWithOrientation(bobo->bodyTransform);
-  co_await Say(first, "welcome11", bobo);
+  co_await Say(first, dial_welcome11, bobo);
   second->BehaviorStart_StickToWithOrientation(first->bodyTransform);
   second->LookIntenselyAt(Ref<NPC>(first));
   Surprise(*second, 1);
   Surprise(*third, 1);
-  co_await Say(first, "welcome12", bobo);
+  co_await Say(first, dial_welcome12, bobo);
 }
 
 // In single file to the base door, and out of sight.
@@ -210,30 +227,30 @@ Sequence Self::_TheVisit() {
 Sequence Self::_TheWelcome() {
   const Ref<Villager> first = Villager1, second = Villager2, third = Villager3;
   const Ref<NPC> player = bobo;
-  co_await Say(first, "visit1", player);
+  co_await Say(first, dial_visit1, player);
 
   for (const Ref<NPC> who : {player, Ref<NPC>(second), Ref<NPC>(first)}) Surprise(*who, 1);
   third->LookStopIntense();
   for (const Ref<NPC> who : {player, Ref<NPC>(second), Ref<NPC>(first)}) who->LookIntenselyAt(Ref<NPC>(third));
-  co_await Say(third, "visit2", player);
+  co_await Say(third, dial_visit2, player);
 
   first->Act(expressionEnum::passive, 0);
   second->Act(expressionEnum::passive, 0);
   bobo->LookIntenselyAt(Ref<NPC>(second));
   bobo->BehaviorStart_StickToWithOrientation(second->bodyTransform);
-  co_await Say(second, "visit3", third);
+  co_await Say(second, dial_visit3, third);
   bobo->LookIntenselyAt(Ref<NPC>(first));
   bobo->BehaviorStart_StickToWithOrientation(first->bodyTransform);
-  co_await Say(first, "visit4", third);
+  co_await Say(first, dial_visit4, third);
   co_await Yields::WaitForASec;
-  co_await Say(third, "visit5", player, DialMove::NoneAndNoDirection);
+  co_await Say(third, dial_visit5, player, DialMove::NoneAndNoDirection);
 
   first->Act(expressionEnum::none, 0);
   second->Act(expressionEnum::none, 0);
   for (const Ref<Villager> guide : {first, second, third}) guide->LookIntenselyAt(player);
   bobo->LookIntenselyAt(Ref<NPC>(first));
-  co_await Say(first, "visit6", player);
-  co_await Say(second, "visit7", player);
+  co_await Say(first, dial_visit6, player);
+  co_await Say(second, dial_visit7, player);
 }
 
 // The briefing room, where the door opens again, then the stairs, from where the rest of the base is pointed out.
@@ -243,9 +260,9 @@ Sequence Self::_TheTour() {
   co_await _WalkTogether(Pos_BriefingRoom);
   LineUp();
   Door_InsideBase->actionModule->Enable();
-  co_await Say(Villager1, "visit8", bobo);
-  co_await Say(Villager2, "visit9", bobo);
-  co_await Say(Villager1, "visit10", bobo);
+  co_await Say(Villager1, dial_visit8, bobo);
+  co_await Say(Villager2, dial_visit9, bobo);
+  co_await Say(Villager1, dial_visit10, bobo);
 
   EveryoneLooksAt(Pos_NearStairs);
   co_await NextFrame;

@@ -38,12 +38,31 @@ const dialogueSegment dial_GoofyBefMountain = lines.Add("mountainBoss_VrRoom");
 const dialogueSegment dial_mountainVillagerBefMountain = lines.Add("mountainBoss_valleyGuy");
 const dialogueSegment dial_workshop_forestBoss = lines.Add("workshop_forestBoss");
 const dialogueSegment dial_workshop_mountainBoss = lines.Add("workshop_mountainBoss");
-constexpr const char* celebrationLines[] = {
-    "forestBoss_celeb1",  "forestBoss_celeb2",  "forestBoss_celeb3",  "forestBoss_celeb9",  "forestBoss_celeb10",
-    "forestBoss_celeb11", "forestBoss_celeb12", "forestBoss_celeb13", "forestBoss_celeb14", "forestBoss_celeb15",
-    "forestBoss_celeb16", "forestBoss_celeb17", "forestBoss_celeb18", "forestBoss_celeb19", "forestBoss_celeb20",
-    "forestBoss_celeb21", "forestBoss_celeb22", "forestBoss_celeb23", "forestBoss_celeb24", "forestBoss_celeb25",
-    "forestBoss_celeb26", "forestBoss_celeb27", "forestBoss_celeb28", "forestBoss_celeb29", "forestBoss_celeb30"};
+const dialogueSegment dial_forestBoss_celeb1 = lines.Add("forestBoss_celeb1");
+const dialogueSegment dial_forestBoss_celeb2 = lines.Add("forestBoss_celeb2");
+const dialogueSegment dial_forestBoss_celeb3 = lines.Add("forestBoss_celeb3");
+const dialogueSegment dial_forestBoss_celeb9 = lines.Add("forestBoss_celeb9");
+const dialogueSegment dial_forestBoss_celeb10 = lines.Add("forestBoss_celeb10");
+const dialogueSegment dial_forestBoss_celeb11 = lines.Add("forestBoss_celeb11");
+const dialogueSegment dial_forestBoss_celeb12 = lines.Add("forestBoss_celeb12");
+const dialogueSegment dial_forestBoss_celeb13 = lines.Add("forestBoss_celeb13");
+const dialogueSegment dial_forestBoss_celeb14 = lines.Add("forestBoss_celeb14");
+const dialogueSegment dial_forestBoss_celeb15 = lines.Add("forestBoss_celeb15");
+const dialogueSegment dial_forestBoss_celeb16 = lines.Add("forestBoss_celeb16");
+const dialogueSegment dial_forestBoss_celeb17 = lines.Add("forestBoss_celeb17");
+const dialogueSegment dial_forestBoss_celeb18 = lines.Add("forestBoss_celeb18");
+const dialogueSegment dial_forestBoss_celeb19 = lines.Add("forestBoss_celeb19");
+const dialogueSegment dial_forestBoss_celeb20 = lines.Add("forestBoss_celeb20");
+const dialogueSegment dial_forestBoss_celeb21 = lines.Add("forestBoss_celeb21");
+const dialogueSegment dial_forestBoss_celeb22 = lines.Add("forestBoss_celeb22");
+const dialogueSegment dial_forestBoss_celeb23 = lines.Add("forestBoss_celeb23");
+const dialogueSegment dial_forestBoss_celeb24 = lines.Add("forestBoss_celeb24");
+const dialogueSegment dial_forestBoss_celeb25 = lines.Add("forestBoss_celeb25");
+const dialogueSegment dial_forestBoss_celeb26 = lines.Add("forestBoss_celeb26");
+const dialogueSegment dial_forestBoss_celeb27 = lines.Add("forestBoss_celeb27");
+const dialogueSegment dial_forestBoss_celeb28 = lines.Add("forestBoss_celeb28");
+const dialogueSegment dial_forestBoss_celeb29 = lines.Add("forestBoss_celeb29");
+const dialogueSegment dial_forestBoss_celeb30 = lines.Add("forestBoss_celeb30");
 constexpr float transitionSeconds = 1;
 /// The longest that a walk may hold the story, or a character take to leave the screen, with the controls off.
 constexpr float walkSeconds = 10;
@@ -91,10 +110,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Metro_MissionForest);
 
-void Self::Validate(Problems& problems) const {
-  lines.Validate(object(), problems);
-  for (const char* line : celebrationLines) dialogueSegment{line}.Validate(object(), problems);
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -179,14 +195,14 @@ Sequence Self::_TheNewcomer() {
   const Ref<Villager> leader = NPC_Leader, wise = NPC_Wise, goofy = NPC_Goofy, newcomer = NPC_FromValley;
   goofy->WalkTo(Pos_CelebrationGoofy, direction::left);
   bobo->LookIntenselyAt(Ref<NPC>(leader));
-  co_await Say(leader, "forestBoss_celeb1", bobo);
+  co_await Say(leader, dial_forestBoss_celeb1, bobo);
   bobo->LookIntenselyAt(Ref<NPC>(wise));
   newcomer->Enable();
   newcomer->LookIntenselyAt(Ref<NPC>(bobo));
-  co_await Say(wise, "forestBoss_celeb2", bobo);
+  co_await Say(wise, dial_forestBoss_celeb2, bobo);
   bobo->LookIntenselyAt(Ref<NPC>(leader));
   newcomer->WalkTo(Pos_MountainVillager, direction::right);
-  co_await Say(leader, "forestBoss_celeb3", bobo);
+  co_await Say(leader, dial_forestBoss_celeb3, bobo);
 
   co_await ArrivalWithin(goofy, walkSeconds);
   camBounds_Celebration->ForceUnregister();
@@ -206,10 +222,10 @@ Sequence Self::_TheNewcomer() {
     who->Act(expressionEnum::surprised, 0);
     who->FX_Shake(shakeX, shakeY, 0);
   }
-  co_await Say(newcomer, "forestBoss_celeb9", bobo, DialMove::NoneAndNoDirection);
-  co_await Say(goofy, "forestBoss_celeb10", newcomer, DialMove::NoneAndNoDirection);
-  co_await Say(leader, "forestBoss_celeb11", newcomer, DialMove::NoneAndNoDirection);
-  co_await Say(wise, "forestBoss_celeb12", newcomer, DialMove::NoneAndNoDirection);
+  co_await Say(newcomer, dial_forestBoss_celeb9, bobo, DialMove::NoneAndNoDirection);
+  co_await Say(goofy, dial_forestBoss_celeb10, newcomer, DialMove::NoneAndNoDirection);
+  co_await Say(leader, dial_forestBoss_celeb11, newcomer, DialMove::NoneAndNoDirection);
+  co_await Say(wise, dial_forestBoss_celeb12, newcomer, DialMove::NoneAndNoDirection);
 }
 
 Sequence Self::_TheSquabble() {
@@ -219,60 +235,60 @@ Sequence Self::_TheSquabble() {
   leader->Act(expressionEnum::mad, 0);
   goofy->LookIntenselyAt(Ref<NPC>(leader));
   goofy->FX_KillShake();
-  co_await Say(leader, "forestBoss_celeb13", goofy, DialMove::NoneAndNoDirection);
-  co_await Say(goofy, "forestBoss_celeb14", leader, DialMove::NoneAndNoDirection);
+  co_await Say(leader, dial_forestBoss_celeb13, goofy, DialMove::NoneAndNoDirection);
+  co_await Say(goofy, dial_forestBoss_celeb14, leader, DialMove::NoneAndNoDirection);
 
   goofy->Act(expressionEnum::none, 0);
   leader->Act(expressionEnum::none, 0);
   EveryoneLooksAt(newcomer, newcomer);
   bobo->BehaviorStart_StickTo(direction::left);
-  co_await Say(newcomer, "forestBoss_celeb15", bobo);
+  co_await Say(newcomer, dial_forestBoss_celeb15, bobo);
 
   wise->FX_KillShake();
   leader->BehaviorStart_StickTo(direction::right);
   leader->Act(expressionEnum::passive, 0);
   leader->LookIntenselyAt(Ref<NPC>(goofy));
-  co_await Say(goofy, "forestBoss_celeb16", leader, DialMove::NoneAndNoDirection);
+  co_await Say(goofy, dial_forestBoss_celeb16, leader, DialMove::NoneAndNoDirection);
 
   leader->LookIntenselyAt(Ref<NPC>(newcomer));
   leader->BehaviorStart_StickTo(direction::left);
   leader->Act(expressionEnum::none, 0);
   wise->Act(expressionEnum::none, 0);
-  co_await Say(newcomer, "forestBoss_celeb17", leader);
-  co_await Say(wise, "forestBoss_celeb18", newcomer);
-  co_await Say(newcomer, "forestBoss_celeb19", wise);
+  co_await Say(newcomer, dial_forestBoss_celeb17, leader);
+  co_await Say(wise, dial_forestBoss_celeb18, newcomer);
+  co_await Say(newcomer, dial_forestBoss_celeb19, wise);
 }
 
 Sequence Self::_TheDance() {
   const Ref<Villager> leader = NPC_Leader, wise = NPC_Wise, goofy = NPC_Goofy, newcomer = NPC_FromValley;
   newcomer->WalkTo(Pos_MountainVillager->position2() + Vec2(3, 0), direction::right);
   EveryoneLooksAt(goofy, goofy);
-  co_await Say(goofy, "forestBoss_celeb20", goofy);
+  co_await Say(goofy, dial_forestBoss_celeb20, goofy);
 
   EveryoneLooksAt(wise, wise);
   wise->bodyRb->SetFreezeRotation(true);
   wise->Jump(1);
-  co_await Say(wise, "forestBoss_celeb21", bobo);
+  co_await Say(wise, dial_forestBoss_celeb21, bobo);
 
   wise->bodyRb->SetFreezeRotation(false);
   EveryoneLooksAt(newcomer, newcomer);
   co_await ArrivalWithin(newcomer, walkSeconds);
-  co_await Say(newcomer, "forestBoss_celeb22", bobo);
-  co_await Say(leader, "forestBoss_celeb23", newcomer);
-  co_await Say(newcomer, "forestBoss_celeb24", bobo);
-  co_await Say(goofy, "forestBoss_celeb25", newcomer);
-  co_await Say(newcomer, "forestBoss_celeb26", bobo);
+  co_await Say(newcomer, dial_forestBoss_celeb22, bobo);
+  co_await Say(leader, dial_forestBoss_celeb23, newcomer);
+  co_await Say(newcomer, dial_forestBoss_celeb24, bobo);
+  co_await Say(goofy, dial_forestBoss_celeb25, newcomer);
+  co_await Say(newcomer, dial_forestBoss_celeb26, bobo);
 
   co_await Yields::WaitForASemiSec;
   for (const Ref<Villager> who : {leader, wise, goofy, newcomer}) who->LookIntenselyAt(Ref<NPC>(bobo));
-  co_await Say(leader, "forestBoss_celeb27", bobo);
+  co_await Say(leader, dial_forestBoss_celeb27, bobo);
 
   wise->Act(expressionEnum::happy, 0);
   wise->Jump(1);
   wise->bodyRb->SetFreezeRotation(true);
   wise->Dance(true);
   newcomer->Act(expressionEnum::excited, 0);
-  co_await Say(wise, "forestBoss_celeb28", bobo);
+  co_await Say(wise, dial_forestBoss_celeb28, bobo);
 
   wise->bodyRb->SetFreezeRotation(false);
   goofy->Act(expressionEnum::happy, 0);
@@ -280,13 +296,13 @@ Sequence Self::_TheDance() {
   goofy->Jump(1);
   newcomer->Dance(true);
   goofy->Dance(true);
-  co_await Say(goofy, "forestBoss_celeb29", bobo);
+  co_await Say(goofy, dial_forestBoss_celeb29, bobo);
 
   goofy->bodyRb->SetFreezeRotation(false);
   leader->Dance(true);
   leader->LookIntenselyAt(Ref<NPC>(newcomer));
   bobo->Dance(true);
-  co_await Say(newcomer, "forestBoss_celeb30", bobo);
+  co_await Say(newcomer, dial_forestBoss_celeb30, bobo);
 }
 
 // Behind the closed screen after the party: the base as the mountain mission wants it.

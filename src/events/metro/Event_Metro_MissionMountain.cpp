@@ -40,6 +40,44 @@ using Self = Event_Metro_MissionMountain;
 
 namespace {
 
+EventLines lines;
+const dialogueSegment dial_mountainBoss_VrRoom = lines.Add("mountainBoss_VrRoom");
+const dialogueSegment dial_waterCanOffer = lines.Add("waterCanOffer");
+const dialogueSegment dial_waterCanOffer2 = lines.Add("waterCanOffer2");
+const dialogueSegment dial_workshop_mountainBoss = lines.Add("workshop_mountainBoss");
+const dialogueSegment dial_mountainBossFailed = lines.Add("mountainBossFailed");
+const dialogueSegment dial_mountainBoss_question = lines.Add("mountainBoss_question");
+const dialogueSegment dial_mountainBoss_valleyGuy = lines.Add("mountainBoss_valleyGuy");
+const dialogueSegment dial_celebMountain1 = lines.Add("celebMountain1");
+const dialogueSegment dial_celebMountain2 = lines.Add("celebMountain2");
+const dialogueSegment dial_celebMountain3 = lines.Add("celebMountain3");
+const dialogueSegment dial_celebMountain5 = lines.Add("celebMountain5");
+const dialogueSegment dial_celebMountain6 = lines.Add("celebMountain6");
+const dialogueSegment dial_celebMountain7 = lines.Add("celebMountain7");
+const dialogueSegment dial_celebMountain8 = lines.Add("celebMountain8");
+const dialogueSegment dial_celebMountain9 = lines.Add("celebMountain9");
+const dialogueSegment dial_celebMountain10 = lines.Add("celebMountain10");
+const dialogueSegment dial_celebMountain11 = lines.Add("celebMountain11");
+const dialogueSegment dial_celebMountain12 = lines.Add("celebMountain12");
+const dialogueSegment dial_celebMountain13 = lines.Add("celebMountain13");
+const dialogueSegment dial_celebMountain14 = lines.Add("celebMountain14");
+const dialogueSegment dial_celebMountain15 = lines.Add("celebMountain15");
+const dialogueSegment dial_celebMountain16 = lines.Add("celebMountain16");
+const dialogueSegment dial_celebMountain17 = lines.Add("celebMountain17");
+const dialogueSegment dial_celebMountain18 = lines.Add("celebMountain18");
+const dialogueSegment dial_celebMountain19 = lines.Add("celebMountain19");
+const dialogueSegment dial_celebMountain20 = lines.Add("celebMountain20");
+const dialogueSegment dial_celebMountain21 = lines.Add("celebMountain21");
+const dialogueSegment dial_celebMountain22 = lines.Add("celebMountain22");
+const dialogueSegment dial_celebMountain23 = lines.Add("celebMountain23");
+const dialogueSegment dial_celebMountain24 = lines.Add("celebMountain24");
+const dialogueSegment dial_celebMountain25 = lines.Add("celebMountain25");
+const dialogueSegment dial_celebMountain26 = lines.Add("celebMountain26");
+const dialogueSegment dial_celebMountain27 = lines.Add("celebMountain27");
+const dialogueSegment dial_celebMountain28 = lines.Add("celebMountain28");
+const dialogueSegment dial_celebMountain29 = lines.Add("celebMountain29");
+const dialogueSegment dial_celebMountain30 = lines.Add("celebMountain30");
+
 constexpr int livingBaseTrack = 0, darkBaseTrack = 1;
 constexpr float panicRoom = 2;    ///< How far from their places the goofy one and the valley villager run about.
 constexpr float walkSeconds = 8;  ///< Enough for any walk in the base; a blocked one gives up.
@@ -104,14 +142,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Metro_MissionMountain);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {"workshop_mountainBoss", "mountainBoss_question", "mountainBoss_VrRoom", "mountainBoss_valleyGuy",
-                 "waterCanOffer", "waterCanOffer2", "mountainBossFailed"});
-  for (int line = 1; line <= 30; ++line) {
-    dialogueSegment{fmt::format("celebMountain{}", line)}.Validate(object(), problems);
-  }
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -149,7 +180,7 @@ Sequence Self::_TheWaterHat() {
   if (!hasBeenSetup) {
     PlaceForTheMission();
     SendGoofyToTheComputers();
-    OfferLine(*NPC_Goofy, "mountainBoss_VrRoom");
+    OfferLine(*NPC_Goofy, dial_mountainBoss_VrRoom);
     hasBeenSetup = true;
   }
   co_await Trigger_GiveHat->WaitUntilInside(Ref<NPC>(bobo));
@@ -162,9 +193,9 @@ Sequence Self::_TheWaterHat() {
   NPC_Wise->LookIntenselyAt(bobo);
   co_await ArrivalWithin(NPC_Wise, walkSeconds);
 
-  co_await Say(NPC_Wise, "waterCanOffer", bobo);
+  co_await Say(NPC_Wise, dial_waterCanOffer, bobo);
   co_await InventoryManager::S->_AddHatWithAnimation(Hat_Water);
-  co_await Say(NPC_Wise, "waterCanOffer2", bobo);
+  co_await Say(NPC_Wise, dial_waterCanOffer2, bobo);
 
   bobo->BehaviorStart_StickTo(direction::right);
   NPC_Wise->WalkTo(Pos_Workshop, direction::right);
@@ -173,7 +204,7 @@ Sequence Self::_TheWaterHat() {
 
   NPC_Wise->LookStopIntense();
   NPC_Wise->Teleport(Pos_Workshop);
-  OfferLine(*NPC_Wise, "workshop_mountainBoss");
+  OfferLine(*NPC_Wise, dial_workshop_mountainBoss);
   NPC_Wise->wanderRect = Bounds_Workshop;
   NPC_Wise->BehaviorStart_Wander();
   bobo->LookStopIntense();
@@ -192,7 +223,7 @@ Sequence Self::_WhileOnTheMountain() {
   }
   if (backFromTheChase) co_await _BackFromALostChase();
   SendGoofyToTheComputers();
-  OfferLine(*NPC_Goofy, "mountainBoss_VrRoom");
+  OfferLine(*NPC_Goofy, dial_mountainBoss_VrRoom);
   hasBeenSetup = true;
 }
 
@@ -204,7 +235,7 @@ Sequence Self::_BackFromALostChase() {
   NPC_Goofy->WalkTo(Pos_NearBed, direction::left);
   NPC_Goofy->LookIntenselyAt(bobo);
   co_await NoTransition();
-  co_await Say(NPC_Goofy, "mountainBossFailed", bobo, DialMove::Talker);
+  co_await Say(NPC_Goofy, dial_mountainBossFailed, bobo, DialMove::Talker);
   NPC_Goofy->LookStopIntense();
   NPC_Goofy->WalkTo(Position_Computers, direction::right);
   co_await GoneOrArrivedWithin(NPC_Goofy, walkSeconds);
@@ -215,15 +246,15 @@ Sequence Self::_BackFromALostChase() {
 void Self::PlaceForTheMission() {
   NPC_Leader->Teleport(Position_Whiteboard);
   NPC_Leader->WalkTo(Position_Whiteboard);
-  OfferLine(*NPC_Leader, "mountainBoss_question");
+  OfferLine(*NPC_Leader, dial_mountainBoss_question);
 
   NPC_Wise->Teleport(Pos_Workshop);
-  OfferLine(*NPC_Wise, "workshop_mountainBoss");
+  OfferLine(*NPC_Wise, dial_workshop_mountainBoss);
   NPC_Wise->wanderRect = Bounds_Workshop;
   NPC_Wise->BehaviorStart_Wander();
 
   NPC_FromValley->Teleport(Pos_MountainVillagerCompRoom);
-  OfferLine(*NPC_FromValley, "mountainBoss_valleyGuy");
+  OfferLine(*NPC_FromValley, dial_mountainBoss_valleyGuy);
   NPC_FromValley->Enable();
   NPC_FromValley->WalkTo(Pos_MountainVillagerCompRoom);
 
@@ -269,7 +300,7 @@ Sequence Self::_TheParty() {
   PlaceForTheParty();
   co_await NoTransition();
   co_await Yields::WaitForASec;
-  co_await Say(NPC_Leader, "celebMountain1", bobo);
+  co_await Say(NPC_Leader, dial_celebMountain1, bobo);
 }
 
 Sequence Self::_TheBottle() {
@@ -278,10 +309,10 @@ Sequence Self::_TheBottle() {
   StartSequence(KickUntilItCounts(NPC_Goofy, bottle, [bottle] { return bottle->kickedCount; }));
   NPC_Leader->BehaviorStart_StickTo(direction::left);
   NPC_Leader->LookIntenselyAt(NPC_FromValley);
-  co_await Say(NPC_FromValley, "celebMountain2", bobo);
+  co_await Say(NPC_FromValley, dial_celebMountain2, bobo);
   NPC_Leader->BehaviorStart_StickTo(direction::right);
   NPC_Leader->LookIntenselyAt(bobo);
-  co_await Say(NPC_Leader, "celebMountain3", bobo);
+  co_await Say(NPC_Leader, dial_celebMountain3, bobo);
 
   co_await WaitUntil([this] { return champBottle->isDone; });
   champBottle->bottleCollider->SetEnabled(false);
@@ -316,12 +347,12 @@ Sequence Self::_RedAlert() {
   co_await WaitWhile([] { return DialogueManager::S->isPlaying(); });
   co_await Yields::WaitForASec;
 
-  co_await Say(NPC_Leader, "celebMountain5", NPC_Wise);
-  co_await Say(NPC_Wise, "celebMountain6", NPC_Leader);
-  co_await Say(NPC_Leader, "celebMountain7", NPC_Wise);
-  co_await Say(NPC_Wise, "celebMountain8", NPC_Leader);
-  co_await Say(NPC_Leader, "celebMountain9", NPC_Wise);
-  co_await Say(NPC_Wise, "celebMountain10", NPC_Leader);
+  co_await Say(NPC_Leader, dial_celebMountain5, NPC_Wise);
+  co_await Say(NPC_Wise, dial_celebMountain6, NPC_Leader);
+  co_await Say(NPC_Leader, dial_celebMountain7, NPC_Wise);
+  co_await Say(NPC_Wise, dial_celebMountain8, NPC_Leader);
+  co_await Say(NPC_Leader, dial_celebMountain9, NPC_Wise);
+  co_await Say(NPC_Wise, dial_celebMountain10, NPC_Leader);
   co_await Yields::WaitForASec;
 }
 
@@ -355,7 +386,7 @@ void Self::EveryoneLooksAt(Ref<NPC> target, Ref<NPC> except) {
 Sequence Self::_TheWorm() {
   worm->GetUp();
   worm->LookIntenselyAt(NPC_Leader);
-  co_await Say(NPC_FromValley, "celebMountain11", nullptr, DialMove::NoneAndNoDirection);
+  co_await Say(NPC_FromValley, dial_celebMountain11, nullptr, DialMove::NoneAndNoDirection);
 
   EveryoneLooksAt(worm);
   redAlertLights->SetRenderers(false);
@@ -368,35 +399,35 @@ Sequence Self::_TheWorm() {
   bobo->Act(expressionEnum::surprised, 1);
   co_await Yields::WaitForASemiSec;
 
-  co_await Say(worm, "celebMountain12", NPC_Leader);
+  co_await Say(worm, dial_celebMountain12, NPC_Leader);
   NPC_Leader->Jump(1);
   worm->LookIntenselyAt(bobo);
-  co_await Say(NPC_Leader, "celebMountain13", worm);
-  co_await Say(worm, "celebMountain14", bobo);
+  co_await Say(NPC_Leader, dial_celebMountain13, worm);
+  co_await Say(worm, dial_celebMountain14, bobo);
   worm->LookIntenselyAt(NPC_Leader);
-  co_await Say(NPC_Leader, "celebMountain15", worm);
-  co_await Say(worm, "celebMountain16", NPC_Leader);
+  co_await Say(NPC_Leader, dial_celebMountain15, worm);
+  co_await Say(worm, dial_celebMountain16, NPC_Leader);
   NPC_Leader->Act(expressionEnum::none);
-  co_await Say(NPC_Leader, "celebMountain17", worm);
+  co_await Say(NPC_Leader, dial_celebMountain17, worm);
 
   for (const Ref<Villager> villager : {NPC_Wise, NPC_Goofy, NPC_FromValley}) villager->Act(expressionEnum::none);
   WorldMusic().StopTrack(livingBaseTrack, 0);
   WorldMusic().PlayTrack(darkBaseTrack, 0);
   LevelSpecific::S->ResumeWorldMusic(3);
-  co_await Say(worm, "celebMountain18", NPC_Leader);
+  co_await Say(worm, dial_celebMountain18, NPC_Leader);
 
   EveryoneLooksAt(NPC_FromValley);
-  co_await Say(NPC_FromValley, "celebMountain19", NPC_Wise);
+  co_await Say(NPC_FromValley, dial_celebMountain19, NPC_Wise);
   EveryoneLooksAt(NPC_Wise);
-  co_await Say(NPC_Wise, "celebMountain20", NPC_Leader);
-  co_await Say(worm, "celebMountain21", NPC_Wise);
+  co_await Say(NPC_Wise, dial_celebMountain20, NPC_Leader);
+  co_await Say(worm, dial_celebMountain21, NPC_Wise);
   EveryoneLooksAt(NPC_Leader);
-  co_await Say(NPC_Leader, "celebMountain22", worm);
+  co_await Say(NPC_Leader, dial_celebMountain22, worm);
 
   NPC_Goofy->LookIntenselyAt(Pos_PreWorkshop);
   NPC_Goofy->WalkTo(Pos_PreWorkshop, direction::right);
   EveryoneLooksAt(worm, NPC_Goofy);
-  co_await Say(worm, "celebMountain23", NPC_Leader);
+  co_await Say(worm, dial_celebMountain23, NPC_Leader);
 
   worm->LookStopAll();
   worm->GetDown();
@@ -407,12 +438,12 @@ Sequence Self::_WhatNow() {
   for (const Ref<NPC> listener : std::initializer_list<Ref<NPC>>{bobo, NPC_Wise, NPC_Leader}) {
     listener->LookIntenselyAt(NPC_FromValley);
   }
-  co_await Say(NPC_FromValley, "celebMountain24", NPC_Leader);
+  co_await Say(NPC_FromValley, dial_celebMountain24, NPC_Leader);
   bobo->BehaviorStart_StickToWithOrientation(NPC_Wise->bodyTransform);
   for (const Ref<NPC> listener : std::initializer_list<Ref<NPC>>{bobo, NPC_Leader, NPC_FromValley}) {
     listener->LookIntenselyAt(NPC_Wise);
   }
-  co_await Say(NPC_Wise, "celebMountain25", NPC_Leader);
+  co_await Say(NPC_Wise, dial_celebMountain25, NPC_Leader);
 
   bobo->BehaviorStart_StickToWithOrientation(NPC_Leader->bodyTransform);
   bobo->LookIntenselyAt(NPC_Leader);
@@ -422,7 +453,7 @@ Sequence Self::_WhatNow() {
   for (const Ref<NPC> listener : std::initializer_list<Ref<NPC>>{bobo, NPC_Leader, NPC_Wise, NPC_FromValley}) {
     listener->LookIntenselyAt(NPC_Goofy);
   }
-  co_await Say(NPC_Goofy, "celebMountain26", bobo);
+  co_await Say(NPC_Goofy, dial_celebMountain26, bobo);
 }
 
 Sequence Self::_ToTheElectricRoom() {
@@ -445,12 +476,12 @@ Sequence Self::_ToTheElectricRoom() {
   bobo->BehaviorStart_StickTo(direction::right);
   BoboCamera_SinglePlayer::S->AddTarget(camTarget_Door);
 
-  co_await Say(NPC_Wise, "celebMountain27");
-  co_await Say(NPC_Goofy, "celebMountain28");
-  co_await Say(NPC_Leader, "celebMountain29");
+  co_await Say(NPC_Wise, dial_celebMountain27);
+  co_await Say(NPC_Goofy, dial_celebMountain28);
+  co_await Say(NPC_Leader, dial_celebMountain29);
   bobo->BehaviorStart_StickToWithOrientation(NPC_Wise->bodyTransform);
   bobo->LookIntenselyAt(NPC_Wise);
-  co_await Say(NPC_Wise, "celebMountain30", bobo);
+  co_await Say(NPC_Wise, dial_celebMountain30, bobo);
 
   hasBeenSetup = true;
   BoboCamera_SinglePlayer::S->ClearAdditionalTargets();

@@ -48,33 +48,37 @@ using Self = Event_Mine_FindMotherWorm;
 
 namespace {
 
-std::string NumberedLine(const char* stem, int n) { return fmt::format("{}{}", stem, n); }
+EventLines lines;
+const dialogueSegment dial_afterRockFall = lines.Add("afterRockFall");
+const dialogueSegment dial_beforeFirstBlocker = lines.Add("beforeFirstBlocker1");
+const dialogueSegment dial_destroyedTown = lines.Add("destroyedTown1");
+const dialogueSegment dial_afterDestroyedTown = lines.Add("destroyedTown_after");
+const dialogueSegment dial_ernieReminder_mother = lines.Add("ernieReminder_mother");
+const dialogueSegment dial_ernie_endReminder_Ernie = lines.Add("ernie_endReminder_ernie");
+const dialogueSegment dial_ernie_endReminder_Mother = lines.Add("ernie_endReminder_mother");
+const dialogueSegment dial_afterErnie_motherReminder = lines.Add("afterErnie_motherReminder");
+const dialogueSegment dial_afterErnie_ernieReminder = lines.Add("afterErnie_ernieReminder");
+const dialogueSegment dial_afterErnie_onLeash = lines.Add("afterErnie_onLeash");
+const dialogueSegment dial_afterEnd_motherWorm = lines.Add("afterEnd_motherWorm");
+const dialogueSegment dial_afterEnd_Ernie = lines.Add("afterEnd_Ernie");
+const dialogueSegment dial_afterEnd_forestVillager = lines.Add("afterEnd_forestVillager");
 
-constexpr auto dial_afterRockFall = "afterRockFall";
-constexpr auto dial_beforeFirstBlocker = "beforeFirstBlocker1";
-constexpr auto dial_destroyedTown = "destroyedTown1";
-constexpr auto dial_afterDestroyedTown = "destroyedTown_after";
-constexpr auto dial_ernieReminder_mother = "ernieReminder_mother";
-constexpr auto dial_ernie_endReminder_Ernie = "ernie_endReminder_ernie";
-constexpr auto dial_ernie_endReminder_Mother = "ernie_endReminder_mother";
-constexpr auto dial_afterErnie_motherReminder = "afterErnie_motherReminder";
-constexpr auto dial_afterErnie_ernieReminder = "afterErnie_ernieReminder";
-constexpr auto dial_afterErnie_onLeash = "afterErnie_onLeash";
-constexpr auto dial_afterEnd_motherWorm = "afterEnd_motherWorm";
-constexpr auto dial_afterEnd_Ernie = "afterEnd_Ernie";
-constexpr auto dial_afterEnd_forestVillager = "afterEnd_forestVillager";
+/// Lines written as a stem and a number, 1 to the count.
+std::pair<std::string_view, std::vector<dialogueSegment>> Numbered(std::string_view stem, int count) {
+  return {stem, lines.AddNumbered(stem, 1, count)};
+}
+const std::map<std::string_view, std::vector<dialogueSegment>, std::less<>> numberedLines{
+    Numbered("wormEncounter1_", 3),     Numbered("followReminder", 9),
+    Numbered("beforeElevator", 3),      Numbered("onElevator", 6),
+    Numbered("elevatorEnd", 2),         Numbered("beforeBarrel", 3),
+    Numbered("beforeBlocker", 3),       Numbered("beforeLastPuzzle", 3),
+    Numbered("mother_encounter", 21),   Numbered("ernieReminder", 3),
+    Numbered("ernieEncounter", 3),      Numbered("waterWorm", 3),
+    Numbered("ernie_end", 6),           Numbered("afterErnie", 5),
+    Numbered("afterErnie_Reminder", 3), Numbered("afterErnie_wormReminder", 3),
+    Numbered("afterEnd_worm", 3)};
 
-/// Lines written as a stem and a number, with how many there are.
-struct Numbered {
-  const char* stem;
-  int count;
-};
-constexpr Numbered numberedLines[] = {
-    {"wormEncounter1_", 3},   {"followReminder", 9}, {"beforeElevator", 3},      {"onElevator", 6},
-    {"elevatorEnd", 2},       {"beforeBarrel", 3},   {"beforeBlocker", 3},       {"beforeLastPuzzle", 3},
-    {"mother_encounter", 21}, {"ernieReminder", 3},  {"ernieEncounter", 3},      {"waterWorm", 3},
-    {"ernie_end", 6},         {"afterErnie", 5},     {"afterErnie_Reminder", 3}, {"afterErnie_wormReminder", 3},
-    {"afterEnd_worm", 3}};
+const dialogueSegment& NumberedLine(std::string_view stem, int n) { return numberedLines.at(stem).at(n - 1); }
 
 /// A villager further than this from the player when he reaches the mother is brought along.
 constexpr float stragglerDistance = 30;
@@ -187,15 +191,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_Mine_FindMotherWorm);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_afterRockFall, dial_beforeFirstBlocker, dial_destroyedTown, dial_afterDestroyedTown,
-                 dial_ernieReminder_mother, dial_ernie_endReminder_Ernie, dial_ernie_endReminder_Mother,
-                 dial_afterErnie_motherReminder, dial_afterErnie_ernieReminder, dial_afterErnie_onLeash,
-                 dial_afterEnd_motherWorm, dial_afterEnd_Ernie, dial_afterEnd_forestVillager});
-  for (const Numbered& lines : numberedLines)
-    for (int n = 1; n <= lines.count; ++n) dialogueSegment{NumberedLine(lines.stem, n)}.Validate(object(), problems);
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void Self::OnCreate() {
   // The lake's own objective is still fresh when the cabin's lift brings the party down.
@@ -284,7 +280,7 @@ Sequence Self::_TheEntranceWorm() {
 Sequence Self::_TheRockFall() {
   Follow(bobo, {npc_wise, npc_leader, npc_clumsy});
   AllLookAt(Ref<NPC>(bobo), Three());
-  IdleLines("followReminder1", "followReminder2", "followReminder3");
+  IdleLines(NumberedLine("followReminder", 1), NumberedLine("followReminder", 2), NumberedLine("followReminder", 3));
   co_await trigger_startBlocker->WaitUntilInside(Four());
 
   followGroup->Pause();
@@ -329,7 +325,7 @@ Sequence Self::_TheFirstGate() {
   co_await trigger_afterFirstBlocker->WaitUntilInside(Ref<NPC>(bobo));
 
   AllLookAt(Ref<NPC>(bobo), Three());
-  IdleLines("followReminder1", "followReminder2", "followReminder3");
+  IdleLines(NumberedLine("followReminder", 1), NumberedLine("followReminder", 2), NumberedLine("followReminder", 3));
   co_await trigger_followAfterFirstBlocker->WaitUntilInside(Ref<NPC>(bobo));
   Follow(bobo, {npc_wise, npc_leader, npc_clumsy});
   co_await trigger_beforeElevator->WaitUntilInside(Four());
@@ -337,7 +333,7 @@ Sequence Self::_TheFirstGate() {
 
 Sequence Self::_TheDestroyedTown() {
   RightmostLeads({npc_wise, npc_clumsy, npc_leader}, pos_beforeElevator);
-  IdleLines("beforeElevator1", "beforeElevator2", "beforeElevator3");
+  IdleLines(NumberedLine("beforeElevator", 1), NumberedLine("beforeElevator", 2), NumberedLine("beforeElevator", 3));
   co_await trigger_destroyedTown->WaitUntilInside(Ref<NPC>(bobo));
 
   bobo->BehaviorStart_StickToWithOrientation(worm_destroyedTown->bodyTransform);
@@ -450,7 +446,7 @@ void Self::SetupAtTheLiftsFoot() {
 
 Sequence Self::_TheDetonatorRoom() {
   for (const Ref<Worm> worm : randomWorms) worm->GetDownWhenUndetected = false;
-  IdleLines("followReminder4", "followReminder5", "followReminder6");
+  IdleLines(NumberedLine("followReminder", 4), NumberedLine("followReminder", 5), NumberedLine("followReminder", 6));
   Follow(bobo, {npc_leader, npc_wise, npc_clumsy});
   co_await UnlessInWormTown([this] { return trigger_beforeDetonator1->IsInside(Ref<NPC>(bobo)); });
 
@@ -468,34 +464,35 @@ Sequence Self::_TheDetonatorRoom() {
   RightmostLeads({npc_leader, npc_wise, npc_clumsy}, pos_beforeBarrel);
   for (const Ref<NPC> v : Three()) v->SetCanTalk(true);
   co_await UnlessInWormTown([this] { return followGroup->Leader->onTarget; });
-  IdleLines("beforeBarrel1", "beforeBarrel2", "beforeBarrel3");
+  IdleLines(NumberedLine("beforeBarrel", 1), NumberedLine("beforeBarrel", 2), NumberedLine("beforeBarrel", 3));
   co_await UnlessInWormTown([this] { return barrel_missingDetonator->hasExploded; });
 }
 
 Sequence Self::_TheBarrelGate() {
-  IdleLines("followReminder4", "followReminder5", "followReminder6");
+  IdleLines(NumberedLine("followReminder", 4), NumberedLine("followReminder", 5), NumberedLine("followReminder", 6));
   Follow(bobo, {npc_leader, npc_clumsy, npc_wise});
   co_await UnlessInWormTown([this] { return trigger_beforeBarrelBlocker->IsInside(Ref<NPC>(bobo)); });
 
   RightmostLeads({npc_leader, npc_wise, npc_clumsy}, pos_beforeBarrelBlocker);
   co_await UnlessInWormTown([this] { return followGroup->Leader->onTarget; });
-  IdleLines("beforeBlocker1", "beforeBlocker2", "beforeBlocker3");
+  IdleLines(NumberedLine("beforeBlocker", 1), NumberedLine("beforeBlocker", 2), NumberedLine("beforeBlocker", 3));
   co_await UnlessInWormTown([this] { return button_blocker->isOn; });
-  IdleLines("followReminder4", "followReminder5", "followReminder6");
+  IdleLines(NumberedLine("followReminder", 4), NumberedLine("followReminder", 5), NumberedLine("followReminder", 6));
   co_await UnlessInWormTown([this] { return trigger_afterBarrelBlocker->IsInside(Ref<NPC>(bobo)); });
 }
 
 Sequence Self::_TheLastPuzzle() {
   Follow(bobo, {npc_leader, npc_wise, npc_clumsy});
-  IdleLines("followReminder7", "followReminder8", "followReminder9");
+  IdleLines(NumberedLine("followReminder", 7), NumberedLine("followReminder", 8), NumberedLine("followReminder", 9));
   co_await UnlessInWormTown([this] { return trigger_beforeLastPuzzle->IsInside(Four()); });
 
   RightmostLeads({npc_leader, npc_wise, npc_clumsy}, pos_beforeLastPuzzle);
   co_await UnlessInWormTown([this] { return followGroup->Leader->onTarget; });
-  IdleLines("beforeLastPuzzle1", "beforeLastPuzzle2", "beforeLastPuzzle3");
+  IdleLines(NumberedLine("beforeLastPuzzle", 1), NumberedLine("beforeLastPuzzle", 2),
+            NumberedLine("beforeLastPuzzle", 3));
   co_await UnlessInWormTown([this] { return button_lastPuzzle->isOn && specialPlatform_lastPuzzle->onIt < 1; });
   Follow(bobo, {npc_leader, npc_wise, npc_clumsy});
-  IdleLines("followReminder7", "followReminder8", "followReminder9");
+  IdleLines(NumberedLine("followReminder", 7), NumberedLine("followReminder", 8), NumberedLine("followReminder", 9));
   co_await trigger_inWormTown->WaitUntilInside(Ref<NPC>(bobo));
 }
 
@@ -564,7 +561,7 @@ Sequence Self::_TheMotherRises() {
   co_await Yields::WaitForASec;
 }
 
-Sequence Self::_VillagerToMother(Ref<Villager> talker, const char* line) {
+Sequence Self::_VillagerToMother(Ref<Villager> talker, dialogueSegment line) {
   worm_mother->LookIntenselyAt(Ref<NPC>(talker));
   co_await Say(talker, line, worm_mother);
 }
@@ -573,18 +570,18 @@ Sequence Self::_TheTalkWithTheMother() {
   const auto line = [](int n) { return NumberedLine("mother_encounter", n); };
   GameManager::SoundSystem->WorldMusic->PlayTrack(2, 0);
   co_await Say(worm_mother, line(3), bobo);
-  co_await _VillagerToMother(npc_clumsy, line(4).c_str());
+  co_await _VillagerToMother(npc_clumsy, line(4));
   co_await Say(worm_mother, line(5), npc_clumsy);
-  co_await _VillagerToMother(npc_leader, line(6).c_str());
-  co_await _VillagerToMother(npc_clumsy, line(7).c_str());
-  co_await _VillagerToMother(npc_wise, line(8).c_str());
+  co_await _VillagerToMother(npc_leader, line(6));
+  co_await _VillagerToMother(npc_clumsy, line(7));
+  co_await _VillagerToMother(npc_wise, line(8));
   co_await Say(worm_mother, line(9), npc_wise);
   worm_mother->LookIntenselyAt(Ref<NPC>(bobo));
   co_await Yields::WaitForASec;
   co_await Say(worm_mother, line(10), bobo);
-  co_await _VillagerToMother(npc_leader, line(11).c_str());
+  co_await _VillagerToMother(npc_leader, line(11));
   co_await Say(worm_mother, line(12), npc_leader);
-  co_await _VillagerToMother(npc_wise, line(13).c_str());
+  co_await _VillagerToMother(npc_wise, line(13));
   co_await Say(worm_mother, line(14), npc_wise);
   co_await Say(npc_leader, line(15), worm_mother);
   co_await Yields::WaitFor2Secs;
@@ -645,7 +642,7 @@ Sequence Self::_ErniesRequest() {
   npc_wise->wanderRect = wanderBounds_wise;
   npc_clumsy->wanderRect = wanderBounds_clumsy;
   for (const Ref<NPC> v : Three()) v->BehaviorStart_Wander();
-  IdleLines("ernieReminder1", "ernieReminder2", "ernieReminder3");
+  IdleLines(NumberedLine("ernieReminder", 1), NumberedLine("ernieReminder", 2), NumberedLine("ernieReminder", 3));
   worm_mother->GetDownWhenUndetected = false;
   OfferLine(*worm_mother, dial_ernieReminder_mother);
   int n = 1;
@@ -765,9 +762,9 @@ Sequence Self::_TheFarewell() {
   LookingHelpers::StopLookingIntensely(Four());
   MainStory_Manager::S->StartNewSegment(Story::lakeBoss);
   hasBeenSetup = true;
-  npc_leader->SetDialogues(NumberedLine("afterErnie_Reminder", 2), dialogueType::SceneSpecific);
-  npc_wise->SetDialogues(NumberedLine("afterErnie_Reminder", 1), dialogueType::SceneSpecific);
-  npc_clumsy->SetDialogues(NumberedLine("afterErnie_Reminder", 3), dialogueType::SceneSpecific);
+  npc_leader->SetDialogues({NumberedLine("afterErnie_Reminder", 2)});
+  npc_wise->SetDialogues({NumberedLine("afterErnie_Reminder", 1)});
+  npc_clumsy->SetDialogues({NumberedLine("afterErnie_Reminder", 3)});
   for (const Ref<NPC> v : Three()) v->SetCanTalk(true);
 }
 
@@ -886,7 +883,7 @@ void Self::EndGroup() {
   followGroup.reset();
 }
 
-void Self::IdleLines(const char* leader, const char* wise, const char* clumsy) {
+void Self::IdleLines(const dialogueSegment& leader, const dialogueSegment& wise, const dialogueSegment& clumsy) {
   OfferLine(*npc_leader, leader);
   OfferLine(*npc_wise, wise);
   OfferLine(*npc_clumsy, clumsy);

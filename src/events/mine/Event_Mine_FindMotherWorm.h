@@ -6,6 +6,7 @@
 #include "engine/content/Asset.h"
 #include "events/EventScript.h"
 #include "npcs/FollowersManager.h"
+#include "progress/dialogue/dialogueSegment.h"
 #include "services/sound/SoundSystem.h"
 
 namespace engine {
@@ -144,10 +145,10 @@ class Event_Mine_FindMotherWorm : public Bobolulu::Event::EventScript {
   /// The villager furthest right leads the others, and walks to `to`.
   void RightmostLeads(const Group& order, Place to);
   void EndGroup();
-  void IdleLines(const char* leader, const char* wise, const char* clumsy);
+  void IdleLines(const dialogueSegment& leader, const dialogueSegment& wise, const dialogueSegment& clumsy);
   void AllLookAt(engine::Ref<NPC> target, const Group& who);
   void AllFace(engine::Ref<NPC> target, const Group& who);
-  engine::Sequence _VillagerToMother(engine::Ref<Villager> talker, const char* line);
+  engine::Sequence _VillagerToMother(engine::Ref<Villager> talker, dialogueSegment line);
   void ShowWaitingErnie();
   void RemoveQuestErnie();
   void WormTownReminders();

@@ -15,14 +15,20 @@ using namespace engine;
 using namespace Bobolulu::Event;
 using Self = Mine_ComputerRoom;
 
+namespace {
+
+EventLines lines;
+const dialogueSegment dial_giveCartridge = lines.Add("computerRoom_videoGame");
+const dialogueSegment dial_checkPlayed = lines.Add("computerRoom_Default");
+
+}  // namespace
+
 void Self::Describe(Type<Self>& type) {
   type.Base<EventScript>().Required("worm", &Self::worm).Required("obj_cartridge", &Self::obj_cartridge);
 }
 ENGINE_COMPONENT(Mine_ComputerRoom);
 
-void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems, {dial_giveCartridge, dial_checkPlayed});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 void Self::OnStart() {
   EventScript::OnStart();
@@ -39,7 +45,7 @@ Sequence Self::EventsCoroutine() { co_return; }
 Sequence Self::_GiveCartridge(NPC* listener) {
   const Ref<Bobo> bobo = LevelSpecific::S->Bobo;
   bobo->BehaviorStart_StickTo(direction::none);
-  co_await worm->_WaitForDialogue(dialogueSegment{dial_giveCartridge}, listener, DialMove::None);
+  co_await worm->_WaitForDialogue(dial_giveCartridge, listener, DialMove::None);
   co_await InventoryManager::S->_AddObjectWithAnimation(obj_cartridge, cartridgeWorldName, false);
   worm->dialogueModule->customSequenceDial = {};
   OfferLine(*worm, dial_checkPlayed);

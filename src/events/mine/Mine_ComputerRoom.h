@@ -15,8 +15,6 @@ class Mine_ComputerRoom : public Bobolulu::Event::EventScript {
   engine::Ref<Worm> worm;
   engine::AssetPtr<Inventory_Object> obj_cartridge;
 
-  static constexpr auto dial_giveCartridge = "computerRoom_videoGame";
-  static constexpr auto dial_checkPlayed = "computerRoom_Default";
   static constexpr auto cartridgeWorldName = "mine_cartridge";
 
  private:

@@ -35,6 +35,41 @@ using Self = Event_MountainVillage_Beast;
 
 namespace {
 
+EventLines lines;
+const dialogueSegment dial_stealthVillager1 = lines.Add("stealthVillager1");
+const dialogueSegment dial_stealthVillager2 = lines.Add("stealthVillager2");
+const dialogueSegment dial_stealthVillager3 = lines.Add("stealthVillager3");
+const dialogueSegment dial_stealthVillager4 = lines.Add("stealthVillager4");
+const dialogueSegment dial_stealthVillager4_1 = lines.Add("stealthVillager4.1");
+const dialogueSegment dial_stealthVillager5 = lines.Add("stealthVillager5");
+const dialogueSegment dial_stealthVillager6 = lines.Add("stealthVillager6");
+const dialogueSegment dial_afraidVillager1 = lines.Add("afraidVillager1");
+const dialogueSegment dial_afraidVillager2 = lines.Add("afraidVillager2");
+const dialogueSegment dial_afraidVillager3 = lines.Add("afraidVillager3");
+const dialogueSegment dial_afraidVillager4 = lines.Add("afraidVillager4");
+const dialogueSegment dial_beastCine1 = lines.Add("beastCine1");
+const dialogueSegment dial_beastCine2 = lines.Add("beastCine2");
+const dialogueSegment dial_beastCine2_1 = lines.Add("beastCine2.1");
+const dialogueSegment dial_beastCine2_2 = lines.Add("beastCine2.2");
+const dialogueSegment dial_beastCine3 = lines.Add("beastCine3");
+const dialogueSegment dial_beastCine4 = lines.Add("beastCine4");
+const dialogueSegment dial_beastCine5 = lines.Add("beastCine5");
+const dialogueSegment dial_beastCine6 = lines.Add("beastCine6");
+const dialogueSegment dial_beastCine7 = lines.Add("beastCine7");
+const dialogueSegment dial_beastNoSense1 = lines.Add("beastNoSense1");
+const dialogueSegment dial_beastNoSense1_1 = lines.Add("beastNoSense1.1");
+const dialogueSegment dial_beastCine8 = lines.Add("beastCine8");
+const dialogueSegment dial_beastCine9 = lines.Add("beastCine9");
+const dialogueSegment dial_beastCine10 = lines.Add("beastCine10");
+const dialogueSegment dial_beastCine11 = lines.Add("beastCine11");
+const dialogueSegment dial_beastCine12 = lines.Add("beastCine12");
+const dialogueSegment dial_beastCine12R = lines.Add("beastCine12R");
+const dialogueSegment dial_beastCine14 = lines.Add("beastCine14");
+const dialogueSegment dial_villagerEndBridge1 = lines.Add("villagerEndBridge1");
+const dialogueSegment dial_villagerEndBridge2 = lines.Add("villagerEndBridge2");
+const dialogueSegment dial_afraidVillagerFinal = lines.Add("afraidVillagerFinal");
+const dialogueSegment dial_villagerDontEnter = lines.Add("villagerDontEnter");
+
 constexpr int captain = 4;
 constexpr float sneakingCrouch = 0.75f;
 
@@ -92,15 +127,7 @@ ENGINE_COMPONENT(Event_MountainVillage_Beast);
 
 void Self::Validate(Problems& problems) const {
   if (std::ssize(VillagersInTower) <= captain) problems.Add("the tower needs five villagers");
-  ValidateLines(
-      object(), problems,
-      {"stealthVillager1",  "stealthVillager2",    "stealthVillager3",  "stealthVillager4", "stealthVillager4.1",
-       "stealthVillager5",  "stealthVillager6",    "afraidVillager1",   "afraidVillager2",  "afraidVillager3",
-       "afraidVillager4",   "afraidVillagerFinal", "beastCine1",        "beastCine2",       "beastCine2.1",
-       "beastCine2.2",      "beastCine3",          "beastCine4",        "beastCine5",       "beastCine6",
-       "beastCine7",        "beastNoSense1",       "beastNoSense1.1",   "beastCine8",       "beastCine9",
-       "beastCine10",       "beastCine11",         "beastCine12",       "beastCine12R",     "beastCine14",
-       "villagerDontEnter", "villagerEndBridge1",  "villagerEndBridge2"});
+  lines.Validate(object(), problems);
 }
 
 Sequence Self::EventsCoroutine() {
@@ -169,15 +196,15 @@ Sequence Self::_HideInTheField() {
 }
 
 Sequence Self::_Eavesdrop() {
-  co_await Say(FirstNPC, "stealthVillager1", SecondNPC, DialMove::NoneAndNoDirection);
+  co_await Say(FirstNPC, dial_stealthVillager1, SecondNPC, DialMove::NoneAndNoDirection);
   FirstNPC->BehaviorStart_StickTo(direction::right);
   SecondNPC->BehaviorStart_StickTo(direction::left);
   FirstNPC->LookIntenselyAt(SecondNPC);
   SecondNPC->LookIntenselyAt(FirstNPC);
-  co_await Say(SecondNPC, "stealthVillager2", FirstNPC);
-  co_await Say(FirstNPC, "stealthVillager3", SecondNPC);
+  co_await Say(SecondNPC, dial_stealthVillager2, FirstNPC);
+  co_await Say(FirstNPC, dial_stealthVillager3, SecondNPC);
   co_await Yields::WaitForASec;
-  co_await Say(SecondNPC, "stealthVillager4", FirstNPC);
+  co_await Say(SecondNPC, dial_stealthVillager4, FirstNPC);
   co_await Yields::WaitForASec;
 
   FirstNPC->Act(expressionEnum::surprised);
@@ -185,12 +212,12 @@ Sequence Self::_Eavesdrop() {
   FirstNPC->FX_Shake(0.075f, 0.075f);
   SecondNPC->FX_PunchScale({0, 0.25f}, 0.2f);
   SecondNPC->FX_Shake(0.075f, 0.075f, 0.25f);
-  co_await Say(SecondNPC, "stealthVillager4.1", FirstNPC);
+  co_await Say(SecondNPC, dial_stealthVillager4_1, FirstNPC);
 
   FirstNPC->FX_KillShake();
   FirstNPC->Act(expressionEnum::passive);
-  co_await Say(FirstNPC, "stealthVillager5", SecondNPC);
-  co_await Say(SecondNPC, "stealthVillager6", FirstNPC);
+  co_await Say(FirstNPC, dial_stealthVillager5, SecondNPC);
+  co_await Say(SecondNPC, dial_stealthVillager6, FirstNPC);
 }
 
 Sequence Self::_SneakersLeave() {
@@ -226,10 +253,10 @@ Sequence Self::_Spotted() {
   bobo->Act(expressionEnum::surprised, 0.5f);
   bobo->FX_Shake(0.075f, 0.075f, 0.5f);
 
-  co_await Say(FirstNPC, "afraidVillager1", bobo, DialMove::NoneAndNoDirection);
-  co_await Say(SecondNPC, "afraidVillager2", bobo, DialMove::NoneAndNoDirection);
-  co_await Say(FirstNPC, "afraidVillager3", bobo, DialMove::NoneAndNoDirection);
-  co_await Say(SecondNPC, "afraidVillager4", bobo, DialMove::NoneAndNoDirection);
+  co_await Say(FirstNPC, dial_afraidVillager1, bobo, DialMove::NoneAndNoDirection);
+  co_await Say(SecondNPC, dial_afraidVillager2, bobo, DialMove::NoneAndNoDirection);
+  co_await Say(FirstNPC, dial_afraidVillager3, bobo, DialMove::NoneAndNoDirection);
+  co_await Say(SecondNPC, dial_afraidVillager4, bobo, DialMove::NoneAndNoDirection);
   co_await Yields::WaitForASemiSec;
 }
 
@@ -240,7 +267,7 @@ Sequence Self::_VillagerAsCannonball() {
   FirstNPC->Jump(2);
   rbFollow_KickJump->SetEnabled(true);
   FirstNPC->forceOrientation = direction::none;
-  FirstNPC->StartDialogue({"afraidVillagerFinal"}, bobo.get(), DialMove::NoneAndNoDirection);
+  FirstNPC->StartDialogue(dial_afraidVillagerFinal, bobo.get(), DialMove::NoneAndNoDirection);
   co_await WaitUntil(
       [this] { return rbFollow_KickJump->isDone || FirstNPC->bodyCollider->IsTouching(*bobo->bodyCollider); });
 
@@ -281,37 +308,37 @@ Sequence Self::_Trial() {
   bobo->LookIntenselyAt(VillagersInTower[captain]);
   bobo->Act(expressionEnum::none);
 
-  co_await _TowerSays(captain, "beastCine1");
-  co_await _TowerBlurts(0, "beastCine2");
-  co_await _TowerBlurts(3, "beastCine2.1");
-  co_await _TowerBlurts(1, "beastCine2.2");
+  co_await _TowerSays(captain, dial_beastCine1);
+  co_await _TowerBlurts(0, dial_beastCine2);
+  co_await _TowerBlurts(3, dial_beastCine2_1);
+  co_await _TowerBlurts(1, dial_beastCine2_2);
   co_await Yields::WaitForASec;
   VillagersInTower[captain]->Act(expressionEnum::none);
   co_await Yields::WaitForASec;
-  co_await _TowerSays(captain, "beastCine3");
+  co_await _TowerSays(captain, dial_beastCine3);
   co_await Yields::WaitForASec;
-  co_await _TowerCalmlySays(0, "beastCine4");
-  co_await _TowerCalmlySays(3, "beastCine5");
-  co_await _TowerSays(1, "beastCine6");
-  co_await _TowerSays(captain, "beastCine7");
+  co_await _TowerCalmlySays(0, dial_beastCine4);
+  co_await _TowerCalmlySays(3, dial_beastCine5);
+  co_await _TowerSays(1, dial_beastCine6);
+  co_await _TowerSays(captain, dial_beastCine7);
   co_await Yields::WaitFor2Secs;
-  co_await _TowerCalmlySays(1, "beastNoSense1");
-  co_await _TowerCalmlySays(2, "beastNoSense1.1");
-  co_await _TowerSays(captain, "beastCine8");
+  co_await _TowerCalmlySays(1, dial_beastNoSense1);
+  co_await _TowerCalmlySays(2, dial_beastNoSense1_1);
+  co_await _TowerSays(captain, dial_beastCine8);
   co_await Yields::WaitFor2Secs;
-  co_await _TowerSays(0, "beastCine9");
-  co_await _TowerSays(2, "beastCine10");
-  co_await _TowerSays(1, "beastCine11");
+  co_await _TowerSays(0, dial_beastCine9);
+  co_await _TowerSays(2, dial_beastCine10);
+  co_await _TowerSays(1, dial_beastCine11);
 }
 
 Sequence Self::_AskUntilHeAgrees() {
-  co_await _TowerSays(captain, "beastCine12");
+  co_await _TowerSays(captain, dial_beastCine12);
   if (DialogueManager::S->LastChoice == 1) {
     bobo->PlayerInput();
     do {
       co_await Yields::WaitFor5Secs;
       co_await Yields::WaitForASec;
-      co_await Say(VillagersInTower[captain], "beastCine12R", bobo);
+      co_await Say(VillagersInTower[captain], dial_beastCine12R, bobo);
     } while (DialogueManager::S->LastChoice != 0);
   }
   bobo->BehaviorStart_StickTo(direction::left);
@@ -328,7 +355,7 @@ Sequence Self::_OpenTheCage() {
     Cage_TrapR->SetLocalAngle(LerpAngle(closedTrapAngles_[1], -180, Ease::OutBounce(t)));
   });
   co_await WaitUntil([this] { return bobo->isStandingUp; });
-  co_await _TowerSays(captain, "beastCine14");
+  co_await _TowerSays(captain, dial_beastCine14);
   co_await Yields::WaitForASec;
 }
 
@@ -367,7 +394,7 @@ Sequence Self::_Greeting() {
 
   bobo->BehaviorStart_StickTo(direction::right);
   scout->Act(expressionEnum::surprised);
-  co_await Say(scout, "villagerEndBridge1", bobo);
+  co_await Say(scout, dial_villagerEndBridge1, bobo);
   scout->WalkTo(FarAwaypos, direction::right);
   co_await OffScreen(scout);
   scout->Disable();
@@ -376,7 +403,7 @@ Sequence Self::_Greeting() {
 
   irene->WalkTo(DoneBridge_Pos, direction::left);
   co_await Arrival(irene);
-  co_await Say(irene, "villagerEndBridge2", bobo);
+  co_await Say(irene, dial_villagerEndBridge2, bobo);
   irene->WalkTo(FarAwaypos, direction::right);
   co_await OffScreen(irene);
   irene->Disable();
@@ -384,7 +411,7 @@ Sequence Self::_Greeting() {
 }
 
 void Self::CloseTheVillage() {
-  for (const Ref<House> house : Houses) house->Lock(dialogueSegment{"villagerDontEnter"});
+  for (const Ref<House> house : Houses) house->Lock(dial_villagerDontEnter);
   baskickPoster->SetActive(false);
 }
 
@@ -404,18 +431,18 @@ void Self::SetVillagerDialoguesBefBridge() {
   for (const Ref<Villager> villager : OutsideVillagers) villager->SetCanTalk(true);
 }
 
-Sequence Self::_TowerSays(int villager, std::string line) {
-  return Say(VillagersInTower.at(villager), std::move(line), bobo, DialMove::NoneAndNoDirection);
+Sequence Self::_TowerSays(int villager, dialogueSegment line) {
+  return Say(VillagersInTower.at(villager), line, bobo, DialMove::NoneAndNoDirection);
 }
 
-Sequence Self::_TowerBlurts(int villager, std::string line) {
+Sequence Self::_TowerBlurts(int villager, dialogueSegment line) {
   VillagersInTower.at(villager)->FX_Shake(0.075f, 0.075f, 0.5f);
-  return _TowerSays(villager, std::move(line));
+  return _TowerSays(villager, line);
 }
 
-Sequence Self::_TowerCalmlySays(int villager, std::string line) {
+Sequence Self::_TowerCalmlySays(int villager, dialogueSegment line) {
   VillagersInTower.at(villager)->Act(expressionEnum::none);
-  return _TowerSays(villager, std::move(line));
+  return _TowerSays(villager, line);
 }
 
 WaitUntil Self::OffScreen(Ref<Villager> villager) const {

@@ -6,6 +6,7 @@
 
 #include "engine/content/Asset.h"
 #include "events/EventScript.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 class Bobo;
 class CamBounds;
@@ -83,10 +84,10 @@ class Event_MountainVillage_Beast : public Bobolulu::Event::EventScript {
 
   void CloseTheVillage();
   void OpenTheVillage();
-  engine::Sequence _TowerSays(int villager, std::string line);
+  engine::Sequence _TowerSays(int villager, dialogueSegment line);
   /// The same, after a start, or once the fright has left the villager's face.
-  engine::Sequence _TowerBlurts(int villager, std::string line);
-  engine::Sequence _TowerCalmlySays(int villager, std::string line);
+  engine::Sequence _TowerBlurts(int villager, dialogueSegment line);
+  engine::Sequence _TowerCalmlySays(int villager, dialogueSegment line);
   engine::WaitUntil OffScreen(engine::Ref<Villager> villager) const;
 
   std::array<float, 2> closedTrapAngles_{};

@@ -24,6 +24,40 @@ using namespace engine;
 using namespace Bobolulu::Event;
 using Self = Event_MountainVillage_SunshineRobot;
 
+namespace {
+
+EventLines lines;
+const dialogueSegment dial_sunshineEvent1 = lines.Add("sunshineEvent1");
+const dialogueSegment dial_sunshineEvent2 = lines.Add("sunshineEvent2");
+const dialogueSegment dial_sunshineEvent4 = lines.Add("sunshineEvent4");
+const dialogueSegment dial_sunshineEvent5 = lines.Add("sunshineEvent5");
+const dialogueSegment dial_sunshineEvent6 = lines.Add("sunshineEvent6");
+const dialogueSegment dial_sunshineEvent7 = lines.Add("sunshineEvent7");
+const dialogueSegment dial_sunshineEvent8 = lines.Add("sunshineEvent8");
+const dialogueSegment dial_sunshineEvent9 = lines.Add("sunshineEvent9");
+const dialogueSegment dial_sunshineEvent10 = lines.Add("sunshineEvent10");
+const dialogueSegment dial_sunshineEvent11 = lines.Add("sunshineEvent11");
+const dialogueSegment dial_sunshineEvent12 = lines.Add("sunshineEvent12");
+const dialogueSegment dial_sunshineEvent13 = lines.Add("sunshineEvent13");
+const dialogueSegment dial_sunshineEvent14 = lines.Add("sunshineEvent14");
+const dialogueSegment dial_sunshineEvent15 = lines.Add("sunshineEvent15");
+const dialogueSegment dial_sunshineEvent16 = lines.Add("sunshineEvent16");
+const dialogueSegment dial_sunshineEvent17 = lines.Add("sunshineEvent17");
+const dialogueSegment dial_sunshineEvent18 = lines.Add("sunshineEvent18");
+const dialogueSegment dial_sunshineEvent19 = lines.Add("sunshineEvent19");
+const dialogueSegment dial_sunshineEvent20 = lines.Add("sunshineEvent20");
+const dialogueSegment dial_sunshineEvent21 = lines.Add("sunshineEvent21");
+const dialogueSegment dial_sunshineEvent22 = lines.Add("sunshineEvent22");
+const dialogueSegment dial_sunshineEvent23 = lines.Add("sunshineEvent23");
+const dialogueSegment dial_sunshineEvent24 = lines.Add("sunshineEvent24");
+const dialogueSegment dial_sunshineEvent24_1 = lines.Add("sunshineEvent24.1");
+const dialogueSegment dial_sunshineEvent25 = lines.Add("sunshineEvent25");
+const dialogueSegment dial_sunshineEvent26 = lines.Add("sunshineEvent26");
+const dialogueSegment dial_sunshineEvent27 = lines.Add("sunshineEvent27");
+const dialogueSegment dial_sunshineEvent28 = lines.Add("sunshineEvent28");
+
+}  // namespace
+
 void Self::Describe(Type<Self>& type) {
   type.Base<EventScript>()
       .Required("bobo", &Self::bobo)
@@ -55,11 +89,7 @@ void Self::Describe(Type<Self>& type) {
 }
 ENGINE_COMPONENT(Event_MountainVillage_SunshineRobot);
 
-void Self::Validate(Problems& problems) const {
-  for (int line = 1; line <= 28; ++line)
-    dialogueSegment{fmt::format("sunshineEvent{}", line)}.Validate(object(), problems);
-  ValidateLines(object(), problems, {"sunshineEvent24.1"});
-}
+void Self::Validate(Problems& problems) const { lines.Validate(object(), problems); }
 
 Sequence Self::EventsCoroutine() {
   const Ref<MainStory_Manager> story = MainStory_Manager::S;
@@ -86,34 +116,34 @@ Sequence Self::_Gather() {
   CamBounds_Villagers->ForceRegister();
   co_await Yields::WaitForASemiSec;
   Mayor->Act(expressionEnum::happy);
-  co_await Say(Villager3, "sunshineEvent1", bobo);
+  co_await Say(Villager3, dial_sunshineEvent1, bobo);
   FrameTheRobot();
   co_await Yields::WaitForASec;
 }
 
 Sequence Self::_SalesPitch() {
-  co_await Say(Mayor, "sunshineEvent2");
-  co_await Say(Villager_Eli, "sunshineEvent4");
-  co_await Say(Villager3, "sunshineEvent5");
-  co_await Say(Mayor, "sunshineEvent6");
-  co_await Say(Villager_Eli, "sunshineEvent7");
-  co_await Say(Villager3, "sunshineEvent8");
+  co_await Say(Mayor, dial_sunshineEvent2);
+  co_await Say(Villager_Eli, dial_sunshineEvent4);
+  co_await Say(Villager3, dial_sunshineEvent5);
+  co_await Say(Mayor, dial_sunshineEvent6);
+  co_await Say(Villager_Eli, dial_sunshineEvent7);
+  co_await Say(Villager3, dial_sunshineEvent8);
   Mayor->Act(expressionEnum::none);
-  co_await Say(Mayor, "sunshineEvent9");
-  co_await Say(Villager_Eli, "sunshineEvent10");
-  co_await Say(Villager3, "sunshineEvent11");
+  co_await Say(Mayor, dial_sunshineEvent9);
+  co_await Say(Villager_Eli, dial_sunshineEvent10);
+  co_await Say(Villager3, dial_sunshineEvent11);
   Mayor->Act(expressionEnum::surprised);
-  co_await Say(Mayor, "sunshineEvent12");
-  co_await Say(Villager_Eli, "sunshineEvent13");
-  co_await Say(Villager3, "sunshineEvent14");
-  co_await Say(Mayor, "sunshineEvent15");
-  co_await Say(Villager_Eli, "sunshineEvent16");
-  co_await Say(Villager3, "sunshineEvent17");
-  co_await Say(Mayor, "sunshineEvent18");
+  co_await Say(Mayor, dial_sunshineEvent12);
+  co_await Say(Villager_Eli, dial_sunshineEvent13);
+  co_await Say(Villager3, dial_sunshineEvent14);
+  co_await Say(Mayor, dial_sunshineEvent15);
+  co_await Say(Villager_Eli, dial_sunshineEvent16);
+  co_await Say(Villager3, dial_sunshineEvent17);
+  co_await Say(Mayor, dial_sunshineEvent18);
   Mayor->Act(expressionEnum::closed);
   co_await Yields::WaitForASec;
   Mayor->Act(expressionEnum::surprised);
-  co_await Say(Mayor, "sunshineEvent19");
+  co_await Say(Mayor, dial_sunshineEvent19);
 }
 
 Sequence Self::_EliAgrees() {
@@ -126,16 +156,16 @@ Sequence Self::_EliAgrees() {
     onlooker->Act(expressionEnum::none);
   }
   Villager_Eli->Act(expressionEnum::cute);
-  co_await Say(Villager_Eli, "sunshineEvent20");
+  co_await Say(Villager_Eli, dial_sunshineEvent20);
 
   FrameTheVillagers();
   co_await Yields::WaitForASec;
   Mayor->Act(expressionEnum::happy);
-  co_await Say(Villager_Eli, "sunshineEvent21");
+  co_await Say(Villager_Eli, dial_sunshineEvent21);
   co_await Yields::WaitForASemiSec;
   FrameTheRobot();
   co_await Yields::WaitForThreeThirdSec;
-  co_await Say(Mayor, "sunshineEvent22");
+  co_await Say(Mayor, dial_sunshineEvent22);
   Mayor->Act(expressionEnum::none);
 }
 
@@ -152,14 +182,14 @@ Sequence Self::_TheClaw() {
 }
 
 Sequence Self::_MoneyRain() {
-  co_await Say(Claw_Eli, "sunshineEvent23");
+  co_await Say(Claw_Eli, dial_sunshineEvent23);
   Mayor->Act(expressionEnum::happy);
-  co_await Say(Mayor, "sunshineEvent24");
+  co_await Say(Mayor, dial_sunshineEvent24);
   particles_money->Play();
   GameManager::SoundSystem->PlayW_SFX(SFX_MoneyRain);
-  co_await Say(Mayor, "sunshineEvent24.1");
+  co_await Say(Mayor, dial_sunshineEvent24_1);
   Mayor->Act(expressionEnum::cute);
-  co_await Say(Claw_Eli, "sunshineEvent25");
+  co_await Say(Claw_Eli, dial_sunshineEvent25);
   for (const Ref<Villager> onlooker : {Villager2, Villager3}) {
     onlooker->BehaviorStart_StickTo(direction::right);
     onlooker->LookIntenselyAt(Claw_Eli);
@@ -184,9 +214,9 @@ Sequence Self::_TheOthersLeave() {
   Villager3->BehaviorStart_StickTo(direction::left);
   Villager2->LookIntenselyAt(Villager3);
   Villager3->LookIntenselyAt(Villager2);
-  co_await Say(Villager2, "sunshineEvent26", Villager3);
-  co_await Say(Villager3, "sunshineEvent27", Villager2);
-  co_await Say(Villager2, "sunshineEvent28", Villager3);
+  co_await Say(Villager2, dial_sunshineEvent26, Villager3);
+  co_await Say(Villager3, dial_sunshineEvent27, Villager2);
+  co_await Say(Villager2, dial_sunshineEvent28, Villager3);
 
   bobo->LookIntenselyAt(Villager2);
   Villager3->WalkTo(Pos_FarAway, direction::right);

@@ -5,6 +5,7 @@
 #include "characters/interaction/ActionModule.h"
 #include "core/LevelSpecific.h"
 #include "engine/physics/Body.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -119,6 +120,18 @@ TEST_F(HQ_AirVentTest, TheOldViewDissolvesInAQuarterSecondFollowingThePlayerCame
 
   world.RunSeconds(1.5f);
   EXPECT_EQ(camera().GetCurrentCamBounds(), &world.Get<CamBounds>("/Room")) << "back in the room that it frames";
+}
+
+TEST_F(HQ_AirVentTest, TheOldViewKeepsToTheWindowsSizeWhenItChangesDuringACrawl) {
+  in->Activate(bobo.get(), 0);
+  RunUntilTheJump();
+  const Vec2i before = Window::Get().size();
+  ASSERT_TRUE(Window::Get().SetMode({900, 700}, false));
+  world.Run();
+  EXPECT_EQ(manager->renderTexture->size(), Vec2i(900, 700));
+  EXPECT_EQ(manager->cam->target, manager->renderTexture);
+  EXPECT_EQ(manager->mat_camera->texture, manager->renderTexture) << "the quad shows the resized view";
+  ASSERT_TRUE(Window::Get().SetMode(before, false));
 }
 
 TEST_F(HQ_AirVentTest, OnlyTheFirstPlayerCrawls) {

@@ -42,4 +42,27 @@ TEST(ParticleSystem, DropsEnterTheTriggerOnceAndDieOnTheGround) {
   EXPECT_EQ(particles.particleCount(), 0);
 }
 
+TEST(ParticleSystem, APauseHoldsParticlesAndChildrenUntilTheNextPlay) {
+  TestWorld world;
+  world.LoadText(R"(
+- name: P
+  components: {ParticleSystem: {rate: 10, lifetime: 3, speed: 2}}
+  children: [{name: C, components: {ParticleSystem: {rate: 10, lifetime: 3, speed: 2}}}])");
+  auto& particles = world.Get<ParticleSystem>("/P");
+  auto& child = world.Get<ParticleSystem>("/P/C");
+  particles.Play();
+  world.RunSeconds(1);
+  const int count = particles.particleCount();
+  const Bounds spread = particles.localBounds();
+  particles.Pause();
+  world.RunSeconds(5);
+  EXPECT_EQ(particles.particleCount(), count) << "none is born and none dies";
+  EXPECT_EQ(particles.localBounds().max, spread.max) << "nor does any move";
+  EXPECT_TRUE(child.paused());
+  particles.Play();
+  world.RunSeconds(4);
+  EXPECT_FALSE(child.paused());
+  EXPECT_NEAR(particles.particleCount(), 30, 1) << "playing again, the held ones age and die";
+}
+
 }  // namespace

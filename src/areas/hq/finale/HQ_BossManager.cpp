@@ -84,6 +84,7 @@ void Self::Validate(Problems& problems) const {
   ValidateLines(object(), problems,
                 {dial_bossStart1, dial_bossStart2, dial_bossStart5, dial_bossStart6, dial_bossStart7, dial_bossStart9,
                  dial_bossStart12});
+  ValidateChase(problems);
 }
 
 void Self::OnStart() {

@@ -213,6 +213,40 @@ class HQ_BossManager : public engine::Component {
   engine::Sequence _Phase7_BoulderInSpace();
   engine::Sequence _Phase8_MayorLastWords();
   engine::Sequence _PrepareChase(int phase);
+  engine::Sequence _PrepareAfterTheChase(int phase);
+  void ValidateChase(engine::Problems& problems) const;
+  engine::Sequence _HelicopterFliesIn();
+  engine::Sequence _FlyHelicopter(engine::Ref<engine::Transform> from, engine::Ref<engine::Transform> to,
+                                  float duration);
+  engine::Sequence _WormDropsOnTheMayor();
+  engine::Sequence _HelicopterFliesOff();
+  engine::Sequence _RobotsQuarrel();
+  engine::Sequence _BeforeQuarrelLine(int before);
+  void SwitchFraming(engine::Ref<CamBounds> from, engine::Ref<CamBounds> to);
+  engine::Sequence _MayorGoesToHisBoat();
+  engine::Sequence _LowerTheBoat();
+  engine::Sequence _ChaseLoop();
+  bool ChaseIsOver() const;
+  engine::Sequence _WaitOverboard();
+  engine::Sequence _ChaseFailureReset();
+  engine::Sequence _ChaseWon();
+  static bool AtItsEnd(const PedalBoat& boat);
+  void MayorJumpsAshore();
+  engine::Sequence _MayorKicksTheButton();
+  engine::Sequence _Alarm();
+  engine::Sequence _LavaRises();
+  engine::Sequence _CutToTheVolcano();
+  engine::Sequence _Eruption();
+  engine::Sequence _UpIntoSpace();
+  engine::Sequence _WaitForTheKick();
+  bool KickFromTheSide() const;
+  /// 1 when the mayor was kicked to the right, else -1.
+  float kickSide() const;
+  engine::Sequence _BackOntoTheBoulder();
+  engine::Sequence _HitStop();
+  void FreezeMayorMidKick();
+  engine::Sequence _MayorFliesOff();
+  engine::Sequence _MusicOfSpace();
 
   // HQ_BossManager_Ending.cpp
   engine::Sequence _Phase9_EndingRoom();
