@@ -7,6 +7,7 @@
 #include "characters/interaction/HookDetector.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
@@ -40,7 +41,7 @@ void Bobo::TimedRumble::Describe(Type<TimedRumble>& type) {
 
 void Bobo::Describe(Type<Bobo>& type) {
   type.Base<TwoLeggedNPC>()
-      .Order(Order::Players)
+      .Order(Tier::Players)
       .Field("PlayerID", &Bobo::PlayerID)
       .Field("Acceleration", &Bobo::Acceleration)
       .Field("FallDrag", &Bobo::FallDrag)

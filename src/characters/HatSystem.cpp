@@ -1,13 +1,14 @@
 #include "characters/HatSystem.h"
 
 #include "characters/NPC.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 
 void HatSystem::Describe(Type<HatSystem>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("npc", &HatSystem::npc)
       .Field("hatTransform", &HatSystem::hatTransform)
       .Field("hatRenderer", &HatSystem::hatRenderer)

@@ -3,6 +3,7 @@
 #include "characters/LegSystem.h"
 #include "characters/NPC.h"
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
@@ -19,7 +20,7 @@ constexpr int ribbonVertexCount = 12;
 bool Leg::isKicking() const { return legSystem && legSystem->kickingLeg() == this; }
 
 void Leg::Describe(Type<Leg>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("legSystem", &Leg::legSystem)
       .Required("selfTransform", &Leg::selfTransform)
       .Required("meshRenderer", &Leg::meshRenderer)

@@ -3,6 +3,7 @@
 #include "characters/Leg.h"
 #include "characters/TwoLeggedNPC.h"
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
@@ -37,7 +38,7 @@ void LegSystem::FootstepsClass::Describe(Type<FootstepsClass>& type) {
 }
 
 void LegSystem::Describe(Type<LegSystem>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("npc", &LegSystem::npc)
       .Required("legs", &LegSystem::legs)
       .Required("selfTransform", &LegSystem::selfTransform)

@@ -1,6 +1,7 @@
 #include "core/CommonRessources.h"
 
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
@@ -10,7 +11,7 @@
 using namespace engine;
 
 void CommonRessources::Describe(Type<CommonRessources>& type) {
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Field("DoorLockedDial", &CommonRessources::DoorLockedDial)
       .Field("AvoidanceLayer", &CommonRessources::AvoidanceLayer)
       .Field("UI", &CommonRessources::UI)

@@ -9,6 +9,7 @@
 #include "core/PlayerManager.h"
 #include "core/SceneSO.h"
 #include "core/TeleportAtStart.h"
+#include "core/Tiers.h"
 #include "core/TransitionFX.h"
 #include "core/TransitionModule.h"
 #include "core/persistence/Settings.h"
@@ -31,8 +32,8 @@
 using namespace engine;
 
 void LevelSpecific::Describe(Type<LevelSpecific>& type) {
-  type.Order(Order::SceneStart)
-      .CreationOrder(Order::SceneRegistry)
+  type.Order(Tier::SceneStart)
+      .CreationOrder(Tier::SceneRegistry)
       .Field("SceneAsset", &LevelSpecific::SceneAsset)
       .Field("SceneType", &LevelSpecific::SceneType)
       .Field("Bobo", &LevelSpecific::Bobo)

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "core/SceneSO.h"
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -11,7 +12,7 @@
 using namespace engine;
 
 void PauseManager::Describe(Type<PauseManager>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Field("input_pause", &PauseManager::input_pause)
       .Required("scene_SinglePlayerMenu", &PauseManager::scene_SinglePlayerMenu)
       .Action("Pause", &PauseManager::Pause)

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/SceneSO.h"
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,7 @@ using namespace engine;
 
 void PlayerManager::Describe(Type<PlayerManager>& type) {
   using Self = PlayerManager;
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Required("wfi", &Self::wfi)
       .Field("WrapperWindow", &Self::WrapperWindow)
       .Required("Players", &Self::Players)

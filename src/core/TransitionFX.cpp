@@ -3,6 +3,7 @@
 #include "characters/Bobo.h"
 #include "characters/camera/BoboCamera.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
 #include "engine/platform/Window.h"
@@ -30,7 +31,7 @@ Vec2 CircleFocus() {
 }  // namespace
 
 void TransitionFX::Describe(Type<TransitionFX>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Field("DefaultOpenCurve", &TransitionFX::DefaultOpenCurve)
       .Field("DefaultCloseCurve", &TransitionFX::DefaultCloseCurve)
       .Field("DebugDuration", &TransitionFX::DebugDuration)

@@ -4,6 +4,7 @@
 #include "core/LevelSpecific.h"
 #include "core/PlayerManager.h"
 #include "core/SceneSO.h"
+#include "core/Tiers.h"
 #include "core/TransitionFX.h"
 #include "core/persistence/SavingLogo.h"
 #include "core/persistence/SlotManager.h"
@@ -30,7 +31,7 @@ WaitUntil UntilDone(Ref<TransitionFX> effect) {
 }  // namespace
 
 void TransitionModule::Describe(Type<TransitionModule>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Field("shouldBeClosedOnStart", &TransitionModule::shouldBeClosedOnStart)
       .Required("savingLogo", &TransitionModule::savingLogo)
       .Required("cam", &TransitionModule::cam)

@@ -1,6 +1,7 @@
 #include "events/EventScript.h"
 
 #include "characters/NPC.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 
@@ -9,7 +10,7 @@ using namespace engine;
 namespace Bobolulu::Event {
 
 void EventScript::Describe(Type<EventScript>& type) {
-  type.Order(Order::Story)
+  type.Order(Tier::Story)
       .Field("StartsWithScene", &EventScript::StartsWithScene)
       .Field("CanRestart", &EventScript::CanRestart)
       .Action("StartEvent", &EventScript::StartEvent);

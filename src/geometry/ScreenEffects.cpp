@@ -1,6 +1,7 @@
 #include "geometry/ScreenEffects.h"
 
 #include "characters/NPC.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ void ScreenEffects::ParticlesGroup::Play(Vec3 position, Vec3 up, int count) {
 }
 
 void ScreenEffects::Describe(Type<ScreenEffects>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Field("Kick", &ScreenEffects::Kick)
       .Required("BoomParticle", &ScreenEffects::BoomParticle)
       .Required("KickParticle", &ScreenEffects::KickParticle)

@@ -1,5 +1,6 @@
 #include "geometry/SoftBody.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -8,7 +9,7 @@
 using namespace engine;
 
 void SoftBody::Describe(Type<SoftBody>& type) {
-  type.Order(Order::Modules).Required("renderer", &SoftBody::renderer).Required("outline", &SoftBody::outline);
+  type.Order(Tier::Modules).Required("renderer", &SoftBody::renderer).Required("outline", &SoftBody::outline);
   type.Field("pointRadius", &SoftBody::pointRadius).Field("pointMass", &SoftBody::pointMass);
   type.Field("frequency", &SoftBody::frequency).Field("dampingRatio", &SoftBody::dampingRatio);
 }

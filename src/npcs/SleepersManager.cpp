@@ -3,13 +3,14 @@
 #include "characters/NPC.h"
 #include "characters/camera/BoboCamera.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/render/MeshRenderer.h"
 #include "services/util/CustomBounds.h"
 
 using namespace engine;
 
-void SleepersManager::Describe(Type<SleepersManager>& type) { type.Order(Order::Managers); }
+void SleepersManager::Describe(Type<SleepersManager>& type) { type.Order(Tier::Managers); }
 ENGINE_COMPONENT(SleepersManager);
 
 SleepersManager& SleepersManager::S() {

@@ -64,14 +64,7 @@ TEST(Mine, APlayerBackFromTheShoreRidesTheRopeLiftDownAlone) {
 TEST(Mine, AQuitInTheDetonatorRoomContinuesAtTheRopeLiftsFootAndTheDetonatorCanBeFetchedAgain) {
   Playthrough play("mine_quit", {.scene = "05_MINE", .story = Story::wormTown});
   ThroughTheDetonatorRoom(play);
-  MenuPilot menu(play);
-  menu.Pause();
-  menu.Press("Title");
-  menu.Answer(true);
-  menu.PassLogo();
-  menu.Press("Adventure");
-  menu.Press("Continue");
-  play.WaitForScene("05_MINE");
+  MenuPilot(play).QuitAndContinue("05_MINE");
   play.bobo.WaitForControl();
   EXPECT_EQ(CurrentStoryIndex(), Story::wormTown);
   EXPECT_NEAR(play.bobo.position().x, 104, 2) << "the party sets out again from the lift's foot";

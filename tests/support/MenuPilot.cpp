@@ -70,6 +70,16 @@ void MenuPilot::Back() {
   play_.bobo.Tap("UI_Cancel");
 }
 
+void MenuPilot::QuitAndContinue(std::string_view scene) {
+  Pause();
+  Press("Title");
+  Answer(true);
+  PassLogo();
+  Press("Adventure");
+  Press("Continue");
+  play_.WaitForScene(scene);
+}
+
 void MenuPilot::Answer(bool yes) {
   const engine::Ref<engine::Canvas> popup = &play_.world.Get<engine::Canvas>("/Popup");
   Press(yes ? "First" : "Second");

@@ -19,6 +19,8 @@ class MenuPilot {
   void Back();
   /// Answers the question that is coming up, and waits for it to close.
   void Answer(bool yes);
+  /// From play, by the pause menu to the title and back through Continue, until `scene` is loaded again.
+  void QuitAndContinue(std::string_view scene);
 
  private:
   void WaitForInput();

@@ -7,6 +7,7 @@
 #include "characters/interaction/KickModule.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,7 +38,7 @@ const dialogueSegment Spider_SecondEncounter_Kick = lines.Add("spider_KickAgain"
 
 void Self::Describe(Type<Self>& type) {
   // Last, since it breaks a bridge that must have been built.
-  type.Order(Order::Story)
+  type.Order(Tier::Story)
       .Required("Wrapper_Spider", &Self::Wrapper_Spider)
       .Required("Wrapper_Panel", &Self::Wrapper_Panel)
       .Required("Tree_SpecialPlatform", &Self::Tree_SpecialPlatform)

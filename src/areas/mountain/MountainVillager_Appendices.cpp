@@ -1,5 +1,6 @@
 #include "areas/mountain/MountainVillager_Appendices.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
 
@@ -11,7 +12,7 @@ void Fan::AppendicesAngle::Describe(engine::Type<AppendicesAngle>& type) {
 }
 
 void Fan::Describe(engine::Type<Fan>& type) {
-  type.Order(engine::Order::Modules)
+  type.Order(Tier::Modules)
       .Required("appendices", &Fan::appendices)
       .Field("angle_Norm", &Fan::angle_Norm)
       .Field("angle_Excited", &Fan::angle_Excited)

@@ -4,6 +4,7 @@
 #include "characters/camera/CamBounds.h"
 #include "characters/camera/ColorBlindFilter.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "core/persistence/Settings.h"
 #include "engine/content/Type.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,7 @@
 using namespace engine;
 
 void BoboCamera::Describe(Type<BoboCamera>& type) {
-  type.Order(Order::Players)
+  type.Order(Tier::Players)
       .Field("useWorldBounds", &BoboCamera::useWorldBounds)
       .Field("shouldFollow", &BoboCamera::shouldFollow)
       .Field("offset", &BoboCamera::offset)

@@ -3,6 +3,7 @@
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CamBounds.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/canvas/Box.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
@@ -12,10 +13,7 @@ using namespace engine;
 
 void ZoomManager::Describe(Type<ZoomManager>& type) {
   using Z = ZoomManager;
-  type.Order(Order::Managers)
-      .Required("canvas", &Z::canvas)
-      .Required("cam", &Z::cam)
-      .Required("img_text", &Z::img_text);
+  type.Order(Tier::Managers).Required("canvas", &Z::canvas).Required("cam", &Z::cam).Required("img_text", &Z::img_text);
   type.Required("rect_circle", &Z::rect_circle).Required("rect_arrow", &Z::rect_arrow);
   type.Field("speed_open", &Z::speed_open).Field("offsetPercentage", &Z::offsetPercentage);
   type.Action("Stop", &Z::Stop).Action("Close", &Z::Close);

@@ -3,13 +3,14 @@
 #include "characters/NPC.h"
 #include "characters/face/NewFace.h"
 #include "characters/face/NewMouth.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "services/util/AutoJuicer.h"
 
 using namespace engine;
 
 void ExpressionModule::Describe(Type<ExpressionModule>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("face", &ExpressionModule::face)
       .Field("autoJuicer", &ExpressionModule::autoJuicer)
       .Field("CurrentExpression", &ExpressionModule::CurrentExpression);

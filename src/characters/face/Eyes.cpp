@@ -1,6 +1,7 @@
 #include "characters/face/Eyes.h"
 
 #include "characters/face/EyesAsset.h"
+#include "core/Tiers.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,7 +14,7 @@ constexpr float blinkSpeed = 20;
 }  // namespace
 
 void Eyes::Describe(Type<Eyes>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("Eyes_Object", &Eyes::Eyes_Object)
       .Required("wrapper", &Eyes::wrapper)
       .Required("EyeLeft_Renderer", &Eyes::EyeLeft_Renderer)

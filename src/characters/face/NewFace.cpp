@@ -2,12 +2,13 @@
 
 #include "characters/face/Eyes.h"
 #include "characters/face/NewMouth.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
 
 void NewFace::Describe(Type<NewFace>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("selfTransform", &NewFace::selfTransform)
       .Required("wrapper", &NewFace::wrapper)
       .Field("eyes", &NewFace::eyes)

@@ -1,13 +1,14 @@
 #include "characters/face/NewMouth.h"
 
 #include "characters/face/MouthSO.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 
 void NewMouth::Describe(Type<NewMouth>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("MouthObject", &NewMouth::MouthObject)
       .Required("SMR", &NewMouth::SMR)
       .Required("wrapper", &NewMouth::wrapper)

@@ -5,6 +5,7 @@
 #include "characters/interaction/Reach.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "ui/hud/KeyTrackGroup.h"
@@ -13,7 +14,7 @@
 using namespace engine;
 
 void ActionDetector::Describe(Type<ActionDetector>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("npc", &ActionDetector::npc)
       .Required("collido", &ActionDetector::collido)
       .Field("AvoidanceLayer", &ActionDetector::AvoidanceLayer)

@@ -4,6 +4,7 @@
 #include "characters/interaction/ActionDetector.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
 #include "progress/inventory/BuyableObject.h"
@@ -24,7 +25,7 @@ ActionDetector* DetectorOf(Collider& collider) {
 }  // namespace
 
 void ActionModule::Describe(Type<ActionModule>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("ActionType", &ActionModule::ActionType)
       .Field("TriggerCollider", &ActionModule::TriggerCollider)
       .Field("TrackingCollider", &ActionModule::TrackingCollider)

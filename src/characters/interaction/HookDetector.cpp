@@ -4,6 +4,7 @@
 #include "characters/LegSystem.h"
 #include "characters/interaction/Hook.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Physics.h"
 #include "services/util/Layers.h"
@@ -23,7 +24,7 @@ Ref<Hook> HookOf(Collider& collider) {
 }  // namespace
 
 void HookDetector::Describe(Type<HookDetector>& type) {
-  type.Order(Order::Modules).Required("bobo", &HookDetector::bobo);
+  type.Order(Tier::Modules).Required("bobo", &HookDetector::bobo);
 }
 ENGINE_COMPONENT(HookDetector);
 

@@ -4,12 +4,13 @@
 #include "characters/TwoLeggedNPC.h"
 #include "characters/interaction/KickModule.h"
 #include "characters/interaction/Reach.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
 
 void KickDetector::Describe(Type<KickDetector>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("npc", &KickDetector::npc)
       .Required("collido", &KickDetector::collido)
       .Field("AvoidanceLayer", &KickDetector::AvoidanceLayer);

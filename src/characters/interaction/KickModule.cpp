@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/PlayerManager.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Physics.h"
 #include "services/input/RumbleAsset.h"
@@ -29,7 +30,7 @@ ColliderDistance DistanceFromBody(Body& body, const Collider& other) {
 }  // namespace
 
 void KickModule::Describe(Type<KickModule>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("selfTransform", &KickModule::selfTransform)
       .Required("moduleCollider", &KickModule::moduleCollider)
       .Field("rb", &KickModule::rb)

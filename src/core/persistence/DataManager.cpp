@@ -1,5 +1,6 @@
 #include "core/persistence/DataManager.h"
 
+#include "core/Tiers.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Type.h"
 
@@ -20,7 +21,7 @@ bool AdvanceTrophy(const std::string& trophyID, TrophyState from, TrophyState to
 
 void DataManager::Describe(Type<DataManager>& type) {
   // It follows the slot's manager directly, so that the other managers can use it when they are created.
-  type.Order(Order::SaveSlot).Saved("_dictionary", &DataManager::_dictionary);
+  type.Order(Tier::SaveSlot).Saved("_dictionary", &DataManager::_dictionary);
 }
 ENGINE_COMPONENT(DataManager);
 

@@ -1,12 +1,13 @@
 #include "core/persistence/ObjectManager.h"
 
+#include "core/Tiers.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
 
 void ObjectManager::Describe(Type<ObjectManager>& type) {
-  type.Order(Order::Managers).Action("Debug_Print", [](ObjectManager& manager) { manager.Debug_Print(); });
+  type.Order(Tier::Managers).Action("Debug_Print", [](ObjectManager& manager) { manager.Debug_Print(); });
 }
 ENGINE_COMPONENT(ObjectManager);
 

@@ -1,5 +1,6 @@
 #include "core/persistence/SavingLogo.h"
 
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -9,7 +10,7 @@
 using namespace engine;
 
 void SavingLogo::Describe(Type<SavingLogo>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Required("transitionModule", &SavingLogo::transitionModule)
       .Required("cam", &SavingLogo::cam)
       .Required("recto", &SavingLogo::recto)

@@ -1,5 +1,6 @@
 #include "core/persistence/SlotManager.h"
 
+#include "core/Tiers.h"
 #include "core/persistence/CustomPlayerPrefs.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/ObjectManager.h"
@@ -10,7 +11,7 @@
 using namespace engine;
 
 void SlotManager::Describe(Type<SlotManager>& type) {
-  type.Order(Order::SaveSlot)
+  type.Order(Tier::SaveSlot)
       .Field("Debug_SaveParams", &SlotManager::Debug_SaveParams)
       .Action("Debug_Save", &SlotManager::Debug_Save)
       .Action("DeleteAllPlayerPrefs", &SlotManager::DeleteAllPlayerPrefs);

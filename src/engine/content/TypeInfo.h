@@ -18,18 +18,11 @@ class Component;
 class Problems;
 class Reader;
 
-/// The order of classes in creation, start and every update. Within one, objects go in the order they were made.
-enum class Order {
-  Engine,         ///< Bodies, colliders, renderers and the like: ready before any game code runs.
-  Services,       ///< What lasts for the run.
-  SaveSlot,       ///< Loads what the other managers read.
-  Managers,       ///< The other managers.
-  SceneRegistry,  ///< Only for creation: the scene's registry exists before anything that registers in it.
-  Modules,        ///< What characters are made of.
-  Players,        ///< Player bodies and cameras.
-  SceneStart,     ///< The scene's registry, once the players are ready.
-  Default,
-  Story,
+/// The tier of a class in creation, start and every update: lower tiers go first, and within one tier objects go in
+/// the order they were made. The engine knows two; a game names its own between and after them, as `Order{-20}`.
+enum class Order : int {
+  Engine = -100,  ///< Bodies, colliders, renderers and the like: ready before any game code runs.
+  Default = 0,    ///< A class that names no tier.
 };
 
 /// Gives the copy of an entity that is being cloned, or the same entity if it lies outside the cloned tree.

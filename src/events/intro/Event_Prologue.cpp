@@ -4,6 +4,7 @@
 #include "characters/face/NewMouth.h"
 #include "core/GameManager.h"
 #include "core/SceneSO.h"
+#include "core/Tiers.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Text.h"
@@ -31,7 +32,7 @@ void Event_Prologue::DialoguePart::Describe(Type<DialoguePart>& type) {
 }
 
 void Event_Prologue::Describe(Type<Event_Prologue>& type) {
-  type.Order(Order::Story)
+  type.Order(Tier::Story)
       .Required("textContainer", &Event_Prologue::textContainer)
       .Field("SFX_LetterTick", &Event_Prologue::SFX_LetterTick)
       .Required("InputText", &Event_Prologue::InputText)

@@ -1,6 +1,7 @@
 #include "geometry/ropes/PhysicLine.h"
 
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -37,7 +38,7 @@ void CopyLook(const LineRenderer& from, LineRenderer& to) {
 
 void PhysicLine::Describe(Type<PhysicLine>& type) {
   type.Base<PathBase>()
-      .Order(Order::Modules)
+      .Order(Tier::Modules)
       .Required("pinPoint1", &PhysicLine::pinPoint1)
       .Required("pinPoint2", &PhysicLine::pinPoint2)
       .Required("lineRenderer", &PhysicLine::lineRenderer)

@@ -1,5 +1,6 @@
 #include "npcs/navigation/NavigationManager.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/scene/Scenes.h"
 #include "npcs/navigation/AI.h"
@@ -21,7 +22,7 @@ void TilesData::Describe(Type<TilesData>& type) { type.Field("tiles", &TilesData
 ENGINE_ASSET(TilesData);
 
 void NavigationManager::Describe(Type<NavigationManager>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Field("tilesData", &NavigationManager::tilesData)
       .Field("groundLayer", &NavigationManager::groundLayer)
       .Field("axisHorizontalSmallJump", &NavigationManager::axisHorizontalSmallJump)

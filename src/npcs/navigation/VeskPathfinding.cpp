@@ -1,5 +1,6 @@
 #include "npcs/navigation/VeskPathfinding.h"
 
+#include "core/Tiers.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
@@ -65,7 +66,7 @@ bool PathfindingBounds::DoesItExistsInTheList(Vec2 position) const {
 }
 
 void VeskPathfinding::Describe(Type<VeskPathfinding>& type) {
-  type.Order(Order::Managers).Required("graph", &VeskPathfinding::graph);
+  type.Order(Tier::Managers).Required("graph", &VeskPathfinding::graph);
 }
 ENGINE_COMPONENT(VeskPathfinding);
 

@@ -4,6 +4,7 @@
 #include "characters/interaction/ActionModule.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Type.h"
@@ -76,7 +77,7 @@ bool DialogueManager::TalkHeld() { return GameManager::players(0).GetButton(Inpu
 bool DialogueManager::TalkPressed() { return GameManager::players(0).GetButtonDown(InputWorld::Dialogue); }
 
 void DialogueManager::Describe(Type<DialogueManager>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Required("speechBubble", &DialogueManager::speechBubble)
       .Required("choiceBubble", &DialogueManager::choiceBubble)
       .Required("dialogueKey", &DialogueManager::dialogueKey)

@@ -4,6 +4,7 @@
 #include "characters/face/Expression.h"
 #include "characters/face/NewFace.h"
 #include "characters/interaction/ActionModule.h"
+#include "core/Tiers.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Collider.h"
@@ -13,7 +14,7 @@
 using namespace engine;
 
 void dialogueModule::Describe(Type<dialogueModule>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("actionModule", &dialogueModule::actionModule)
       .Field("isEnabled", &dialogueModule::isEnabled)
       .Field("CustomCollider", &dialogueModule::CustomCollider)

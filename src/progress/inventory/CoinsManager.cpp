@@ -1,5 +1,6 @@
 #include "progress/inventory/CoinsManager.h"
 
+#include "core/Tiers.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +17,7 @@ constexpr const char* collectedKey = "CollectedCoins";
 }  // namespace
 
 void CoinsManager::Describe(engine::Type<CoinsManager>& type) {
-  type.Order(engine::Order::Managers)
+  type.Order(Tier::Managers)
       .Required("AS", &CoinsManager::AS)
       .Required("wrapper", &CoinsManager::wrapper)
       .Field("HiddenPosition", &CoinsManager::HiddenPosition)

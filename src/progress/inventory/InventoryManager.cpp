@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
@@ -47,7 +48,7 @@ std::string InventoryManager::ObjectInInventory::ToString() const {
 }
 
 void InventoryManager::Describe(Type<InventoryManager>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Saved("ObjectInventory", &InventoryManager::ObjectInventory)
       .Saved("HatInventory", &InventoryManager::HatInventory)
       .Required("ObjectsDatabase", &InventoryManager::ObjectsDatabase)

@@ -6,6 +6,7 @@
 #include "characters/camera/CameraHelper.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/animation/Animator.h"
@@ -26,7 +27,7 @@ using engine::Ref;
 using engine::Vec2;
 
 void InsectManager::Describe(engine::Type<InsectManager>& type) {
-  type.Order(engine::Order::Managers)
+  type.Order(Tier::Managers)
       .Field("saveParameters", &InsectManager::saveParameters)
       .Required("canvas", &InsectManager::canvas)
       .Field("fullSize", &InsectManager::fullSize)

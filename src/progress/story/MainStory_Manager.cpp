@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Type.h"
 #include "services/sound/SoundSystem.h"
@@ -11,7 +12,7 @@
 using namespace engine;
 
 void MainStory_Manager::Describe(Type<MainStory_Manager>& type) {
-  type.Order(Order::Managers)
+  type.Order(Tier::Managers)
       .Field("ShowNotificationOnStart", &MainStory_Manager::ShowNotificationOnStart)
       .Required("MainStory_Obj", &MainStory_Manager::MainStory_Obj)
       .Field("OnNewSegmentEvent", &MainStory_Manager::OnNewSegmentEvent);

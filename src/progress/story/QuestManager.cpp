@@ -1,5 +1,6 @@
 #include "progress/story/QuestManager.h"
 
+#include "core/Tiers.h"
 #include "core/persistence/SlotManager.h"
 #include "engine/content/Type.h"
 #include "progress/dialogue/staticDialSO.h"
@@ -26,7 +27,7 @@ QuestManager::QuestPtr Find(const std::vector<QuestManager::QuestPtr>& quests, s
 }  // namespace
 
 void QuestManager::Describe(engine::Type<QuestManager>& type) {
-  type.Order(engine::Order::Managers)
+  type.Order(Tier::Managers)
       .Required("Localisation", &QuestManager::Localisation)
       .Saved("Completed", &QuestManager::Completed)
       .Saved("InProgress", &QuestManager::InProgress);

@@ -1,5 +1,6 @@
 #include "services/input/InputCtrl.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
@@ -48,7 +49,7 @@ void InputTextureSO::OnLoaded(Problems& problems) {
   }
 }
 
-void InputCtrl::Describe(Type<InputCtrl>& type) { type.Order(Order::Services); }
+void InputCtrl::Describe(Type<InputCtrl>& type) { type.Order(Tier::Services); }
 ENGINE_COMPONENT(InputCtrl);
 
 void InputCtrl::Init() {

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "core/Tiers.h"
 #include "core/persistence/Settings.h"
 #include "engine/content/Type.h"
 
@@ -9,7 +10,7 @@ using namespace engine;
 
 namespace Bobolulu::Rumble {
 
-void RumbleManager::Describe(Type<RumbleManager>& type) { type.Order(Order::Services); }
+void RumbleManager::Describe(Type<RumbleManager>& type) { type.Order(Tier::Services); }
 ENGINE_COMPONENT(RumbleManager);
 
 void RumbleManager::OnCreate() { GameManager::OnGamePaused.Add(this, &RumbleManager::OnGamePaused); }

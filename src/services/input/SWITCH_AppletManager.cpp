@@ -2,12 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
 
 void SWITCH_AppletManager::Describe(Type<SWITCH_AppletManager>& type) {
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Field("playerManager", &SWITCH_AppletManager::playerManager)
       .Field("CooldownDuration", &SWITCH_AppletManager::CooldownDuration);
 }

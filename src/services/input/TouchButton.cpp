@@ -1,5 +1,6 @@
 #include "services/input/TouchButton.h"
 
+#include "core/Tiers.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Type.h"
 #include "engine/input/Input.h"
@@ -8,7 +9,7 @@
 using namespace engine;
 
 void TouchButton::Describe(Type<TouchButton>& type) {
-  type.Order(Order::Services).Shorthand("element").Required("element", &TouchButton::element);
+  type.Order(Tier::Services).Shorthand("element").Required("element", &TouchButton::element);
 }
 ENGINE_COMPONENT(TouchButton);
 

@@ -4,6 +4,7 @@
 #include "core/PauseManager.h"
 #include "core/PlayerManager.h"
 #include "core/SceneSO.h"
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvas.h"
@@ -72,7 +73,7 @@ void WaitForInput::Column::Describe(Type<Column>& type) {
 
 void WaitForInput::Describe(Type<WaitForInput>& type) {
   using Self = WaitForInput;
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Required("columns", &Self::columns)
       .Required("autoText_title", &Self::autoText_title)
       .Required("GO_LuluColumn", &Self::GO_LuluColumn)

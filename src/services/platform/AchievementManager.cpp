@@ -1,5 +1,6 @@
 #include "services/platform/AchievementManager.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 namespace Bobolulu::Achievements {
@@ -7,7 +8,7 @@ namespace Bobolulu::Achievements {
 ENGINE_COMPONENT(AchievementManagerDummy);
 
 void AchievementManagerFactory::Describe(engine::Type<AchievementManagerFactory>& type) {
-  type.Order(engine::Order::Services).Required("TemplateWin", &AchievementManagerFactory::TemplateWin);
+  type.Order(Tier::Services).Required("TemplateWin", &AchievementManagerFactory::TemplateWin);
 }
 ENGINE_COMPONENT(AchievementManagerFactory);
 

@@ -1,5 +1,6 @@
 #include "services/platform/AchievementManagerSteam.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "progress/inventory/CoinsManager.h"
 #include "services/platform/SteamManager.h"
@@ -26,7 +27,7 @@ void AchievementInfo::Describe(engine::Type<AchievementInfo>& type) {
 ENGINE_ASSET(AchievementInfo);
 
 void AchievementManagerSteam::Describe(engine::Type<AchievementManagerSteam>& type) {
-  type.Order(engine::Order::Services).Required("AchievementInfo", &AchievementManagerSteam::AchievementInfo);
+  type.Order(Tier::Services).Required("AchievementInfo", &AchievementManagerSteam::AchievementInfo);
 }
 ENGINE_COMPONENT(AchievementManagerSteam);
 

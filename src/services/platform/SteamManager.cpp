@@ -1,5 +1,6 @@
 #include "services/platform/SteamManager.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ ENGINE_AT_STARTUP(ForgetStoreSession);
 
 }  // namespace
 
-void SteamManager::Describe(Type<SteamManager>& type) { type.Order(Order::Services); }
+void SteamManager::Describe(Type<SteamManager>& type) { type.Order(Tier::Services); }
 ENGINE_COMPONENT(SteamManager);
 
 SteamManager& SteamManager::Instance() {

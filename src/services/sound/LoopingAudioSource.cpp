@@ -1,5 +1,6 @@
 #include "services/sound/LoopingAudioSource.h"
 
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "services/sound/ScreenPlace.h"
@@ -9,7 +10,7 @@ using namespace engine;
 
 void LoopingAudioSource::Describe(Type<LoopingAudioSource>& type) {
   using Self = LoopingAudioSource;
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("audioSource", &Self::audioSource)
       .Required("vd", &Self::vd)
       .Field("maxVolume", &Self::maxVolume)

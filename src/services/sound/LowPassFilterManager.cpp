@@ -1,5 +1,6 @@
 #include "services/sound/LowPassFilterManager.h"
 
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "services/util/Tween.h"
@@ -8,7 +9,7 @@ using namespace engine;
 
 void LowPassFilterManager::Describe(Type<LowPassFilterManager>& type) {
   using Self = LowPassFilterManager;
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("filter", &Self::filter)
       .Field("isOn", &Self::isOn)
       .Field("minValue", &Self::minValue)

@@ -1,5 +1,6 @@
 #include "services/sound/MusicSource.h"
 
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 
@@ -14,7 +15,7 @@ std::string_view ClipName(const AudioSource& source) {
 }  // namespace
 
 void MusicSource::Describe(Type<MusicSource>& type) {
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Required("AS", &MusicSource::AS)
       .Field("isPlaying", &MusicSource::isPlaying)
       .Action("PlayMusic", &MusicSource::PlayMusic)

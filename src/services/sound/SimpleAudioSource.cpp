@@ -1,6 +1,7 @@
 #include "services/sound/SimpleAudioSource.h"
 
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 
@@ -8,7 +9,7 @@ using namespace engine;
 
 void SimpleAudioSource::Describe(Type<SimpleAudioSource>& type) {
   using Self = SimpleAudioSource;
-  type.Order(Order::Modules)
+  type.Order(Tier::Modules)
       .Field("AS", &Self::AS)
       .Field("desiredVolume", &Self::desiredVolume)
       .Field("ShouldSyncWithPause", &Self::ShouldSyncWithPause)

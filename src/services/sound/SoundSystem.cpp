@@ -1,6 +1,7 @@
 #include "services/sound/SoundSystem.h"
 
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "services/sound/WorldMusic_Manager.h"
@@ -30,7 +31,7 @@ void WriteChannel(MixerParameter channel, float linear) {
 }  // namespace
 
 void SoundSystem::Describe(Type<SoundSystem>& type) {
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Field("SFXPlayers_World", &SoundSystem::SFXPlayers_World)
       .Field("SFXPlayers_UI", &SoundSystem::SFXPlayers_UI)
       .Required("AS_DIAL", &SoundSystem::AS_DIAL)

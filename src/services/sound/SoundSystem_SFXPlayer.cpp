@@ -4,6 +4,7 @@
 #include "characters/camera/SplitCamera.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "services/sound/ScreenPlace.h"
@@ -19,7 +20,7 @@ constexpr float minRadius = 0.3f, maxRadius = 0.7f;
 
 void SoundSystem_SFXPlayer::Describe(Type<SoundSystem_SFXPlayer>& type) {
   using Self = SoundSystem_SFXPlayer;
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Required("audioSource", &Self::audioSource)
       .Field("ShouldSyncWithPause", &Self::ShouldSyncWithPause)
       .Field("follow_minRadius", &Self::follow_minRadius)

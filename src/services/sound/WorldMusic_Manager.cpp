@@ -1,5 +1,6 @@
 #include "services/sound/WorldMusic_Manager.h"
 
+#include "core/Tiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Type.h"
 #include "progress/story/MainStory_Manager.h"
@@ -8,7 +9,7 @@ using namespace engine;
 
 void WorldMusic_Source::Describe(Type<WorldMusic_Source>& type) {
   using Self = WorldMusic_Source;
-  type.Order(Order::Services)
+  type.Order(Tier::Services)
       .Shorthand("AS")
       .Required("AS", &Self::AS)
       .Field("desiredVolume", &Self::desiredVolume)
@@ -61,7 +62,7 @@ void WorldMusic_Source::FinishFade() {
 }
 
 void WorldMusic_Manager::Describe(Type<WorldMusic_Manager>& type) {
-  type.Order(Order::Services).Required("Sources", &WorldMusic_Manager::Sources);
+  type.Order(Tier::Services).Required("Sources", &WorldMusic_Manager::Sources);
 }
 ENGINE_COMPONENT(WorldMusic_Manager);
 

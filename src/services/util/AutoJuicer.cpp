@@ -1,5 +1,6 @@
 #include "services/util/AutoJuicer.h"
 
+#include "core/Tiers.h"
 #include "engine/base/Random.h"
 #include "engine/content/Type.h"
 #include "services/util/Ease.h"
@@ -70,7 +71,7 @@ void AutoJuicer::JuiceEffects::Launch() const {
 }
 
 void AutoJuicer::Describe(engine::Type<AutoJuicer>& type) {
-  type.Order(engine::Order::Modules)
+  type.Order(Tier::Modules)
       .Field("animatedTransform", &AutoJuicer::animatedTransform)
       .Field("updateType", &AutoJuicer::updateType)
       .Field("useRefPosition", &AutoJuicer::useRefPosition)

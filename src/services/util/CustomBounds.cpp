@@ -2,6 +2,7 @@
 
 #include "characters/camera/BoboCamera.h"
 #include "core/LevelSpecific.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "engine/render/MeshRenderer.h"
 #include "services/util/MathHelpers.h"
@@ -9,7 +10,7 @@
 using engine::Vec2;
 
 void CustomBounds::Describe(engine::Type<CustomBounds>& type) {
-  type.Order(engine::Order::Modules)
+  type.Order(Tier::Modules)
       .Field("selfTransform", &CustomBounds::selfTransform)
       .Field("radius", &CustomBounds::radius)
       .Field("offset", &CustomBounds::offset)

@@ -1,5 +1,6 @@
 #include "services/util/Path_BezierSpline.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "services/util/Bezier.h"
 
@@ -8,7 +9,7 @@ using engine::Vec3;
 
 void Path_BezierSpline::Describe(engine::Type<Path_BezierSpline>& type) {
   type.Base<PathBase>()
-      .Order(engine::Order::Modules)
+      .Order(Tier::Modules)
       .Field("points", &Path_BezierSpline::points)
       .Field("modes", &Path_BezierSpline::modes)
       .Field("loop", &Path_BezierSpline::loop)

@@ -1,5 +1,6 @@
 #include "services/util/Path_Linear.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 using engine::Vec2;
@@ -15,7 +16,7 @@ Vec2 Path_Linear::GetPoint(float t) const {
 
 void Path_LinearMultiple::Describe(engine::Type<Path_LinearMultiple>& type) {
   type.Base<PathBase>()
-      .Order(engine::Order::Modules)
+      .Order(Tier::Modules)
       .Field("points", &Path_LinearMultiple::points)
       .Field("distances", &Path_LinearMultiple::distances)
       .Field("totalDistance", &Path_LinearMultiple::totalDistance)

@@ -1,9 +1,10 @@
 #include "services/util/VisibilityDetector.h"
 
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 
 void VisibilityDetector::Describe(engine::Type<VisibilityDetector>& type) {
-  type.Order(engine::Order::Modules)
+  type.Order(Tier::Modules)
       .Action("ToVisible", &VisibilityDetector::ToVisible)
       .Action("ToInvisible", &VisibilityDetector::ToInvisible);
 }

@@ -1,13 +1,14 @@
 #include "ui/hud/KeyTrackGroup.h"
 
 #include "characters/Bobo.h"
+#include "core/Tiers.h"
 #include "engine/content/Type.h"
 #include "ui/hud/NewUIKeyAction.h"
 
 using namespace engine;
 
 void KeyTrackGroup::Describe(Type<KeyTrackGroup>& type) {
-  type.Order(Order::Managers).Required("TrackCaps", &KeyTrackGroup::TrackCaps);
+  type.Order(Tier::Managers).Required("TrackCaps", &KeyTrackGroup::TrackCaps);
 }
 ENGINE_COMPONENT(KeyTrackGroup);
 

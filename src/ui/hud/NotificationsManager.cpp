@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "core/TransitionModule.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/content/Type.h"
@@ -20,7 +21,7 @@ void NotificationsManager::NotificationMessage::Show(AutoText_UI& title, AutoTex
 }
 
 void NotificationsManager::Describe(Type<NotificationsManager>& type) {
-  type.Order(Order::Managers).Required("notificationUI", &NotificationsManager::notificationUI);
+  type.Order(Tier::Managers).Required("notificationUI", &NotificationsManager::notificationUI);
 }
 ENGINE_COMPONENT(NotificationsManager);
 

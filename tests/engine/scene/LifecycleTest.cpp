@@ -32,7 +32,7 @@ struct Witness : Component {
 ENGINE_COMPONENT(Witness);
 
 struct WitnessManager : Witness {
-  static void Describe(Type<WitnessManager>& type) { type.Order(Order::Managers); }
+  static void Describe(Type<WitnessManager>& type) { type.Order(Order{-60}); }
 };
 ENGINE_COMPONENT(WitnessManager);
 

@@ -6,6 +6,7 @@
 #include "characters/face/NewFace.h"
 #include "characters/interaction/ActionDetector.h"
 #include "core/GameManager.h"
+#include "core/Tiers.h"
 #include "core/persistence/Slot.h"
 #include "engine/content/Type.h"
 #include "geometry/ScreenEffects.h"
@@ -35,7 +36,7 @@ void HatPool::HatElement::Describe(Type<HatElement>& type) {
 }
 
 void HatPool::Describe(Type<HatPool>& type) {
-  type.Order(Order::Managers).Field("hats", &HatPool::hats).Field("SFX_PutOnHat", &HatPool::SFX_PutOnHat);
+  type.Order(Tier::Managers).Field("hats", &HatPool::hats).Field("SFX_PutOnHat", &HatPool::SFX_PutOnHat);
 }
 ENGINE_COMPONENT(HatPool);
 
