@@ -1,11 +1,11 @@
 #!/bin/bash
 # Prints the village's speed and memory figures, the toy kart's drawn frames, and then the drawn frames of every scene
-# with the player walking right, each the median of five runs (TOUR_RUNS sets those of the tour). Use a release build on
-# an idle machine.
-# usage: [TOUR_RUNS=N] tools/benchmark.sh [BUILD_FOLDER]
+# with the player walking right, each the median of five runs, or of RUNS (TOUR_RUNS for the scenes). Use a release
+# build on an idle machine.
+# usage: [RUNS=N] [TOUR_RUNS=N] tools/benchmark.sh [BUILD_FOLDER]
 set -euo pipefail
 program=${1:-$(dirname "$0")/../build}/bobolulu-dev
-runs=5
+runs=${RUNS:-5}
 village=(--scene 02_VILLAGE --story 5 --at 258,1.5)
 kart=(--scene KART --input "$(dirname "$0")/kart_drive.input")
 
@@ -32,7 +32,7 @@ tour=(
   "03_BOSS 23 -" "04_METRO 29 -" "05_LAKE 39 -" "05_MINE 34 -6,1.5" "05_BOSS 39 -" "06_HQ 40 -" "06_FINALE 46 -"
   "COOP_COURSE - -" "COOP_RACE - -" "COOP_BASKET - -" "COOP_DANCE - -" "07_BEACH - -" "08_CREDITS_ROLL - -"
 )
-runs=${TOUR_RUNS:-5}
+runs=${TOUR_RUNS:-$runs}
 printf "Every scene at 1280x720, walking right\n  %-16s %10s %10s %6s %8s\n" scene all_ms main_ms draws peak_mib
 for stop in "${tour[@]}"; do
   read -r scene story at <<<"$stop"
