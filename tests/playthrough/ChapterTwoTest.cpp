@@ -2,6 +2,7 @@
 #include "engine/canvas/Box.h"
 #include "engine/physics/Collider.h"
 #include "playthrough/SecondChapterSteps.h"
+#include "playthrough/StorySteps.h"
 #include "progress/story/MainStory_Manager.h"
 #include "progress/story/Story.h"
 #include "support/PipeWalls.h"
@@ -157,8 +158,9 @@ TEST(ChapterTwo, AChaseGivenUpEndsAtTheBedsAndTheFrogBeamsThePlayerBackToTheStor
   play.WaitForScene("02_CHASE", 30);
 }
 
-TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
-  Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
+}  // namespace
+
+void PlayTheSecondChapterToTheTrain(Playthrough& play) {
   PlayTheForestToTheMetroCard(play);
   GoDownToTheBase(play);
   BeShownRoundTheBase(play);
@@ -168,6 +170,13 @@ TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
   WinTheChase(play);
   CelebrateTheMountain(play);
   RestoreThePower(play);
+}
+
+namespace {
+
+TEST(ChapterTwo, IsPlayedFromTheForestToTheTrain) {
+  Playthrough play("chapter_two", {.scene = "03_FOREST", .story = Story::reachForest});
+  PlayTheSecondChapterToTheTrain(play);
   // The line map, backed out of once, and left open: the lake is the next chapter's.
   const auto mapIsShown = [&] { return play.world.Get<engine::Box>("/LineMap/Window").anchoredPosition().y > -1; };
   play.bobo.Interact("/Train/Usable");

@@ -10,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "playthrough/LakeSteps.h"
+#include "playthrough/StorySteps.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "ui/popups/RetryPanel.h"
@@ -142,6 +143,16 @@ class RaftHopper {
   Vec2 aim_{0};
   int aimStillFor_ = 0;  ///< Frames.
 };
+
+}  // namespace
+
+void WinTheLakeFight(Playthrough& play) {
+  RaftHopper(play).Win();
+  play.bobo.ReadDialogue();
+  play.WaitForScene("06_HQ", 30);
+}
+
+namespace {
 
 TEST(LakeBoss, IsWonByDodgingTheWaterAndClimbingToTheStrawThreeTimes) {
   Playthrough play("lake_boss", atTheFight);

@@ -7,6 +7,7 @@
 #include "events/lake/Event_Lake_BeforeMine.h"
 #include "npcs/Villager.h"
 #include "playthrough/LakeSteps.h"
+#include "playthrough/StorySteps.h"
 #include "progress/inventory/CoinsManager.h"
 #include "progress/inventory/InventoryManager.h"
 #include "progress/inventory/Inventory_Object.h"
@@ -114,6 +115,16 @@ TEST(Lake, UpTheWormsShaftThePlayerComesOutOnTheBeachWhereTheWormsWait) {
   EXPECT_TRUE(play.world.Find("/WormsBeforeBoss").active());
 }
 
+}  // namespace
+
+void RideTheWormsToTheRobot(Playthrough& play) {
+  play.bobo.TalkTo("/WormsBeforeBoss/Worms", {0});
+  play.WaitUntil("the raft to rise", [&] { return play.bobo.position().y > 3; }, 8);
+  play.WaitForScene("05_BOSS", 20);
+}
+
+namespace {
+
 TEST(Lake, TheWormsFerryThePlayerToTheRobotOnlyOnAYes) {
   Playthrough play("lake_worms", {.scene = lake, .story = Story::lakeBoss, .at = Vec2(186, 1.5f)});
   play.bobo.WaitForControl(10);
@@ -121,9 +132,7 @@ TEST(Lake, TheWormsFerryThePlayerToTheRobotOnlyOnAYes) {
   play.bobo.WaitForControl(5);
   play.Wait(2);
   EXPECT_EQ(Scenes::active().name(), lake) << "not yet: nothing happens";
-  play.bobo.TalkTo("/WormsBeforeBoss/Worms", {0});
-  play.WaitUntil("the raft to rise", [&] { return play.bobo.position().y > 3; }, 8);
-  play.WaitForScene("05_BOSS", 20);
+  RideTheWormsToTheRobot(play);
 }
 
 // The beach's toys: the fountain's jet lifts the player to the coins above it, and the dry basin of the cascade, with

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "events/EventScript.h"
 #include "npcs/Ghost.h"
+#include "playthrough/StorySteps.h"
 #include "playthrough/VillageSteps.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "support/MenuPilot.h"
@@ -69,7 +70,8 @@ void LeaveTheCave(Playthrough& play) {
   play.WaitForScene("02_VILLAGE");
 }
 
-/// From wherever a game has been left.
+}  // namespace
+
 void FinishTheChapter(Playthrough& play) {
   if (Scenes::active().name() == "01_INTRO") LeaveTheCave(play);
   if (Scenes::active().name() == "02_VILLAGE") {
@@ -92,6 +94,8 @@ void StartNewGame(Playthrough& play) {
   ChooseAdventure(play, "NewGame");
   PressOnUntil(play, "Dialogue", "01_INTRO");
 }
+
+namespace {
 
 void ExpectAnotherProcessToContinueInTheCave(const Programs& programs) {
   // Any key, Adventure, Continue.

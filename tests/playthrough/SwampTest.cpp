@@ -2,6 +2,7 @@
 #include "core/LevelSpecific.h"
 #include "core/persistence/DataManager.h"
 #include "core/persistence/SlotManager.h"
+#include "playthrough/StorySteps.h"
 #include "progress/inventory/Collectible.h"
 #include "support/Playthrough.h"
 
@@ -76,15 +77,22 @@ void FindTheInsect(Playthrough& play) {
   play.bobo.WatchUntil("the insect", [] { return DataManager::Get<bool>("INSECT_SWAMP"); });
 }
 
-TEST(Swamp, IsCrossedToTheBrambles) {
-  Playthrough play("swamp", {.scene = "02_SWAMP", .story = onTheWayToTheForest});
+}  // namespace
+
+void CrossTheSwampToTheGardener(Playthrough& play) {
   CrossThePondAndTheGorge(play);
   ClearTheTreeAndRideDown(play);
   PassTheCrag(play);
   FindTheInsect(play);
   play.bobo.WalkTo(280);
-
   play.bobo.TalkTo("/Folk/Gardener");
+}
+
+namespace {
+
+TEST(Swamp, IsCrossedToTheBrambles) {
+  Playthrough play("swamp", {.scene = "02_SWAMP", .story = onTheWayToTheForest});
+  CrossTheSwampToTheGardener(play);
 
   EXPECT_TRUE(LevelSpecific::S->HasDialogueOccurred("gardener_hello"));
 }
