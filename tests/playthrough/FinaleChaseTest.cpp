@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "npcs/Villager.h"
 #include "npcs/Worm_Ernie.h"
+#include "playthrough/FinaleSteps.h"
 #include "support/Playthrough.h"
 #include "world/vehicles/PedalBoat.h"
 
@@ -16,48 +17,6 @@ using namespace engine;
 namespace {
 
 StartPoint AtPhase(int phase) { return {.scene = "06_FINALE", .settings = {{HQ_BossManager::phaseSetting, phase}}}; }
-
-/// Pedals the player's boat down the lava after the mayor's, hopping over each grain of corn that comes near.
-class Pedaller {
- public:
-  explicit Pedaller(Playthrough& play) : play_(play) {}
-
-  HQ_BossManager& finale() const { return play_.world.First<HQ_BossManager>(); }
-  PedalBoat& boat() const { return *finale().pedalboat_bobo; }
-
-  /// Boards the boat from the jetty, and waits for it to come down onto the lava.
-  void Board() {
-    play_.bobo.Interact("/Chase/BoatBobo/Hull/Board");
-    play_.WaitUntil("the boat on the lava", [&] { return finale().pedalboat_onLava; }, 20);
-  }
-
-  /// Pedals on, jumping or not, until the condition holds.
-  void PedalUntil(std::string_view what, const std::function<bool()>& done, bool dodge, float seconds = 90) {
-    play_.bobo.Hold("Horizontal", 1);
-    for (int frame = 0; frame < CeilToInt(seconds / Time::frameLength); ++frame) {
-      if (done()) {
-        play_.bobo.Hold("Horizontal", 0);
-        return;
-      }
-      if (dodge && GrainAhead()) play_.bobo.Tap("Jump");
-      play_.Step();
-    }
-    play_.Fail(fmt::format("pedalled on and on, waiting for {}", what));
-  }
-
- private:
-  bool GrainAhead() const {
-    const float x = boat().rb->position().x;
-    for (const Ref<PopcornProjectile> grain : finale().pedalboatCanon->projectiles) {
-      if (grain->isAvailable || grain->hasBeenSeen) continue;
-      const float ahead = grain->rb->position().x - x;
-      if (ahead > 0 && ahead < 5.5f) return true;
-    }
-    return false;
-  }
-
-  Playthrough& play_;
-};
 
 // From the robot's defeat: the worm's landing and the robots' notice, the chase with a knock into the lava on the
 // way, the red button and the volcano, and the kick that sends the mayor into space.

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "npcs/Ghost.h"
 #include "npcs/Villager.h"
+#include "playthrough/FinaleSteps.h"
 #include "progress/story/Story.h"
 #include "support/Playthrough.h"
 #include "support/Programs.h"
@@ -53,7 +54,7 @@ TEST(FinaleEnding, FromTheBoulderInSpaceToTheCredits) {
   play.bobo.WatchUntil("the bucket at the top", [&] { return !bucket.enabled(); }, 10);
   EXPECT_TRUE(bucket.isUp);
   EXPECT_GT(play.bobo.position().y, 3) << "with Bobo in it";
-  play.bobo.WatchUntil("the credits", CreditsRoll, 60);
+  WatchTheEnding(play);
   ExpectTheStoryOverInTheCave(GameManager::CurrentSlot());
 }
 

@@ -17,7 +17,7 @@
 #include "npcs/MayorRobot.h"
 #include "npcs/Villager.h"
 #include "npcs/Worm.h"
-#include "playthrough/HQLabSteps.h"
+#include "playthrough/HQSteps.h"
 #include "progress/story/Story.h"
 #include "support/Pilot.h"
 #include "support/Playthrough.h"

@@ -4,6 +4,8 @@
 
 class Event_HQ_Escape1;
 class Event_HQ_Escape2;
+class Event_HQ_Escape3;
+class Event_HQ_Warehouse;
 class Playthrough;
 
 /// The headquarters' escape in steps that a player takes, by input alone. Each begins where the one before it leaves
@@ -27,3 +29,39 @@ void PastTheMockup(Playthrough& play);
 void DownToProduction(Playthrough& play);
 /// Out of the lift's lower cabin with the laser on: its terminal puts it out, and he walks on past the beam.
 void DownToProductionFromTheLift(Playthrough& play);
+
+// The watched rooms between, each passed from its door without being caught, as a player who has learnt it would.
+
+/// Over the catwalk past the camera under it, and behind the searchlight's beam once it has swept by.
+void PassTheWatchingRoom(Playthrough& play);
+/// Both booths' shutters shut by their terminals, and the gate opened.
+void PassTheDoorsRoom(Playthrough& play);
+/// The curtain of light put out, under the low beam rolled up, the guard's laser turned on him, and the last beam
+/// switched off at its computer.
+void PassTheLasersRoom(Playthrough& play);
+/// Through the vent in the glass wall, and through the one under the camera.
+void PassTheVentsRoom(Playthrough& play);
+
+// The laboratory and the warehouse.
+
+Event_HQ_Escape3& EscapeThree(Playthrough& play);
+Event_HQ_Warehouse& TheWarehouse(Playthrough& play);
+
+/// Where a player loaded at the laboratory's first step stands: at the end of the vents' room, by the walkway.
+engine::Vec2 BeforeTheLaboratory();
+/// Where a player loaded at the warehouse's step stands: out of the laboratory's lift.
+engine::Vec2 InTheWarehouse();
+
+/// Up on the walkway over the mayor's office and down behind the crates at its end: the mayor's talk, and his party
+/// leaving.
+void OverhearTheMayor(Playthrough& play);
+/// On under the cages: Eli calls down and the worm says where the laser's switch is.
+void MeetTheCagedFriends(Playthrough& play);
+/// The laser's terminal, the cages falling, the capsule's creature and the worm's idea at the formulas' screen.
+void CutTheCagesDown(Playthrough& play);
+/// Along the laboratory to its lift, and down to the warehouse.
+void RideDownToTheWarehouse(Playthrough& play);
+/// The rebels, the crate, the robots, and the walk to the lift up to the roof.
+void MeetTheResistance(Playthrough& play);
+/// Into the lift to the roof, which leaves the headquarters.
+void UpToTheRoof(Playthrough& play);

@@ -33,7 +33,8 @@ class EventTrigger;
 /// The headquarters, from the cell to the mockup room. After a look at the mountain from outside, the guard leaves
 /// the prison and the worm in the floor asks Bobo to kick the security camera; the guard then takes the worm's bait,
 /// the worm carries the television room's key to the padlock and the cell opens. In the architecture department two
-/// robots puzzle over a broken door, and in the mockup room the mayor admires his model of the town. Then part 2.
+/// robots puzzle over a broken door, and in the mockup room the mayor admires his model of the town. Then the lift
+/// down to production (`eventScript_part2`).
 class Event_HQ_Escape1 : public Bobolulu::Event::EventScript {
  public:
   static void Describe(engine::Type<Event_HQ_Escape1>& type);

@@ -16,8 +16,9 @@ class EventTrigger;
 }
 
 /// The headquarters, from the mockup room down to production: the cellmate points Bobo to the lift, and at its foot
-/// two robots show off their laser on him, which blows one of them up. Then part 3. Loaded just after, it only puts
-/// the production department as the laser left it.
+/// two robots show off their laser on him, which blows one of them up. Then on towards the laboratory
+/// (`event_escape3`, when the scene has one). Loaded just after, it only puts the production department as the laser
+/// left it.
 class Event_HQ_Escape2 : public Bobolulu::Event::EventScript {
  public:
   static void Describe(engine::Type<Event_HQ_Escape2>& type);

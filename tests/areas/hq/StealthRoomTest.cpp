@@ -1,9 +1,11 @@
+#include "areas/hq/HQ_DestroyableCamera.h"
 #include "areas/hq/HQ_Laser.h"
 #include "areas/hq/HQ_Room.h"
 #include "areas/hq/HQ_Terminal.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Type.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "npcs/MayorRobot.h"
@@ -254,6 +256,34 @@ TEST_F(Terminal, FlipsOnlyWhenHeldUntilTheBarIsFullAndAlwaysGivesTheControlsBack
   terminal().Reset(true);
   EXPECT_EQ(heard, "-") << "the room's reset tells nobody";
   EXPECT_EQ(terminal().renderer_icon->material, terminal().mat_iconTrue);
+}
+
+/// The prison's camera on a wall at x = 6, watching the floor from -6 to 12.
+class SecurityCamera : public MechanismArena {
+ protected:
+  void Build() { MechanismArena::Build("- {name: Camera, prefab: hq/security_camera, position: [6, 5]}\n"); }
+  HQ_DestroyableCamera& camera() const { return world.Get<HQ_DestroyableCamera>("/Camera"); }
+  float HeadAngle() const { return camera().rb->angle(); }
+};
+
+TEST_F(SecurityCamera, TurnsAfterThePlayerUntilOneKickWrecksItForGood) {
+  Build();
+  world.RunSeconds(1);
+  const float lookingLeft = HeadAngle();
+  Place({11, 1.5f});
+  world.RunSeconds(1.5f);
+  EXPECT_GT(HeadAngle(), lookingLeft + 45) << "it turns to follow him";
+  EXPECT_NEAR(camera().targetCamTransform->position().x, 11, 0.5f) << "its feed follows him too";
+
+  Kick("/Camera/Head");
+  EXPECT_TRUE(camera().isDestroyed);
+  EXPECT_FALSE(camera().targetCam->enabled());
+  EXPECT_EQ(camera().meshFilter_camera->mesh, camera().mesh_cameraDestroyed);
+  world.RunSeconds(0.1f);
+  const float wrecked = HeadAngle();
+  Place({1, 1.5f});
+  world.RunSeconds(1.5f);
+  EXPECT_NEAR(HeadAngle(), wrecked, 1) << "a wrecked camera follows nobody";
 }
 
 TEST(StealthRules, ReportWhatWouldLeaveAPlayerFrozenOrDead) {
