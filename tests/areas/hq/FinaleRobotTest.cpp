@@ -180,7 +180,7 @@ TEST_F(FinaleRobot, TheBeamsGlowLightsWithItAndReachesWhereItEnds) {
   LineRenderer& glow = *robot().lineRenderer_laserGlow;
   EXPECT_FALSE(glow.enabled()) << "the glow shows before the beam";
   ASSERT_TRUE(world.RunUntil([&] { return robot().isFiring; }, 30));
-  world.RunSeconds(0.5f);
+  world.RunSeconds(0.1f);
   EXPECT_TRUE(glow.enabled());
   ASSERT_FALSE(beam.points.empty());
   EXPECT_LT(beam.points[0].y, -1) << "the beam reached nothing";
