@@ -94,7 +94,6 @@ void SplitCamera::OnAfterFrame() {
 }
 
 void SplitCamera::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
-  if (State != SplitCameraState::Split) return Graphics::Blit(source, destination);
   Camera2->Render();
   Graphics::Blit(source, destination, SplitMaterial.get());
 }

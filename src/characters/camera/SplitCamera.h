@@ -47,6 +47,8 @@ class SplitCamera : public engine::Component, public engine::CameraEffect {
   void OnUpdate() override { CheckForResolution(); }
   void OnAfterFrame() override;
   void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override;
+  /// Only a split screen lays anything over the first player's picture.
+  bool ReworksPicture() const override { return State == SplitCameraState::Split; }
   void SetShaderValues();
   engine::Vec2 VehicleOffset(engine::Ref<Bobo> player) const;
 

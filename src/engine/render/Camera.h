@@ -10,6 +10,10 @@ namespace engine {
 class CameraEffect {
  public:
   virtual void OnRenderImage(RenderTexture& source, RenderTexture& destination) = 0;
+  /// False while it would only copy the picture as it stands. When no effect of a camera reworks it, the camera draws
+  /// straight to its target, with no picture of its own to copy: at the window's size that is two whole-screen passes
+  /// and tens of megabytes fewer.
+  virtual bool ReworksPicture() const { return true; }
 
  protected:
   ~CameraEffect() = default;

@@ -18,7 +18,7 @@ std::vector<CameraEffect*> EffectsOf(const Camera& camera) {
   std::vector<CameraEffect*> effects;
   for (Component* component : camera.object().components()) {
     auto* effect = dynamic_cast<CameraEffect*>(component);
-    if (effect && component->enabled()) effects.push_back(effect);
+    if (effect && component->enabled() && effect->ReworksPicture()) effects.push_back(effect);
   }
   return effects;
 }

@@ -36,12 +36,16 @@ struct SightCounter : Component {
 ENGINE_COMPONENT(SightCounter);
 
 struct ChannelSwap : Component, CameraEffect {
+  bool ReworksPicture() const override { return reworks; }
   void OnRenderImage(RenderTexture& source, RenderTexture& destination) override {
+    ++calls;
     Material material;
     material.shader = LoadAsset<Shader>("test/swap");
     material.SetFloat("_Green", 1);
     Graphics::Blit(source, destination, &material);
   }
+  bool reworks = true;
+  int calls = 0;
 };
 ENGINE_COMPONENT(ChannelSwap);
 
@@ -61,8 +65,16 @@ TEST(Render, PaintsFromFarToNearAndThroughEffects) {
   EXPECT_EQ(Seen(picture, {-3, -2}), Texture::Pixel(255, 255, 255, 255));
   EXPECT_EQ(Seen(picture, {2, -2}), Texture::Pixel(0, 0, 255, 255));
 
-  world.Find("/Eye").Add<ChannelSwap>();
+  auto& swap = world.Find("/Eye").Add<ChannelSwap>();
   EXPECT_EQ(Seen(Graphics::Capture(), {2, 2}), Texture::Pixel(0, 255, 255, 255));
+
+  // One that would hand the picture on as it is isn't asked to, and the picture is the one without it.
+  swap.reworks = false;
+  const int calls = swap.calls;
+  const Texture unchanged = Graphics::Capture();
+  EXPECT_EQ(swap.calls, calls);
+  EXPECT_EQ(Seen(unchanged, {2, 2}), Texture::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(Seen(unchanged, {-3, -2}), Texture::Pixel(255, 255, 255, 255));
 }
 
 TEST(Render, ASolidHidesItsFarSideInTheWorldAndOnACanvas) {

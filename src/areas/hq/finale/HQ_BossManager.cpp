@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "areas/hq/HQ_Elevator.h"
 #include "areas/hq/finale/HQ_Boss_Parts.h"
 #include "characters/Bobo.h"
 #include "characters/camera/BoboCamera.h"
@@ -60,20 +61,21 @@ bool ChoiceShown() { return DialogueManager::S->choiceBubble->enabled(); }
 }  // namespace
 
 void Self::Describe(Type<Self>& type) {
-  type.Field("MUSIC_Part1", &Self::MUSIC_Part1)
-      .Field("AMB_Volcano", &Self::AMB_Volcano)
-      .Field("bobo", &Self::bobo)
-      .Field("mayor", &Self::mayor)
-      .Field("robot1", &Self::robot1)
-      .Field("robot2", &Self::robot2)
-      .Field("giantRobot", &Self::giantRobot)
-      .Field("trigger_bossStart", &Self::trigger_bossStart)
-      .Field("door_entrance", &Self::door_entrance)
-      .Field("neonSprite", &Self::neonSprite)
-      .Field("camBounds_fullStage", &Self::camBounds_fullStage)
-      .Field("camBounds_robots", &Self::camBounds_robots)
-      .Field("camBounds_robotAndMayor", &Self::camBounds_robotAndMayor)
-      .Field("pos_boboWhileErnie", &Self::pos_boboWhileErnie)
+  type.Required("MUSIC_Part1", &Self::MUSIC_Part1)
+      .Required("AMB_Volcano", &Self::AMB_Volcano)
+      .Required("bobo", &Self::bobo)
+      .Required("mayor", &Self::mayor)
+      .Required("robot1", &Self::robot1)
+      .Required("robot2", &Self::robot2)
+      .Required("giantRobot", &Self::giantRobot)
+      .Required("trigger_bossStart", &Self::trigger_bossStart)
+      .Required("door_entrance", &Self::door_entrance)
+      .Required("elevator", &Self::elevator)
+      .Required("neonSprite", &Self::neonSprite)
+      .Required("camBounds_fullStage", &Self::camBounds_fullStage)
+      .Required("camBounds_robots", &Self::camBounds_robots)
+      .Required("camBounds_robotAndMayor", &Self::camBounds_robotAndMayor)
+      .Required("pos_boboWhileErnie", &Self::pos_boboWhileErnie)
       .Field("pedalboat_mayor", &Self::pedalboat_mayor);
   DescribeChase(type);
   DescribeEnding(type);
@@ -81,9 +83,7 @@ void Self::Describe(Type<Self>& type) {
 ENGINE_COMPONENT(HQ_BossManager);
 
 void Self::Validate(Problems& problems) const {
-  ValidateLines(object(), problems,
-                {dial_bossStart1, dial_bossStart2, dial_bossStart5, dial_bossStart6, dial_bossStart7, dial_bossStart9,
-                 dial_bossStart12});
+  lines.Validate(object(), problems);
   ValidateChase(problems);
 }
 
@@ -144,7 +144,23 @@ Sequence Self::_PrepareAt(int phase) {
 
 Sequence Self::_Phase1_Arrival() {
   AMB_Volcano->Play(arrivalFadeIn);
+  elevator->meshRenderer_cache->SetEnabled(true);
+  elevator->SetCacheAlpha(1);
+  const Transform& cabin = *elevator->walkPos;
+  bobo->Teleport(cabin.position2(), true, true);
+  PlayerCamera().InstantMove(bobo->bodyTransform->position2(), true);
+  bobo->SetDepth(cabin.position().z);
+  bobo->BehaviorStart_StickTo(direction::right);
+
+  co_await NoTransition();
+  co_await elevator->_Open();
+  bobo->SetDepth(0);
+  co_await elevator->_Close();
+
   bobo->PlayerInput();
+  mayor->BehaviorStart_StickTo(direction::right);
+  mayor->Act(expressionEnum::none);
+  if (pedalboat_mayor) mayor->LookIntenselyAt(pedalboat_mayor->limit_end);
   co_await trigger_bossStart->WaitUntilInside(Ref<NPC>(bobo));
 }
 
@@ -190,16 +206,16 @@ Sequence Self::_AskTheChoice() {
   mayor->Act(expressionEnum::mad, 0, false);
   mayor->Jump(mayorJumpHeight, true, NPC::movementEnum::None);
   DialogueManager& dialogues = *DialogueManager::S;
-  dialogues.LaunchDialogue(dial_bossStart2, dialogueType::SceneSpecific, mayor.get(), bobo.get(), DialMove::None);
+  dialogues.LaunchDialogue(dial_bossStart2, mayor.get(), bobo.get(), DialMove::None);
   // A talk that ends without its question, cut short some other way, must not hold the finale.
   co_await WaitUntil([] { return ChoiceShown() || !DialogueManager::S->isPlaying(); });
   co_await WaitWhile([] { return ChoiceShown(); });
   neonSprite->Launch(0);
 }
 
-Sequence Self::_SignAndSay(int group, std::string line) {
+Sequence Self::_SignAndSay(int group, dialogueSegment line) {
   neonSprite->Launch(group);
-  co_await Say(mayor, std::move(line), bobo);
+  co_await Say(mayor, line, bobo);
 }
 
 Sequence Self::_RobotToTheCentre() {

@@ -8,6 +8,8 @@
 #include "core/persistence/SavingParameters.h"
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "events/Beats.h"
+#include "progress/dialogue/dialogueSegment.h"
 
 namespace engine {
 class Body;
@@ -142,11 +144,12 @@ class HQ_BossManager : public engine::Component {
   /// The final save keeps the settings and the global data, and nothing else.
   SavingParameters saveParameters_onEnd = {true, true, false, false, false, false, false, false};
 
-  // ---- Lines of the scene's sheet
-  static constexpr const char *dial_bossStart1 = "boss_start1", *dial_bossStart2 = "boss_start2",
-                              *dial_bossStart5 = "boss_start5", *dial_bossStart6 = "boss_start6",
-                              *dial_bossStart7 = "boss_start7", *dial_bossStart9 = "boss_start9",
-                              *dial_bossStart12 = "boss_start12";
+  // ---- Lines of the scene's sheet: the talk's and the rounds' in `lines`, which the check at load covers.
+  Bobolulu::Event::EventLines lines;
+  const dialogueSegment dial_bossStart1 = lines.Add("boss_start1"), dial_bossStart2 = lines.Add("boss_start2"),
+                        dial_bossStart5 = lines.Add("boss_start5"), dial_bossStart6 = lines.Add("boss_start6"),
+                        dial_bossStart7 = lines.Add("boss_start7"), dial_bossStart9 = lines.Add("boss_start9"),
+                        dial_bossStart12 = lines.Add("boss_start12");
   /// "boss_ernie1" to "boss_ernie23", in order.
   static constexpr std::array<const char*, 23> dial_ernie = {
       "boss_ernie1",  "boss_ernie2",  "boss_ernie3",  "boss_ernie4",  "boss_ernie5",  "boss_ernie6",
@@ -203,7 +206,7 @@ class HQ_BossManager : public engine::Component {
   engine::Sequence _RobotRounds();
   engine::Sequence _DeathAndRetry();
   engine::Sequence _AskTheChoice();
-  engine::Sequence _SignAndSay(int group, std::string line);
+  engine::Sequence _SignAndSay(int group, dialogueSegment line);
   engine::Sequence _RobotToTheCentre();
 
   // HQ_BossManager_Chase.cpp

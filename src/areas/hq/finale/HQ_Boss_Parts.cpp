@@ -227,9 +227,11 @@ Sequence Robot::_TurnHeadToPlayer(Quat from, float duration) {
   transform_laser->SetRotation(GetAngle(*Player().bodyTransform, *transform_laser));
 }
 
+// The beam will start where the player stood at the end of the charge: the swelling that follows is his warning.
 Sequence Robot::_Charge() {
   co_await Over(chargeDuration,
                 [this](float) { transform_laser->SetRotation(GetAngle(*Player().bodyTransform, *transform_laser)); });
+  aimAtCharge_ = Player().bodyTransform->position2() - transform_laser->position2();
 }
 
 Sequence Robot::_Grow() {
@@ -262,7 +264,7 @@ void Robot::EndBeam() {
 // game is paused: it would otherwise sweep on behind the pause menu, and a kill then would undo the pause's frozen
 // time.
 Sequence Robot::_Beam() {
-  Vec2 aim = Player().bodyTransform->position2() - transform_laser->position2();
+  Vec2 aim = aimAtCharge_;
   FireBeam();
   const SoundSystem::Player loop = Sounds().PlayW_LoopingSFX(SFX_LaserLoop, transform_laserEnd);
   for (float timer = 0; timer < laserDuration; timer += Time::step()) {

@@ -120,6 +120,7 @@ class HQ_Boss_GiantRobot : public engine::Component {
   engine::Vec2 centre() const;
 
   int strikesLeft_ = 0;  ///< Beams still to come in this attack, after the one under way.
+  engine::Vec2 aimAtCharge_{0};
 };
 
 /// A platform that hovers where it is told, bobbing gently: the worm's helicopter.
