@@ -44,6 +44,14 @@ bool Pedaller::GrainAhead() const {
   return false;
 }
 
+void ArriveAndHearTheMayor(Playthrough& play, int answer) {
+  play.bobo.WaitForControl(20);
+  play.bobo.WalkUntil(1, "the mayor's welcome", [&] { return !play.bobo.hasControl(); }, 20);
+  play.bobo.ReadDialogue();
+  play.bobo.ReadDialogue({answer});
+  play.bobo.WaitForControl(90);
+}
+
 void ChaseTheMayorIntoSpace(Playthrough& play) {
   Pedaller pedaller(play);
   HQ_BossManager& finale = pedaller.finale();

@@ -7,8 +7,8 @@ class HQ_BossManager;
 class PedalBoat;
 class Playthrough;
 
-// Steps of the finale that more than one playthrough takes: the pedal-boat chase, the boulder in space and the
-// ending, from wherever the player stands in them.
+// Steps of the finale that more than one playthrough takes: the arrival and the mayor's talk, the pedal-boat chase,
+// the boulder in space and the ending. The robot's rounds are played by the BeamDodger.
 
 /// Pedals the player's boat down the lava after the mayor's, hopping over each grain of corn that comes near.
 class Pedaller {
@@ -28,6 +28,9 @@ class Pedaller {
 
   Playthrough& play_;
 };
+
+/// From the elevator to the rounds: out of the cabin, up to the bridge, and through the mayor's talk.
+void ArriveAndHearTheMayor(Playthrough& play, int answer);
 
 /// From the worm's landing, once the robot is beaten: to the jetty, the chase won, the red button and the volcano, and
 /// the kick that sends the mayor into space, to the start of the ending.
