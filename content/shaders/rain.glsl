@@ -9,8 +9,5 @@ vec4 Shade(vec4 color) {
   at.y += Scatter(vec2(floor(at.x), 0.0));
   vec2 inCell = fract(at) - vec2(0.1 + 0.8 * Scatter(mod(floor(at), 64.0)), 0.5);
   float streak = (1.0 - smoothstep(0.015, 0.035, abs(inCell.x))) * (1.0 - smoothstep(0.03, 0.08, abs(inCell.y)));
-  // Streaks cover a hundredth of the screen. Between them there is nothing to lay over the world, and a block of pixels
-  // with nothing left is neither blended nor written.
-  if (streak <= 0.0) discard;
   return vec4(color.rgb, color.a * streak);
 }

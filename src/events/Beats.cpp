@@ -5,9 +5,12 @@
 #include "characters/interaction/KickModule.h"
 #include "core/LevelSpecific.h"
 #include "core/TransitionModule.h"
+#include "engine/physics/Body.h"
+#include "npcs/Worm.h"
 #include "progress/dialogue/DialogueManager.h"
 #include "progress/dialogue/dialogueModule.h"
 #include "progress/dialogue/dialogueSegment.h"
+#include "services/util/VisibilityDetector.h"
 
 using namespace engine;
 
@@ -81,6 +84,11 @@ WaitUntil InPlayersHands(Ref<NPC> body) {
 
 WaitUntil OutOfSight(Ref<TwoLeggedNPC> character) {
   return WaitWhile([character] { return LevelSpecific::S->BoboCam->IsVisible(character->BoundsWithLegs()); });
+}
+
+void Burrow(Worm& worm, Ref<Transform> point, bool setTargetPos) {
+  worm.Teleport(point, true, setTargetPos);
+  if (worm.vd) worm.vd->transform().SetPosition2(worm.bodyRb->position());
 }
 
 WaitUntil ArrivalWithin(Ref<NPC> walker, float seconds) {

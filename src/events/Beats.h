@@ -11,6 +11,7 @@ class dialogueModule;
 class KickModule;
 class NPC;
 class TwoLeggedNPC;
+class Worm;
 
 /// The small steps that many scenes of the story are made of. Lines are keys of the scene's own sheet.
 namespace Bobolulu::Event {
@@ -51,6 +52,9 @@ engine::Sequence Say(engine::Ref<NPC> talker, const dialogueSegment& line, engin
 engine::Sequence Say(engine::Ref<NPC> talker, const dialogueSegment& line, engine::Ref<NPC> listener = nullptr);
 engine::Sequence Say(engine::Ref<dialogueModule> talker, const dialogueSegment& line, engine::Ref<NPC> listener);
 void OfferLine(NPC& talker, const dialogueSegment& line);
+
+/// Moves a worm under the floor at `point`, its hole with it: it comes up where it is, not out of bare floor.
+void Burrow(Worm& worm, engine::Ref<engine::Transform> point, bool setTargetPos);
 
 engine::WaitUntil Arrival(engine::Ref<NPC> walker);
 /// Until the walker is there, or has had long enough: a walk that something blocks must not hold the story.

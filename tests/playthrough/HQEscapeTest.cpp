@@ -19,6 +19,7 @@
 #include "progress/story/Story.h"
 #include "support/MenuPilot.h"
 #include "support/Playthrough.h"
+#include "world/mechanisms/SwipeDoor.h"
 
 using namespace engine;
 
@@ -124,8 +125,13 @@ TEST(HQEscape, LoadsAndPlaysAtEveryIndexOfTheHeadquarters) {
     EXPECT_EQ(second.robot_start->hasExploded, story == Story::findLab) << "the laser's after-state";
     EXPECT_EQ(second.laser_Start->isOpen, story == Story::findLab);
     EXPECT_EQ(second.terminal_startLaser->isOn, story == Story::findLab);
+    const bool escaped = story > Story::escapeCell;
+    EXPECT_EQ(first.collider_prisonDoor->enabled(), !escaped) << "a player who walks back finds the cell open";
+    EXPECT_EQ(first.destroyableCamera->isDestroyed, escaped) << "and its camera wrecked";
     if (story == Story::architecture) {
       EXPECT_NEAR(first.prison_Worm->bodyTransform->position().x, first.pos_wormBeforeArchDpt->position().x, 1);
+      EXPECT_GT(first.prison_Robot->bodyTransform->position().x, first.door_PrisonL->transform().position().x)
+          << "the guard is back at his television, not in the corridor";
     }
     EXPECT_EQ(CurrentStoryIndex(), story) << "loading alone moves nothing on";
   }

@@ -14,6 +14,7 @@
 #include "events/EventTrigger.h"
 #include "events/hq/Event_HQ_Escape3.h"
 #include "events/hq/Event_HQ_Warehouse.h"
+#include "geometry/ropes/PhysicLine.h"
 #include "npcs/MayorRobot.h"
 #include "npcs/Villager.h"
 #include "npcs/Worm.h"
@@ -116,6 +117,8 @@ TEST(HQLab, EachIndexLoadsItsOwnLaboratoryAndWarehouse) {
     const Event_HQ_Warehouse& warehouse = TheWarehouse(play);
     EXPECT_EQ(lab.mayor->object().active(), c.mayorThere);
     EXPECT_EQ(lab.cage1->object().active(), c.cagesHang);
+    if (c.story == Story::warehouse)
+      EXPECT_TRUE(lab.line1->isSnapped && lab.line2->isSnapped) << "no whole ropes hang empty";
     EXPECT_EQ(lab.hybrid->object().active(), c.hybridOut);
     EXPECT_EQ(lab.hq_elevator->am->isEnabled, c.liftOpen);
     EXPECT_EQ(warehouse.robot->object().active(), c.robotsThere);

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "services/sound/SFX.h"
@@ -28,6 +29,13 @@ constexpr float quadDepth = 0.5f;
 constexpr float fadeOutDuration = 0.1f;
 constexpr float fadeInDuration = 0.2f;
 constexpr float settleAfterExit = 0.5f;
+
+/// The body's material fades the body and its legs. Its belly, which wears a material of its own, and the face, the
+/// sprout and the hat drawn on it fade by their renderers' colour, or they would float alone in the duct.
+void FadeFigure(Bobo& player, float fade) {
+  player.Fading_SetLerp(fade);
+  for (Renderer* part : player.bodyRenderer->object().GetAllInChildren<Renderer>()) part->color.a = 1 - fade;
+}
 
 }  // namespace
 
@@ -206,8 +214,8 @@ Sequence HQ_AirVent::_SlideGrids(Vec3 from, Vec3 to, float duration) {
 }
 
 Sequence HQ_AirVent::_Fade(Ref<Bobo> player, float from, float to, float duration) {
-  co_await Over(duration, [&](float t) { player->Fading_SetLerp(Lerp(from, to, t)); });
-  player->Fading_SetLerp(to);
+  co_await Over(duration, [&](float t) { FadeFigure(*player, Lerp(from, to, t)); });
+  FadeFigure(*player, to);
 }
 
 void HQ_AirVent::JumpToLinked(Bobo& player) {

@@ -83,13 +83,17 @@ void HQ_DestroyableCamera::OnPhysicsStep() {
 }
 
 void HQ_DestroyableCamera::Destroy(NPC* /*kicker*/, Vec2 /*kickPosition*/, Vec2 /*kickDirection*/) {
-  meshFilter_camera->mesh = mesh_cameraDestroyed;
   for (const Ref<ParticleSystem>& particles : {particles_explosion, particles_debris, particles_destroyed}) {
     if (particles) particles->Play();
   }
+  if (SFX_OnExplosion) GameManager::SoundSystem->PlayW_SFX(SFX_OnExplosion, rb->position());
+  ShowWrecked();
+}
+
+void HQ_DestroyableCamera::ShowWrecked() {
+  meshFilter_camera->mesh = mesh_cameraDestroyed;
   km->SetEnabled(false);
   collider_camera->SetEnabled(false);
-  if (SFX_OnExplosion) GameManager::SoundSystem->PlayW_SFX(SFX_OnExplosion, rb->position());
   shouldTrack = false;
   isDestroyed = true;
   if (targetCam) targetCam->SetEnabled(false);

@@ -25,6 +25,8 @@ class HQ_DestroyableCamera : public engine::Component {
   static void Describe(engine::Type<HQ_DestroyableCamera>& type);
 
   void Destroy(NPC* kicker, engine::Vec2 kickPosition, engine::Vec2 kickDirection);
+  /// Wrecked already, without a sound or a spark: for a scene loaded after the kick.
+  void ShowWrecked();
 
   engine::Ref<Bobo> bobo;
   bool shouldTrack = true;

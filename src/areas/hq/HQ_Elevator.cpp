@@ -159,7 +159,7 @@ Sequence HQ_Elevator::_RideToLinked(Ref<Bobo> player) {
 
   linkedElevator->ShowCache(Color::black);
   CarryToLinked(*player);
-  co_await WaitSeconds(arrivalPause);
+  co_await _ArrivalPause();
 
   if (other.levelCache) other.levelCache->Disappear();
   if (tune) tune->Stop();
@@ -180,6 +180,17 @@ Sequence HQ_Elevator::_RideToLinked(Ref<Bobo> player) {
   linkedElevator->SetDoors(door_closedScale);
   player->PlayerInput();
   isDone = true;
+}
+
+// The far floor's bounds take the camera within a physics step or two. It is set within them at once, or the outside
+// of that floor's shell would show while it eased in from the ride's framing; a floor without bounds keeps that
+// framing.
+Sequence HQ_Elevator::_ArrivalPause() {
+  BoboCamera& camera = *LevelSpecific::S->BoboCam;
+  const float end = Time::now() + arrivalPause;
+  co_await WaitUntil([&camera, end] { return camera.GetCurrentCamBounds() || Time::now() >= end; });
+  if (camera.GetCurrentCamBounds()) camera.Settle();
+  co_await WaitUntil([end] { return Time::now() >= end; });
 }
 
 void HQ_Elevator::CarryToLinked(Bobo& player) const {

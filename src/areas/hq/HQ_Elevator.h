@@ -59,6 +59,7 @@ class HQ_Elevator : public engine::Component {
   void Validate(engine::Problems& problems) const override;
   engine::Sequence _RideToLinked(engine::Ref<Bobo> player);
   void CarryToLinked(Bobo& player) const;
+  engine::Sequence _ArrivalPause();
   engine::Sequence _MoveDoors(engine::Vec3 from, engine::Vec3 to, engine::Callback<void(float)> alongside);
   void SetDoors(engine::Vec3 scale);
   void SetCacheColor(engine::Color color);

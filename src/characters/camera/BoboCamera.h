@@ -38,6 +38,8 @@ class BoboCamera : public engine::Component {
   void InstantResize(float size);
   virtual void InstantMove(engine::Vec2 position, bool withOffset = true);
   virtual void InstantBounds(CamBounds* bounds);
+  /// Moves and sizes it at once where following would bring it, within its bounds. By default it stays as it is.
+  virtual void Settle() {}
   virtual engine::Vec3 GetStartPosition();
   void ClampToWorldBounds(engine::Vec2& position) const;
 

@@ -92,15 +92,29 @@ void BoboCamera_SinglePlayer::OnAfterFrame() {
 
 void BoboCamera_SinglePlayer::CameraUpdate(float timeStep) {
   if (!isManual()) {
-    Shot shot = FrameTargets();
-    ApplyInfluencePoints(shot);
-    ApplyBounds(shot);
+    Shot shot = Aim();
     ApplyDeathShake(shot);
     ClampToWorldBounds(shot.position);
     MoveRig(Lerp(camRig->position2(), shot.position, timeStep * followRate));
     InstantResize(Lerp(lastSize, shot.size, timeStep * followRate));
   }
   PublishPosition();
+  UpdateRect();
+}
+
+BoboCamera_SinglePlayer::Shot BoboCamera_SinglePlayer::Aim() {
+  Shot shot = FrameTargets();
+  ApplyInfluencePoints(shot);
+  ApplyBounds(shot);
+  return shot;
+}
+
+void BoboCamera_SinglePlayer::Settle() {
+  if (isManual()) return;
+  Shot shot = Aim();
+  ClampToWorldBounds(shot.position);
+  MoveRig(shot.position);
+  InstantResize(shot.size);
   UpdateRect();
 }
 

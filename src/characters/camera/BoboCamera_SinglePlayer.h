@@ -15,6 +15,7 @@ class BoboCamera_SinglePlayer : public BoboCamera {
   void DeathScreenshake(float duration, float maxOffset) override;
   void InstantMove(engine::Vec2 position, bool withOffset = true) override;
   engine::Vec3 GetStartPosition() override;
+  void Settle() override;
   /// Where those bounds hold the camera for that target, before their `targetOffset`.
   engine::Vec2 GetPositionInBounds(const CamBounds& bounds, engine::Vec2 targetPosition) const;
   void CameraUpdate(float timeStep);
@@ -43,6 +44,8 @@ class BoboCamera_SinglePlayer : public BoboCamera {
   engine::Rect BoundsOfTargets() const;
   engine::Vec2 CenterOfTargets(engine::Vec2 withoutTarget) const;
   Shot FrameTargets() const;
+  /// Where following heads for, shakes aside.
+  Shot Aim();
   void ApplyInfluencePoints(Shot& shot) const;
   void ApplyBounds(Shot& shot);
   void ApplyDeathShake(Shot& shot);

@@ -1,5 +1,7 @@
 #include "events/hq/Event_HQ_Escape1.h"
 
+#include <array>
+
 #include "areas/hq/HQ_DestroyableCamera.h"
 #include "characters/Bobo.h"
 #include "characters/camera/BoboCamera.h"
@@ -36,6 +38,32 @@ using namespace Bobolulu::Event;
 using Self = Event_HQ_Escape1;
 
 namespace {
+
+// The scene sheet's lines, each named once and checked at load.
+EventLines lines;
+const dialogueSegment dial_startRobot = lines.Add("startRobot");
+const dialogueSegment dial_startWorm1 = lines.Add("startWorm1");
+const dialogueSegment dial_startWorm2 = lines.Add("startWorm2");
+const dialogueSegment dial_startWorm3 = lines.Add("startWorm3");  // Kept in the sheet, never said.
+const dialogueSegment dial_startWorm2_reminder = lines.Add("startWorm2_reminder");
+const dialogueSegment dial_robot_camDestroyed1 = lines.Add("robot_camDestroyed1");
+const dialogueSegment dial_robot_camDestroyed2 = lines.Add("robot_camDestroyed2");
+const dialogueSegment dial_worm_camDestroyed3 = lines.Add("worm_camDestroyed3");
+const dialogueSegment dial_robot_camDestroyed4 = lines.Add("robot_camDestroyed4");
+const dialogueSegment dial_worm_camDestroyed5 = lines.Add("worm_camDestroyed5");
+const dialogueSegment dial_worm_camDestroyed6 = lines.Add("worm_camDestroyed6");
+const dialogueSegment dial_worm_camDestroyed_reminder = lines.Add("worm_camDestroyed_reminder");
+const std::array<dialogueSegment, 7> dial_robot_askDoor = {
+    lines.Add("robot_askDoor1"), lines.Add("robot_askDoor2"), lines.Add("robot_askDoor3"), lines.Add("robot_askDoor4"),
+    lines.Add("robot_askDoor5"), lines.Add("robot_askDoor6"), lines.Add("robot_askDoor7")};
+const dialogueSegment dial_archDpt_worm1 = lines.Add("archDpt_worm1");
+const dialogueSegment dial_archDpt_worm2 = lines.Add("archDpt_worm2");
+const dialogueSegment dial_archDpt_wormReminder = lines.Add("archDpt_wormReminder");
+const dialogueSegment dial_archDpt_afterBrokenDoor = lines.Add("archDpt_after");
+const std::array<dialogueSegment, 7> dial_archDpt_townMockup = {
+    lines.Add("archDpt_townMockup1"), lines.Add("archDpt_townMockup2"), lines.Add("archDpt_townMockup3"),
+    lines.Add("archDpt_townMockup4"), lines.Add("archDpt_townMockup5"), lines.Add("archDpt_townMockup6"),
+    lines.Add("archDpt_townMockup7")};
 
 constexpr float surpriseHop = 1;
 constexpr float wormSlowness = 0.4f;  ///< The cellmate's smoothing, once it sneaks ahead of the player.
@@ -108,6 +136,7 @@ void Self::Validate(Problems& problems) const { lines.Validate(object(), problem
 Sequence Self::EventsCoroutine() {
   hasBeenSetup = false;
   const int index = TheStory().CurrentSegment();
+  if (index > Story::escapeCell) ArrangeThePrisonAsLeft(index <= Story::production);
   if (index < Story::escapeCell || index > Story::production) {
     eventScript_part2->StartEvent();
     co_return;
@@ -249,7 +278,7 @@ Sequence Self::_GuardComesBack() {
   door_PrisonL->Open(false);
   co_await UntilOrGiveUp([this, doorX] { return doorX >= prison_Robot->bodyBounds().max.x + 3; }, walkGiveUp);
   door_PrisonL->Close(false);
-  prison_Worm->Teleport(pos_worm_inTVRoom, true, false);
+  Burrow(*prison_Worm, pos_worm_inTVRoom, false);
   prison_Worm->GetUp();
   bobo->LookIntenselyAt(Ref<NPC>(prison_Robot));
   co_await Say(prison_Robot, dial_robot_camDestroyed2, bobo);
@@ -269,7 +298,7 @@ Sequence Self::_TheKey() {
   co_await Yields::WaitForASec;
   co_await Say(prison_Robot, dial_robot_camDestroyed4, bobo);
 
-  prison_Worm->Teleport(pos_worm_inFrontOfPrisonDoor, true, true);
+  Burrow(*prison_Worm, pos_worm_inFrontOfPrisonDoor, true);
   co_await _GuardLeaves(2);
 
   FollowWithCamera(prison_Worm->bodyTransform);
@@ -340,6 +369,24 @@ Sequence Self::_CellDoorOpens() {
   collider_prisonDoor->SetEnabled(false);
 }
 
+// A player who continues past the cell and walks back finds it as he left it: the bars open, the padlock on the
+// floor, the camera wrecked and its screen snowing. While the escape goes on, the guard is back at his television.
+void Self::ArrangeThePrisonAsLeft(bool withTheGuard) {
+  destroyableCamera->ShowWrecked();
+  meshRenderer_prisonScreen->material = mat_prisonScreen_snow;
+  transform_lockKey->SetLocalScale(Vec3(1));
+  transform_lockKey->SetLocalPosition(pos_lockKey_inside);
+  rb_prisonDoor_Lock->SetType(BodyType::Dynamic);
+  Physics::IgnoreCollision(*collider_prisonDoor, *collider_prisonDoor_Lock);
+  transform_prisonDoor_UP->SetLocalScale(Vec3(1, 0, 1));
+  transform_prisonDoor_DOWN->SetLocalScale(Vec3(1, 0, 1));
+  collider_prisonDoor->SetEnabled(false);
+  if (!withTheGuard) return;
+  const Ref<WorldBounds> room = prison_Robot->wanderRect;
+  if (room) prison_Robot->Teleport(room->GetCenter(), true, true);
+  prison_Robot->BehaviorStart_Wander();
+}
+
 // The architecture department ----------------------------------------------------------------------------------------
 
 // The cellmate waits in the floor at the department's door; it is slower to rise and turn, and stays up.
@@ -347,7 +394,7 @@ void Self::SetupArchitecture() {
   hasBeenSetup = true;
   prison_Worm->targetTrackingSpeed = wormSlowness;
   prison_Worm->GetUpSpeed = wormSlowness;
-  prison_Worm->Teleport(pos_wormBeforeArchDpt, true, false);
+  Burrow(*prison_Worm, pos_wormBeforeArchDpt, false);
   prison_Worm->GetDown();
   prison_Worm->GetDownWhenUndetected = false;
   prison_Worm->SetCanTalk(false);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "engine/content/Asset.h"
-#include "events/Beats.h"
 #include "events/EventScript.h"
 #include "npcs/FollowersManager.h"
-#include "progress/dialogue/dialogueSegment.h"
 
 namespace engine {
 class Body;
@@ -84,33 +81,6 @@ class Event_HQ_Escape1 : public Bobolulu::Event::EventScript {
   /// How long a scripted walk may take before the story carries on without it.
   float walkGiveUp = 8;
 
-  // The scene sheet's lines, each named once.
-  Bobolulu::Event::EventLines lines;
-  const dialogueSegment dial_startRobot = lines.Add("startRobot");
-  const dialogueSegment dial_startWorm1 = lines.Add("startWorm1");
-  const dialogueSegment dial_startWorm2 = lines.Add("startWorm2");
-  const dialogueSegment dial_startWorm3 = lines.Add("startWorm3");  ///< Kept in the sheet, never said.
-  const dialogueSegment dial_startWorm2_reminder = lines.Add("startWorm2_reminder");
-  const dialogueSegment dial_robot_camDestroyed1 = lines.Add("robot_camDestroyed1");
-  const dialogueSegment dial_robot_camDestroyed2 = lines.Add("robot_camDestroyed2");
-  const dialogueSegment dial_worm_camDestroyed3 = lines.Add("worm_camDestroyed3");
-  const dialogueSegment dial_robot_camDestroyed4 = lines.Add("robot_camDestroyed4");
-  const dialogueSegment dial_worm_camDestroyed5 = lines.Add("worm_camDestroyed5");
-  const dialogueSegment dial_worm_camDestroyed6 = lines.Add("worm_camDestroyed6");
-  const dialogueSegment dial_worm_camDestroyed_reminder = lines.Add("worm_camDestroyed_reminder");
-  const std::array<dialogueSegment, 7> dial_robot_askDoor = {lines.Add("robot_askDoor1"), lines.Add("robot_askDoor2"),
-                                                             lines.Add("robot_askDoor3"), lines.Add("robot_askDoor4"),
-                                                             lines.Add("robot_askDoor5"), lines.Add("robot_askDoor6"),
-                                                             lines.Add("robot_askDoor7")};
-  const dialogueSegment dial_archDpt_worm1 = lines.Add("archDpt_worm1");
-  const dialogueSegment dial_archDpt_worm2 = lines.Add("archDpt_worm2");
-  const dialogueSegment dial_archDpt_wormReminder = lines.Add("archDpt_wormReminder");
-  const dialogueSegment dial_archDpt_afterBrokenDoor = lines.Add("archDpt_after");
-  const std::array<dialogueSegment, 7> dial_archDpt_townMockup = {
-      lines.Add("archDpt_townMockup1"), lines.Add("archDpt_townMockup2"), lines.Add("archDpt_townMockup3"),
-      lines.Add("archDpt_townMockup4"), lines.Add("archDpt_townMockup5"), lines.Add("archDpt_townMockup6"),
-      lines.Add("archDpt_townMockup7")};
-
  private:
   void Validate(engine::Problems& problems) const override;
   engine::Sequence EventsCoroutine() override;
@@ -127,6 +97,7 @@ class Event_HQ_Escape1 : public Bobolulu::Event::EventScript {
   engine::Sequence _KeyGrowsAtThePadlock();
   engine::Sequence _KeyTurns();
   engine::Sequence _CellDoorOpens();
+  void ArrangeThePrisonAsLeft(bool withTheGuard);
   // The architecture department.
   void SetupArchitecture();
   engine::Sequence _WormPointsTheWay();

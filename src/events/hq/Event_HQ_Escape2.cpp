@@ -21,6 +21,14 @@ using Self = Event_HQ_Escape2;
 
 namespace {
 
+// The scene sheet's lines, each named once and checked at load.
+EventLines lines;
+const dialogueSegment dial_robotStart1 = lines.Add("prodDpt_start1");
+const dialogueSegment dial_robotStart2 = lines.Add("prodDpt_start2");
+const dialogueSegment dial_robotStart3 = lines.Add("prodDpt_start3");
+const dialogueSegment dial_archDpt_townMockup8 = lines.Add("archDpt_townMockup8");
+const dialogueSegment dial_archDpt_townMockup9 = lines.Add("archDpt_townMockup9");  // Kept in the sheet, never said.
+
 constexpr float surpriseHop = 1;
 
 MainStory_Manager& TheStory() { return *MainStory_Manager::S; }
@@ -64,7 +72,7 @@ Sequence Self::EventsCoroutine() {
 
 void Self::SetupAfterTheMockup() {
   hasBeenSetup = true;
-  worm->Teleport(pos_worm_afterArchDpt, true, true);
+  Burrow(*worm, pos_worm_afterArchDpt, true);
   worm->GetDown();
   worm->GetDownWhenUndetected = false;
   worm->SetCanTalk(false);

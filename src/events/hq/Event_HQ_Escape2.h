@@ -1,8 +1,6 @@
 #pragma once
 
-#include "events/Beats.h"
 #include "events/EventScript.h"
-#include "progress/dialogue/dialogueSegment.h"
 
 class Bobo;
 class HQ_Elevator;
@@ -34,15 +32,6 @@ class Event_HQ_Escape2 : public Bobolulu::Event::EventScript {
   engine::Ref<Bobolulu::Event::EventScript> event_escape3;
 
   bool hasBeenSetup = false;  ///< The talk at the lift's foot is played in this load.
-
-  // The scene sheet's lines, each named once.
-  Bobolulu::Event::EventLines lines;
-  const dialogueSegment dial_robotStart1 = lines.Add("prodDpt_start1");
-  const dialogueSegment dial_robotStart2 = lines.Add("prodDpt_start2");
-  const dialogueSegment dial_robotStart3 = lines.Add("prodDpt_start3");
-  const dialogueSegment dial_archDpt_townMockup8 = lines.Add("archDpt_townMockup8");
-  const dialogueSegment dial_archDpt_townMockup9 =
-      lines.Add("archDpt_townMockup9");  ///< Kept in the sheet, never said.
 
  private:
   void Validate(engine::Problems& problems) const override;

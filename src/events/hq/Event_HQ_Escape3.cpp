@@ -444,6 +444,9 @@ void Self::ShowTheFreedLaboratory() {
   worm->GetUp();
   worm->GetDownWhenUndetected = false;
   IdleLinesAfterTheCages();
+  // Snapped as the player left them, not hanging whole with nothing at their ends.
+  line1->Break(true);
+  line2->Break(true);
   cage1->object().SetActive(false);
   cage2->object().SetActive(false);
 }

@@ -153,6 +153,21 @@ TEST(FinaleChase, APlayerOverboardWhoMissesTheLavaTriesAgain) {
   EXPECT_FALSE(at.canon().enabled());
 }
 
+// Once the chase is won the controls are off: a boat that can't get to the landing stage is put there.
+TEST(FinaleChase, AStuckBoatStillBringsThePlayerAshore) {
+  FinaleAt at(5);
+  HQ_BossManager& finale = at.finale();
+  at.Board();
+  at.RunUntil("the boat on the lava", [&] { return finale.pedalboat_onLava; }, 12);
+  finale.pedalboat_bobo->maxSpeed = 0;
+  Body& mayorsBoat = *finale.pedalboat_mayor->rb;
+  mayorsBoat.SetPosition({finale.trigger_pedalboatEnd->transform().position().x, mayorsBoat.position().y});
+  at.RunUntil("the chase won", [&] { return finale.pedalboat_Done; }, 2);
+  at.RunUntil("the player ashore", [&] { return !at.bobo().CurrentVehicle; }, 20);
+  EXPECT_FALSE(at.bobo().isDead);
+  at.RunUntil("the red button", [&] { return finale.currentPhase == 6; }, 20);
+}
+
 TEST(FinaleBoulder, OnlyAKickFromTheSideCountsAndItFreezesTheWorldForThreeBeats) {
   FinaleAt at(7);
   HQ_BossManager& finale = at.finale();

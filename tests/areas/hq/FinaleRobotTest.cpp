@@ -173,6 +173,23 @@ TEST_F(FinaleRobot, TheSignShowsOneGroupAtATimeAndCyclesItsFrames) {
   EXPECT_EQ(sign.currentIndex, 0);
 }
 
+// The glow is drawn under the beam: lit with it, as long as it, and out with it, or a red halo hangs in the air.
+TEST_F(FinaleRobot, TheBeamsGlowLightsWithItAndReachesWhereItEnds) {
+  LineRenderer& beam = *robot().lineRenderer_laser;
+  ASSERT_TRUE(robot().lineRenderer_laserGlow);
+  LineRenderer& glow = *robot().lineRenderer_laserGlow;
+  EXPECT_FALSE(glow.enabled()) << "the glow shows before the beam";
+  ASSERT_TRUE(world.RunUntil([&] { return robot().isFiring; }, 30));
+  world.RunSeconds(0.1f);
+  EXPECT_TRUE(glow.enabled());
+  ASSERT_FALSE(beam.points.empty());
+  EXPECT_LT(beam.points[0].y, -1) << "the beam reached nothing";
+  ASSERT_EQ(glow.points.size(), beam.points.size());
+  EXPECT_EQ(glow.points[0], beam.points[0]);
+  ASSERT_TRUE(world.RunUntil([&] { return !robot().isFiring; }, robot().laserDuration + 1));
+  EXPECT_FALSE(glow.enabled()) << "the glow stays after the beam";
+}
+
 // The beam's clock counts frames, which go on during a pause: it used to sweep on behind the menu, kill, and have
 // the death put time going again under the menu.
 TEST_F(FinaleRobot, TheBeamHoldsWhileTheGameIsPausedAndGoesOnAfter) {

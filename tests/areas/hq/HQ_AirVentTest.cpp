@@ -2,6 +2,8 @@
 #include "characters/Arena.h"
 #include "characters/camera/BoboCamera.h"
 #include "characters/camera/CamBounds.h"
+#include "characters/face/Eyes.h"
+#include "characters/face/NewFace.h"
 #include "characters/interaction/ActionModule.h"
 #include "core/LevelSpecific.h"
 #include "engine/physics/Body.h"
@@ -36,6 +38,9 @@ class HQ_AirVentTest : public Arena {
   BoboCamera& camera() const { return *LevelSpecific::S->BoboCam; }
   Vec2 rig() const { return camera().camRig->position2(); }
   float pictureAlpha() const { return manager->mat_camera->color.a; }
+  /// The belly and the face are drawn by more than the body's material.
+  float bellyAlpha() const { return bobo->bodyRenderer->color.a; }
+  float eyeAlpha() const { return bobo->Face()->eyes->EyeLeft_Renderer->color.a; }
   Vec2 HoleShift(const HQ_AirVent& from) const {
     return from.Linked_AirVent->transform_Hole->position2() - from.transform_Hole->position2();
   }
@@ -73,8 +78,12 @@ TEST_F(HQ_AirVentTest, ACrawlHidesThePlayerUntilHeHasFadedBackInAtTheOtherEnd) {
   EXPECT_NEAR(position().x - bodyBefore.x, shift.x, 1e-3f);
   EXPECT_NEAR(rig().x - rigBefore.x, shift.x, 0.05f) << "the camera jumps with him, and only follows on as ever";
   EXPECT_EQ(camera().GetCurrentCamBounds(), nullptr) << "the far end frames nothing of its own";
+  EXPECT_EQ(eyeAlpha(), 0) << "his face is gone with him, not left floating in the duct";
+  EXPECT_EQ(bellyAlpha(), 0);
 
   ASSERT_TRUE(world.RunUntil([&] { return bobo->bodyRb->type() == BodyType::Dynamic; }, 2));
+  EXPECT_EQ(eyeAlpha(), 1);
+  EXPECT_EQ(bellyAlpha(), 1);
   EXPECT_TRUE(manager->canBoboBeDetected()) << "seen again once he is out";
   EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput) << "his own again";
   world.RunSeconds(1);

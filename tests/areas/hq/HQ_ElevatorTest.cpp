@@ -1,6 +1,7 @@
 #include "areas/hq/HQ_Elevator.h"
 #include "characters/Arena.h"
 #include "characters/camera/BoboCamera.h"
+#include "characters/camera/CamBounds.h"
 #include "core/GameManager.h"
 #include "core/LevelSpecific.h"
 #include "core/TransitionFX.h"
@@ -74,6 +75,20 @@ TEST_F(HQ_ElevatorTest, ARideFlashesTheCabinAndBringsThePlayerOutOfTheOtherOneWi
   EXPECT_EQ(bobo->bodyTransform->position().z, 0) << "in front of the doors that closed behind him";
   EXPECT_EQ(bobo->behaviourState, NPC::behaviourEnum::PlayerInput) << "his own again";
   EXPECT_NEAR(position().x, lower->walkPos->position().x, 0.5f);
+  EXPECT_FALSE(world.hasFaults());
+}
+
+TEST_F(HQ_ElevatorTest, ArrivingAtTheEndOfAFloorShowsNothingPastItsBounds) {
+  // The lower cabin stands 4 from the left of its floor's view, so the ride's framing would look past that edge.
+  BuildCabins(
+      "- {name: LowerView, position: [38, -35], components: {CamBounds: {size: [60, 18], Axis: HORIZONTAL}}}\n");
+  const float leftEdge = 8;
+  upper->Launch(bobo.get(), 0);
+  ASSERT_TRUE(world.RunUntil([&] { return position().y < -30; }, 10)) << "the ride never carried him";
+  ASSERT_TRUE(world.RunUntil([&] { return LevelSpecific::S->BoboCam->GetCurrentCamBounds() != nullptr; }, 0.2f));
+  world.Run();
+  EXPECT_GE(LevelSpecific::S->BoboCam->camRect().min.x, leftEdge - 0.01f) << "already on the frame after";
+  ASSERT_TRUE(world.RunUntil([&] { return upper->isDone; }, 6));
   EXPECT_FALSE(world.hasFaults());
 }
 

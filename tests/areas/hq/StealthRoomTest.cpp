@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "npcs/MayorRobot.h"
 #include "world/MechanismArena.h"
 
@@ -219,6 +220,17 @@ TEST_F(LaserBeam, SwitchedByTheRoomItMovesNoGuardAndMakesNoSound) {
   EXPECT_FALSE(IsSounding());
   EXPECT_FALSE(laser.openAnimation);
   EXPECT_EQ(hits(), 2) << "switched back on, it burns what stands in it";
+}
+
+TEST_F(LaserBeam, SwitchedOffItLeavesNothingLitWhereItLanded) {
+  Build("");
+  beam().Close(false);
+  world.RunSeconds(0.5f);
+  for (const Renderer* renderer : beam().wrapper_lineEnd->object().GetAllInChildren<Renderer>()) {
+    const auto* particles = dynamic_cast<const ParticleSystem*>(renderer);
+    const bool lit = particles ? particles->particleCount() > 0 : renderer->activeAndEnabled();
+    EXPECT_FALSE(lit) << renderer->object().path() << " still glows on a floor that is safe again";
+  }
 }
 
 /// A terminal right by the player, which switches a laser across the room.

@@ -65,11 +65,15 @@ constexpr float introLeadOut = 0.85f;
 constexpr float overboardGiveUp = 5;
 /// Beyond these a walk, a fall or a flight that something blocks no longer holds the story.
 constexpr float walkGiveUp = 6, dropGiveUp = 4, flyAwayGiveUp = 8;
+/// From the end of the chase to the landing stage takes the boats some five seconds.
+constexpr float landingGiveUp = 15;
 constexpr float boardingHeight = 2;
 /// How the mayor goes off when kicked, and later drifts on: up and to the side.
 constexpr float kickedSpeed = 7, driftSpeed = 3, kickedSpin = -23;
 
 float Bottom(const NPC& npc) { return npc.bodyBounds().min.y; }
+
+void PutAtItsEnd(PedalBoat& boat) { boat.rb->SetPosition({boat.limit_end->position().x, boat.rb->position().y}); }
 
 /// Between straight up and the side the kick went to.
 Vec2 Launch(float side, float speed) { return Lerp(Vec2(0, 1), Vec2(side, 0), 0.6f) * speed; }
@@ -490,13 +494,18 @@ Sequence Self::_ChaseWon() {
   pedalboatCanon->SetEnabled(false);
   pedalboat_bobo->useNPCInputs = false;
   bool mayorAshore = false, playerAshore = false;
+  // The controls are off: a boat that something holds up short of the landing stage is put there.
+  const float giveUp = Time::now() + landingGiveUp;
   while (!playerAshore) {
+    const bool late = Time::now() >= giveUp;
     if (!mayorAshore) {
       pedalboat_mayor->axisHorizontal = 1;
+      if (late && !AtItsEnd(*pedalboat_mayor)) PutAtItsEnd(*pedalboat_mayor);
       mayorAshore = AtItsEnd(*pedalboat_mayor);
       if (mayorAshore) MayorJumpsAshore();
     }
     pedalboat_bobo->axisHorizontal = 1;
+    if (late && !AtItsEnd(*pedalboat_bobo)) PutAtItsEnd(*pedalboat_bobo);
     playerAshore = AtItsEnd(*pedalboat_bobo);
     co_await NextFrame;
   }

@@ -137,6 +137,7 @@ void Robot::Describe(Type<Robot>& type) {
       .Field("position_localLaserShow", &Robot::position_localLaserShow)
       .Required("transform_laser", &Robot::transform_laser)
       .Required("lineRenderer_laser", &Robot::lineRenderer_laser)
+      .Field("lineRenderer_laserGlow", &Robot::lineRenderer_laserGlow)
       .Required("particles_laserEnd", &Robot::particles_laserEnd)
       .Required("transform_laserEnd", &Robot::transform_laserEnd)
       .Required("transform_laserOrigin", &Robot::transform_laserOrigin)
@@ -170,7 +171,7 @@ void Robot::OnCreate() {
   desiredPosition = rb->position();
   pos_IKHiddenLeft = IK_HammerLeft->localPosition();
   pos_IKHiddenRight = IK_HammerRight->localPosition();
-  lineRenderer_laser->SetEnabled(false);
+  ShowBeam(false);
 }
 
 void Robot::OnPhysicsStep() {
@@ -190,8 +191,8 @@ Quat Robot::GetAngle(const Transform& origin, const Transform& target) { return 
 // ---- The laser
 
 Sequence Robot::_LaunchLaser() {
-  lineRenderer_laser->SetEnabled(false);
-  lineRenderer_laser->points = {Vec3(0), Vec3(0)};
+  ShowBeam(false);
+  SetBeamEnd(Vec3(0));
   transform_laser->SetRotation(noRotation);
   const Vec2 rest = centre();
   co_await _Rise(rest);
@@ -246,16 +247,27 @@ Sequence Robot::_Grow() {
 void Robot::FireBeam() {
   transform_laser->SetLocalScale(Vec3(1));
   autoJuicer_laser->Launch_Shake(0.3f, 0.3f, 0.3f, Juice::CUBIC_OUT);
-  lineRenderer_laser->SetEnabled(true);
+  ShowBeam(true);
   particles_laserEnd->Play();
   PlayerCamera().Shake(0.2f, 2);
   Sounds().PlayW_SFX(SFX_LaserShoot, transform_laser);
   isFiring = true;
 }
 
+void Robot::ShowBeam(bool shown) {
+  lineRenderer_laser->SetEnabled(shown);
+  if (lineRenderer_laserGlow) lineRenderer_laserGlow->SetEnabled(shown);
+}
+
+void Robot::SetBeamEnd(Vec3 end) {
+  if (lineRenderer_laser->points.size() < 2) lineRenderer_laser->points = {Vec3(0), Vec3(0)};
+  lineRenderer_laser->points[0] = end;
+  if (lineRenderer_laserGlow) lineRenderer_laserGlow->points = lineRenderer_laser->points;
+}
+
 void Robot::EndBeam() {
   particles_laserEnd->Stop();
-  lineRenderer_laser->SetEnabled(false);
+  ShowBeam(false);
   autoJuicer_laser->Launch_Shake(0.2f, 0.2f, 0.3f, Juice::CUBIC_OUT);
   isFiring = false;
 }
@@ -293,7 +305,7 @@ bool Robot::SweepBeam(Vec2& aim) {
   if (Physics::Raycast(transform_laserOrigin->position2(), aim, laserHit, beamLength, layerMask_laser) > 0) {
     const RayHit& hit = laserHit[0];
     transform_laserEnd->SetPosition2(hit.point);
-    lineRenderer_laser->points[0] = Vec3(0, -hit.distance, 0);
+    SetBeamEnd(Vec3(0, -hit.distance, 0));
     transform_laser->SetRotation(GetAngle(hit.point, *transform_laser));
     if (!player.isDead && hit.collider && Collider2DExtension::IsBobo(*hit.collider)) {
       player.Kill();

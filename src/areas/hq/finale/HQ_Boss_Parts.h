@@ -82,6 +82,8 @@ class HQ_Boss_GiantRobot : public engine::Component {
   engine::Vec3 position_localLaserHidden{0, 0, 1}, position_localLaserShow{0, -8, 1};
   engine::Ref<engine::Transform> transform_laser;
   engine::Ref<engine::LineRenderer> lineRenderer_laser;
+  /// A wider, fainter ribbon under the beam, so it reads as light against the hot cave; optional.
+  engine::Ref<engine::LineRenderer> lineRenderer_laserGlow;
   engine::Ref<engine::ParticleSystem> particles_laserEnd;
   engine::Ref<engine::Transform> transform_laserEnd, transform_laserOrigin;
   engine::LayerMask layerMask_laser = engine::LayerMask::All();
@@ -114,6 +116,8 @@ class HQ_Boss_GiantRobot : public engine::Component {
   engine::Sequence _Beam();
   engine::Sequence _Retreat(engine::Vec2 centre);
   void FireBeam();
+  void ShowBeam(bool shown);
+  void SetBeamEnd(engine::Vec3 end);
   void EndBeam();
   /// One frame of the beam; true when it has just killed.
   bool SweepBeam(engine::Vec2& aim);
