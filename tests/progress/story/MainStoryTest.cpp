@@ -101,7 +101,9 @@ TEST_F(MainStory, ContentNamesItsStepsAsTheCodeDoes) {
 
 // A number would be a second copy of the table, out of step as soon as a step is put in between.
 TEST_F(MainStory, ContentThatNumbersAStepIsRefused) {
-  Build("- {name: Talker, components: {DialogueSetter_MainStory: {dialogues: [{when: 33, dialSeg: {ID: angry, dialType: Common}}]}}}\n");
+  Build(
+      "- {name: Talker, components: {DialogueSetter_MainStory: {dialogues: [{when: 33, dialSeg: {ID: angry, dialType: "
+      "Common}}]}}}\n");
   EXPECT_THAT(world.TakeFaults(), testing::ElementsAre(testing::HasSubstr("rather than its number 33")));
 }
 
