@@ -74,14 +74,7 @@ TEST(FinaleEnding, TheLastSaveEndsTheStoryInTheCaveAndWritesNothingElse) {
     EXPECT_EQ(partsSaved, 0) << "neither the story's quests, the side quests nor the inventory";
     ExpectTheStoryOverInTheCave(GameManager::CurrentSlot());
   }
-  // Any key, Adventure, Continue.
-  programs.Write("keys",
-                 "400 UI_Submit 1\n402 UI_Submit 0\n500 UI_Submit 1\n502 UI_Submit 0\n"
-                 "600 UI_Submit 1\n602 UI_Submit 0\n");
-  const nlohmann::json summary =
-      programs.Run("bobolulu-dev run --scene 00_TITLESCREEN --save-dir saves --input keys --frames 1000").summary();
-  EXPECT_EQ(summary["scene"], "01_INTRO");
-  EXPECT_EQ(summary["story"], Story::free);
+  ExpectContinueToWakeInTheCave(programs);
 }
 
 }  // namespace

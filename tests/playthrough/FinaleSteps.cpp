@@ -8,7 +8,9 @@
 #include "engine/scene/Time.h"
 #include "npcs/Villager.h"
 #include "progress/dialogue/DialogueManager.h"
+#include "progress/story/Story.h"
 #include "support/Playthrough.h"
+#include "support/Programs.h"
 #include "world/vehicles/PedalBoat.h"
 
 using namespace engine;
@@ -75,4 +77,14 @@ void WatchTheEnding(Playthrough& play) {
     if (frame % 30 == 0 && !DialogueManager::S->isPlaying()) play.bobo.Tap("Dialogue");
     play.bobo.WatchUntil("a frame", [&, next = play.frame() + 1] { return play.frame() >= next || creditsRoll(); });
   }
+}
+
+void ExpectContinueToWakeInTheCave(const Programs& programs) {
+  programs.Write("keys",
+                 "400 UI_Submit 1\n402 UI_Submit 0\n500 UI_Submit 1\n502 UI_Submit 0\n"
+                 "600 UI_Submit 1\n602 UI_Submit 0\n");
+  const nlohmann::json summary =
+      programs.Run("bobolulu-dev run --scene 00_TITLESCREEN --save-dir saves --input keys --frames 1000").summary();
+  EXPECT_EQ(summary["scene"], "01_INTRO");
+  EXPECT_EQ(summary["story"], Story::free);
 }

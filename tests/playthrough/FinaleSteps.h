@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+class Programs;
+
 class HQ_BossManager;
 class PedalBoat;
 class Playthrough;
@@ -38,3 +40,7 @@ void ChaseTheMayorIntoSpace(Playthrough& play);
 
 /// From the mayor's last words: the ending room and the farewell, read on alone, to the credits.
 void WatchTheEnding(Playthrough& play);
+
+/// In another process on the saves of `programs`: any key, Adventure, Continue, which wakes Bobo in the cave with the
+/// story over.
+void ExpectContinueToWakeInTheCave(const Programs& programs);

@@ -229,3 +229,20 @@ void UpToTheRoof(Playthrough& play) {
   play.bobo.Interact("/Events/WarehouseEvent/FinaleLift");
   play.WaitForScene("06_FINALE", 20);
 }
+
+void EscapeTheHeadquarters(Playthrough& play) {
+  OutOfTheCell(play);
+  PassTheWatchingRoom(play);
+  ThroughTheArchitectureDepartment(play);
+  PassTheDoorsRoom(play);
+  PastTheMockup(play);
+  DownToProduction(play);
+  PassTheLasersRoom(play);
+  PassTheVentsRoom(play);
+  OverhearTheMayor(play);
+  MeetTheCagedFriends(play);
+  CutTheCagesDown(play);
+  RideDownToTheWarehouse(play);
+  MeetTheResistance(play);
+  UpToTheRoof(play);
+}

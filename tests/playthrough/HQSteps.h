@@ -65,3 +65,5 @@ void RideDownToTheWarehouse(Playthrough& play);
 void MeetTheResistance(Playthrough& play);
 /// Into the lift to the roof, which leaves the headquarters.
 void UpToTheRoof(Playthrough& play);
+/// All of the above in turn: from the cell at the lake fight's end to the lift up to the roof.
+void EscapeTheHeadquarters(Playthrough& play);

@@ -8,21 +8,8 @@ namespace {
 // The whole headquarters by input alone, from the cell that the lake's fight ends in to the lift up to the roof.
 TEST(Headquarters, FromTheCellToTheLiftUpToTheRoof) {
   Playthrough play("headquarters", {.scene = "06_HQ", .story = Story::escapeCell});
-  OutOfTheCell(play);
-  PassTheWatchingRoom(play);
-  ThroughTheArchitectureDepartment(play);
-  PassTheDoorsRoom(play);
-  PastTheMockup(play);
-  DownToProduction(play);
-  PassTheLasersRoom(play);
-  PassTheVentsRoom(play);
-  OverhearTheMayor(play);
-  MeetTheCagedFriends(play);
-  CutTheCagesDown(play);
-  RideDownToTheWarehouse(play);
-  MeetTheResistance(play);
+  EscapeTheHeadquarters(play);
   EXPECT_EQ(CurrentStoryIndex(), Story::finale);
-  UpToTheRoof(play);
 }
 
 }  // namespace

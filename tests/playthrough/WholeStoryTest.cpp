@@ -41,23 +41,6 @@ void PlayTheLakeAndTheMine(Playthrough& play) {
   WinTheLakeFight(play);
 }
 
-void EscapeTheHeadquarters(Playthrough& play) {
-  OutOfTheCell(play);
-  PassTheWatchingRoom(play);
-  ThroughTheArchitectureDepartment(play);
-  PassTheDoorsRoom(play);
-  PastTheMockup(play);
-  DownToProduction(play);
-  PassTheLasersRoom(play);
-  PassTheVentsRoom(play);
-  OverhearTheMayor(play);
-  MeetTheCagedFriends(play);
-  CutTheCagesDown(play);
-  RideDownToTheWarehouse(play);
-  MeetTheResistance(play);
-  UpToTheRoof(play);
-}
-
 void PlayTheFinale(Playthrough& play) {
   ArriveAndHearTheMayor(play, 0);
   BeamDodger(play).Win();
@@ -89,14 +72,7 @@ TEST(WholeStory, FromTheSplashToTheCreditsAndOnceMoreIntoTheCave) {
     EXPECT_NEAR(slot.BoboPosition.x, 636.9f, 0.001f);
     EXPECT_NEAR(slot.BoboPosition.y, 642.27f, 0.001f);
   }
-  // Any key, Adventure, Continue: Bobo wakes in the cave, the story over.
-  programs.Write("keys",
-                 "400 UI_Submit 1\n402 UI_Submit 0\n500 UI_Submit 1\n502 UI_Submit 0\n"
-                 "600 UI_Submit 1\n602 UI_Submit 0\n");
-  const nlohmann::json summary =
-      programs.Run("bobolulu-dev run --scene 00_TITLESCREEN --save-dir saves --input keys --frames 1000").summary();
-  EXPECT_EQ(summary["scene"], "01_INTRO");
-  EXPECT_EQ(summary["story"], Story::free);
+  ExpectContinueToWakeInTheCave(programs);
 }
 
 }  // namespace
